@@ -10,6 +10,10 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+
+#include "platform/LineRate.h"
+#include "platform/TermiosFrame.h"
 
 namespace {
 
@@ -18,8 +22,8 @@ struct BaudCode {
   speed_t code;
 };
 
-// The rates termios can express; the program offers 1200..115200, the rest
-// are accepted for names typed by hand in a stored settings file.
+// The rates the classic termios interface can express. Any other rate goes
+// through the kernel's arbitrary-rate interface (LineRate).
 constexpr BaudCode kBaudTable[] = {
     {50, B50},           {75, B75},           {110, B110},         {134, B134},         {150, B150},
     {200, B200},         {300, B300},         {600, B600},         {1200, B1200},       {1800, B1800},
@@ -39,19 +43,6 @@ bool baudCode(int baud, speed_t& code) {
   return false;
 }
 
-tcflag_t sizeFlag(int dataBits) {
-  switch (dataBits) {
-    case 5:
-      return CS5;
-    case 6:
-      return CS6;
-    case 7:
-      return CS7;
-    default:
-      return CS8;
-  }
-}
-
 // Raw bytes both ways, receiver on, modem status ignored, no parity, no
 // flow control of either kind. Reads never wait (VMIN = VTIME = 0).
 void makeRaw(termios& t) {
@@ -64,6 +55,37 @@ void makeRaw(termios& t) {
 }
 
 }  // namespace
+
+std::optional<tcflag_t> frameFlags(int dataBits, int stopBitsCode) {
+  tcflag_t size = 0;
+  switch (dataBits) {
+    case 5:
+      size = CS5;
+      break;
+    case 6:
+      size = CS6;
+      break;
+    case 7:
+      size = CS7;
+      break;
+    case 8:
+      size = CS8;
+      break;
+    default:
+      return std::nullopt;
+  }
+  switch (stopBitsCode) {
+    case 0:
+      return size;
+    case 1:
+      if (dataBits != 5) return std::nullopt;
+      return size | CSTOPB;
+    case 2:
+      return size | CSTOPB;
+    default:
+      return std::nullopt;
+  }
+}
 
 PosixSerialPort::~PosixSerialPort() {
   close();
@@ -109,33 +131,37 @@ bool PosixSerialPort::deviceGone() const {
 
 bool PosixSerialPort::configure(const LineSettings& settings) {
   if (m_fd < 0 || deviceGone()) return false;
-  speed_t speed = 0;
-  if (!baudCode(settings.baudRate, speed)) return false;
-  if (settings.dataBits < 5 || settings.dataBits > 8) return false;
-  // Linux has no one-and-a-half stop bits.
-  if (settings.stopBitsCode != 0 && settings.stopBitsCode != 2) return false;
+  if (settings.baudRate <= 0) return false;
+  const std::optional<tcflag_t> frame = frameFlags(settings.dataBits, settings.stopBitsCode);
+  if (!frame) return false;
+  speed_t classic = 0;
+  const bool isClassic = baudCode(settings.baudRate, classic);
 
   termios t{};
   if (tcgetattr(m_fd, &t) != 0) return false;
   makeRaw(t);
-  t.c_cflag = (t.c_cflag & ~CSIZE) | sizeFlag(settings.dataBits);
-  if (settings.stopBitsCode == 2) {
-    t.c_cflag |= CSTOPB;
-  } else {
-    t.c_cflag &= ~CSTOPB;
-  }
-  cfsetispeed(&t, speed);
-  cfsetospeed(&t, speed);
+  t.c_cflag = (t.c_cflag & ~(CSIZE | CSTOPB)) | *frame;
+  // Any classic code will do for an arbitrary rate: it is replaced below.
+  cfsetispeed(&t, isClassic ? classic : B38400);
+  cfsetospeed(&t, isClassic ? classic : B38400);
+  if (tcsetattr(m_fd, TCSANOW, &t) != 0) return false;
+  if (!isClassic && !linerate::setArbitrary(m_fd, settings.baudRate)) return false;
+
   // tcsetattr succeeds when any part of the request took, so the settings
   // are read back: a pty, for one, silently keeps CS8 when asked for CS5.
-  if (tcsetattr(m_fd, TCSANOW, &t) != 0) return false;
   termios back{};
   if (tcgetattr(m_fd, &back) != 0) return false;
-  if (cfgetospeed(&back) != speed || (back.c_cflag & CSIZE) != (t.c_cflag & CSIZE) ||
-      (back.c_cflag & CSTOPB) != (t.c_cflag & CSTOPB)) {
-    return false;
+  if ((back.c_cflag & (CSIZE | CSTOPB)) != *frame) return false;
+  int actual = settings.baudRate;
+  if (isClassic) {
+    if (cfgetospeed(&back) != classic) return false;
+  } else {
+    // A UART divides its clock and reports the rate it reached; within 2 %
+    // the far end still reads every byte.
+    actual = linerate::current(m_fd);
+    if (std::abs(actual - settings.baudRate) > settings.baudRate / 50) return false;
   }
-  m_baudRate = settings.baudRate;
+  m_baudRate = actual;
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "receive/LogView.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -54,9 +55,11 @@ void LogView::StartStopClick() {
   if (m_paused) {
     m_form.StartStop->setText(">");
     // The frozen copy is taken straight from the log; the clipboard is left
-    // alone so whatever the user had copied survives a pause.
-    m_form.SecondWindow->setPlainText(m_form.MainWindow->toPlainText() +
-                                      QStringLiteral("\n\n>>>>>>>>>> STOP <<<<<<<<<<"));
+    // alone so whatever the user had copied survives a pause. One empty line
+    // separates it from the STOP line, whether or not the log ended a line.
+    QString copy = m_form.MainWindow->toPlainText();
+    if (!copy.isEmpty() && !copy.endsWith(u'\n')) copy += u'\n';
+    m_form.SecondWindow->setPlainText(copy + QStringLiteral("\n>>>>>>>>>> STOP <<<<<<<<<<"));
     m_form.MainWindow->hide();
     m_form.SecondWindow->show();
   } else {
@@ -80,10 +83,25 @@ void LogView::FiltrLogExit() {
                      m_form.FiltrLog->text().isEmpty() ? colors::buttonFace() : colors::yellow());
 }
 
+namespace {
+// Focus that moves because the user went to the field (or away from it), as
+// opposed to the window being switched or a menu popping up over it.
+bool userMovedFocus(const QEvent* event) {
+  const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+}  // namespace
+
 bool LogView::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_form.FiltrLog) {
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn) FiltrLogClick();
-    if (event->type() == QEvent::FocusOut) FiltrLogExit();
+    // A click marks the field in use; so does Tab or a shortcut, since a
+    // keyboard user entering it is about to type a filter just the same.
+    // Coming back from another window changes nothing.
+    if (event->type() == QEvent::MouseButtonPress) FiltrLogClick();
+    if (event->type() == QEvent::FocusIn && userMovedFocus(event) &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+      FiltrLogClick();
+    if (event->type() == QEvent::FocusOut && userMovedFocus(event)) FiltrLogExit();
   }
   return QObject::eventFilter(watched, event);
 }

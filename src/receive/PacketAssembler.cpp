@@ -19,7 +19,8 @@ class BusyGuard {
 
 }  // namespace
 
-int PacketAssembler::RxTimerTick(SerialPort& port, const TickInput& in, const HandOver& handOver) {
+int PacketAssembler::RxTimerTick(SerialPort& port, const TickInput& in, const HandOver& handOver,
+                                 const BytesRead& bytesRead) {
   // A tick that arrives while the previous one is still handing over (from a
   // message box opened inside the hand-over) is skipped, and lets the next
   // one poll again.
@@ -32,6 +33,7 @@ int PacketAssembler::RxTimerTick(SerialPort& port, const TickInput& in, const Ha
 
   m_queueCount = port.bytesWaiting();
   const int got = m_queueCount > 0 ? ReadComInBufRx(port, m_queueCount) : 0;
+  if (got > 0 && bytesRead) bytesRead(got);
   // The week clock returns to 0 on Monday morning; restart the gap from there
   // rather than wait a week.
   if (in.nowMs < m_lastRxMs) m_lastRxMs = in.nowMs;

@@ -27,9 +27,12 @@ class PacketAssembler {
   };
   // gapPassed: the separation time has run out (only ever true in ASCII mode).
   using HandOver = std::function<void(bool gapPassed)>;
+  // Told of every read as it happens, before any hand-over of the same tick.
+  using BytesRead = std::function<void(int got)>;
 
   // One tick. Returns the number of bytes read from the port in this tick.
-  int RxTimerTick(SerialPort& port, const TickInput& in, const HandOver& handOver);
+  int RxTimerTick(SerialPort& port, const TickInput& in, const HandOver& handOver,
+                  const BytesRead& bytesRead = {});
 
   std::string_view pending() const { return {m_buffer.data(), m_length}; }
   unsigned RxLength() const { return m_length; }

@@ -31,12 +31,14 @@ void ReceiveController::RxTimerTimer() {
   if (in.portOpen) in.nowMs = WeekClockMs(m_clock.now());
   in.idleTimeoutMs = m_idleTimeoutMs;
   in.asciiMode = !m_form.RBHEX->isChecked();
-  const int got =
-      m_assembler.RxTimerTick(m_link.port(), in, [this](bool gapPassed) { ReadBufRxInLog(gapPassed); });
-  if (got > 0) {
-    m_totals.addRx(got);
-    m_log.labels().setText(m_form.StaticText3, QString::fromStdString(m_totals.label()));
-  }
+  // The totals count a read at once, so whatever the hand-over sends (the
+  // after-answer step) already shows the bytes it answers.
+  m_assembler.RxTimerTick(
+      m_link.port(), in, [this](bool gapPassed) { ReadBufRxInLog(gapPassed); },
+      [this](int got) {
+        m_totals.addRx(got);
+        m_log.labels().setText(m_form.StaticText3, QString::fromStdString(m_totals.label()));
+      });
 }
 
 void ReceiveController::ReadBufRxInLog(bool gapPassed) {

@@ -72,7 +72,8 @@ void ConsoleController::openHistory() {
 }
 
 void ConsoleController::openTemplates() {
-  m_form.LBTail->setCurrentRow(-1);
+  // The list is never refilled, so the template chosen last stays selected
+  // and Enter applies it again.
   m_form.LBTail->show();
   m_form.LBTail->raise();
   m_form.LBTail->setFocus();

@@ -22,6 +22,15 @@ int selectedNumber(const QComboBox* list) {
   return value;
 }
 
+// The rate to connect with: a number typed into the field is used as it
+// stands (the port refuses what it cannot do); otherwise the selected item.
+int baudRate(const QComboBox* list) {
+  bool ok = false;
+  const int typed = list->currentText().trimmed().toInt(&ok);
+  if (ok && typed > 0) return typed;
+  return selectedNumber(list);
+}
+
 bool pathExists(const std::string& path) {
   std::error_code ignored;
   return std::filesystem::exists(path, ignored);
@@ -66,10 +75,12 @@ void PortAccessController::BTRescanClick() {
 bool PortAccessController::OpenPort() {
   const std::string name = Cp1251::fromUnicode(m_form.ComPort->currentText());
   LineSettings settings;
-  settings.baudRate = selectedNumber(m_form.BaudRate);
+  settings.baudRate = baudRate(m_form.BaudRate);
   settings.dataBits = selectedNumber(m_form.ComBits);
-  if (m_form.ComStopBits->currentIndex() >= 0) m_stopBitsCode = m_form.ComStopBits->currentIndex();
-  settings.stopBitsCode = m_stopBitsCode;
+  // With no stop-bit item selected, the code of the last open that reached
+  // the device is used again.
+  const int stopItem = m_form.ComStopBits->currentIndex();
+  settings.stopBitsCode = stopItem >= 0 ? stopItem : m_link.PortConfig().stopBitsCode;
 
   if (name.empty()) m_notifier.message(&m_form, "Выбери порт!");
   return m_link.OpenPort(resolvePortPath(name, pathExists), settings);

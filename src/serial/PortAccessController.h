@@ -40,5 +40,4 @@ class PortAccessController : public QObject {
   SerialLink& m_link;
   PortList& m_ports;
   Notifier& m_notifier;
-  int m_stopBitsCode = 0;  // reused when no stop-bit item is selected
 };

@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <limits>
 
 namespace formwidgets {
 
@@ -64,7 +65,9 @@ QLineEdit* edit(QWidget* parent, const QString& name, const QString& text, const
                 int maxLength, const QString& hint) {
   auto* control = new QLineEdit(parent);
   control->setObjectName(name);
-  if (maxLength > 0) control->setMaxLength(maxLength);
+  // A text field has no limit unless the window names one: the toolkit's
+  // default would silently cut a long console line.
+  control->setMaxLength(maxLength > 0 ? maxLength : std::numeric_limits<int>::max());
   control->setText(text);
   control->setGeometry(geometry);
   control->setToolTip(hint);
@@ -78,6 +81,7 @@ QComboBox* comboBox(QWidget* parent, const QString& name, const QStringList& ite
   control->setEditable(true);
   // Typed text stays typed text: it must never add itself to the items.
   control->setInsertPolicy(QComboBox::NoInsert);
+  control->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
   control->addItems(items);
   control->setCurrentIndex(selected);
   control->setGeometry(geometry);

@@ -127,12 +127,15 @@ void TForm1::buildTopBar() {
 
   BTConnect = fw::button(p, "BTConnect", "Connect", {0, 0, 65, 25});
   BTRescan = fw::button(p, "BTRescan", "ReScan", {64, 0, 65, 25});
-  ComPort = fw::comboBox(p, "ComPort", {}, -1, {128, 1, 61, kComboHeight}, "Port");
+  ComPort = fw::comboBox(p, "ComPort", {}, -1, {128, 0, 61, kComboHeight}, "Port");
+  // The rates above 115200 come after it, so a stored index keeps its rate.
   BaudRate =
-      fw::comboBox(p, "BaudRate", {"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"}, 0,
-                   {188, 1, 61, kComboHeight}, "BaudRate");
-  ComBits = fw::comboBox(p, "ComBits", {"5", "6", "7", "8"}, 3, {248, 1, 37, kComboHeight}, "Bits");
-  ComStopBits = fw::comboBox(p, "ComStopBits", {"1", "1,5", "2"}, 0, {284, 1, 37, kComboHeight}, "StopBit");
+      fw::comboBox(p, "BaudRate",
+                   {"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200", "230400", "460800",
+                    "500000", "576000", "921600", "1000000", "1500000", "2000000", "3000000"},
+                   0, {188, 0, 61, kComboHeight}, "BaudRate");
+  ComBits = fw::comboBox(p, "ComBits", {"5", "6", "7", "8"}, 3, {248, 0, 37, kComboHeight}, "Bits");
+  ComStopBits = fw::comboBox(p, "ComStopBits", {"1", "1,5", "2"}, 0, {284, 0, 37, kComboHeight}, "StopBit");
 
   AutoConnect = fw::checkBox(p, "AutoConnect", "AutoConnect");
   AutoConnect->setGeometry(324, 4, 89, 17);

@@ -23,7 +23,7 @@ TOpenPortError::TOpenPortError(QWidget* parent)
   Image1->setPalette(palette);
   Image1->setPixmap(QPixmap::fromImage(openportpicture::draw()));
 
-  resize(kWidth, kHeight);
+  resize(kClientWidth, kClientHeight);
 }
 
 void TOpenPortError::resizeEvent(QResizeEvent* event) {

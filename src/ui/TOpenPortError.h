@@ -3,6 +3,8 @@
 // closed. It holds one picture (see OpenPortPicture) at its natural size from
 // the top-left corner and has no behaviour of its own; the send path shows
 // it modally and the user closes it. Created once at start-up.
+// The client area is exactly the picture; with the frame and title bar of
+// the design's window manager the outer size comes to 603 x 519.
 
 #include <QDialog>
 
@@ -11,8 +13,8 @@ class QLabel;
 class TOpenPortError : public QDialog {
   Q_OBJECT
  public:
-  static constexpr int kWidth = 603;
-  static constexpr int kHeight = 519;
+  static constexpr int kClientWidth = 599;
+  static constexpr int kClientHeight = 499;
 
   explicit TOpenPortError(QWidget* parent = nullptr);
 

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include "platform/LineRate.h"
 #include "support/E2eHarness.h"
 #include "support/PtyPair.h"
 
@@ -20,8 +21,9 @@ TEST_F(ConnectionE2eTest, EachBaudRateAndStopBitsReachTheDevice) {
     bool twoStopBits;
   };
   const Case cases[] = {
-      {0, B1200, 0, false},  {1, B2400, 2, true},  {2, B4800, 0, false},  {3, B9600, 2, true},
-      {4, B19200, 0, false}, {5, B38400, 2, true}, {6, B57600, 0, false}, {7, B115200, 2, true},
+      {0, B1200, 0, false},   {1, B2400, 2, true},    {2, B4800, 0, false},     {3, B9600, 2, true},
+      {4, B19200, 0, false},  {5, B38400, 2, true},   {6, B57600, 0, false},    {7, B115200, 2, true},
+      {8, B230400, 0, false}, {12, B921600, 2, true}, {16, B3000000, 0, false},
   };
   PtyPair device;
   start();
@@ -42,15 +44,39 @@ TEST_F(ConnectionE2eTest, EachBaudRateAndStopBitsReachTheDevice) {
   EXPECT_TRUE(notifier.messages.isEmpty());
 }
 
+TEST_F(ConnectionE2eTest, ARateTypedIntoTheFieldIsTheRateTheDeviceSees) {
+  PtyPair device;
+  start();
+  struct Case {
+    QString typed;
+    int seen;
+  };
+  // A listed rate typed by hand, rates no item offers, and text that is no
+  // number (the selected item's rate then, 1200).
+  const Case cases[] = {{"460800", 460800}, {"250000", 250000}, {"31250", 31250}, {"fast", 1200}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    form().BaudRate->setCurrentIndex(0);
+    form().BaudRate->setEditText(c.typed);
+    connectTo(device.slavePath());
+    ASSERT_TRUE(terminal->link().PortOpen());
+    EXPECT_EQ(linerate::current(device.masterFd()), c.seen);
+    form().BTConnect->click();
+  }
+  EXPECT_TRUE(notifier.messages.isEmpty());
+}
+
 TEST_F(ConnectionE2eTest, SettingsTheDeviceCannotTakeAreRefusedAndTheDeviceIsReleasedLater) {
   PtyPair device;
   start();
-  // A pseudo-terminal always carries 8 data bits; Linux has no 1.5 stop bits.
+  // A pseudo-terminal always carries 8 data bits, so 7 bits and also 5 bits
+  // with 1.5 stop bits are refused; 1.5 stop bits with 8 data bits do not
+  // exist on Linux.
   struct Case {
     int bitsIndex;
     int stopIndex;
   };
-  for (const Case c : {Case{2, 0}, Case{3, 1}}) {
+  for (const Case c : {Case{2, 0}, Case{0, 1}, Case{3, 1}}) {
     notifier.clear();
     form().ComBits->setCurrentIndex(c.bitsIndex);
     form().ComStopBits->setCurrentIndex(c.stopIndex);

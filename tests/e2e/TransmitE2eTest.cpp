@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest/QTest>
+#include <cstdio>
+#include <thread>
 
 #include "support/E2eHarness.h"
 #include "support/PtyPair.h"
@@ -54,6 +56,43 @@ TEST_F(TransmitE2eTest, TypedLinesArriveWithTheirTailEscapesAndChecksums) {
   EXPECT_EQ(form().StaticText3->text(), QString("TX: %1 RX: 0").arg(total));
   EXPECT_TRUE(notifier.modalWindows.isEmpty());
   EXPECT_TRUE(notifier.errors.isEmpty());
+}
+
+TEST_F(TransmitE2eTest, ALineFarLongerThanAnEditorsUsualLimitArrivesWholeWithItsChecksum) {
+  // 100,000 characters of line and a tail of 40,000 escapes, both beyond the
+  // 32,767 a text field takes by default.
+  std::string line(100000, ' ');
+  unsigned sum = 0;
+  for (size_t i = 0; i < line.size(); ++i) {
+    line[i] = static_cast<char>('!' + (i * 7919) % 90);
+    sum += static_cast<unsigned char>(line[i]);
+  }
+  QString tail;
+  for (int i = 0; i < 10000; ++i) tail += "$55";
+  tail += "[SUM_8(0..n)]";
+  char checksum[3];
+  std::snprintf(checksum, sizeof checksum, "%02X", sum & 0xFF);
+  const std::string expected = line + std::string(10000, '\x55') + checksum;
+
+  PtyPair device;
+  start();
+  form().BaudRate->setCurrentIndex(16);
+  connectTo(device.slavePath());
+  ASSERT_TRUE(terminal->link().PortOpen());
+  form().AddStrCmd->setText(tail);
+  form().MainStrCmd->setText(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
+  ASSERT_EQ(form().MainStrCmd->text().size(), static_cast<qsizetype>(line.size()));
+  ASSERT_EQ(form().AddStrCmd->text(), tail);
+
+  // The device reads while the program writes: the line is larger than the
+  // pty holds.
+  std::string arrived;
+  std::thread reader([&] { arrived = device.receive(expected.size(), 20000); });
+  QTest::keyClick(form().MainStrCmd, Qt::Key_Return, Qt::ControlModifier);
+  reader.join();
+  EXPECT_EQ(arrived.size(), expected.size());
+  EXPECT_TRUE(arrived == expected) << "the bytes differ";
+  EXPECT_EQ(form().StaticText3->text(), QString("TX: %1 RX: 0").arg(expected.size()));
 }
 
 TEST_F(TransmitE2eTest, AnswerArrivingAfterTheSendIsLoggedBehindTheEcho) {

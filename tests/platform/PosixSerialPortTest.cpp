@@ -4,9 +4,12 @@
 #include <termios.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "platform/LineRate.h"
+#include "platform/TermiosFrame.h"
 #include "support/PtyPair.h"
 
 namespace {
@@ -51,12 +54,46 @@ TEST_P(PosixSerialPortBaudTest, EveryOfferedRateReachesTheLine) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(OfferedRates, PosixSerialPortBaudTest,
-                         ::testing::Values(BaudCase{1200, B1200}, BaudCase{2400, B2400},
-                                           BaudCase{4800, B4800}, BaudCase{9600, B9600},
-                                           BaudCase{19200, B19200}, BaudCase{38400, B38400},
-                                           BaudCase{57600, B57600}, BaudCase{115200, B115200}),
-                         [](const auto& info) { return std::to_string(info.param.baud); });
+INSTANTIATE_TEST_SUITE_P(
+    OfferedRates, PosixSerialPortBaudTest,
+    ::testing::Values(BaudCase{1200, B1200}, BaudCase{2400, B2400}, BaudCase{4800, B4800},
+                      BaudCase{9600, B9600}, BaudCase{19200, B19200}, BaudCase{38400, B38400},
+                      BaudCase{57600, B57600}, BaudCase{115200, B115200}, BaudCase{230400, B230400},
+                      BaudCase{460800, B460800}, BaudCase{500000, B500000}, BaudCase{576000, B576000},
+                      BaudCase{921600, B921600}, BaudCase{1000000, B1000000}, BaudCase{1500000, B1500000},
+                      BaudCase{2000000, B2000000}, BaudCase{3000000, B3000000}),
+    [](const auto& info) { return std::to_string(info.param.baud); });
+
+TEST_F(PosixSerialPortTest, ARateOutsideTheClassicSetReachesTheLineAsANumber) {
+  // MIDI, a CAN-bridge rate, an odd crystal: the device sees exactly the rate.
+  for (int baud : {31250, 14400, 250000, 1843200, 123456}) {
+    ASSERT_TRUE(port.configure({baud, 8, 0})) << baud;
+    EXPECT_EQ(linerate::current(pty.masterFd()), baud);
+    EXPECT_EQ(pty.settings().c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+  }
+  // Back to a classic rate: the classic code again, not the arbitrary one.
+  ASSERT_TRUE(port.configure({9600, 8, 0}));
+  termios t = pty.settings();
+  EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B9600));
+  EXPECT_EQ(linerate::current(pty.masterFd()), 9600);
+}
+
+TEST(TermiosFrame, OneAndAHalfStopBitsExistOnlyWithFiveDataBits) {
+  struct Case {
+    int dataBits;
+    int stopCode;
+    std::optional<tcflag_t> flags;
+  };
+  const Case cases[] = {
+      {8, 0, CS8},          {8, 2, CS8 | CSTOPB}, {7, 0, CS7},          {6, 2, CS6 | CSTOPB},
+      {5, 0, CS5},          {5, 1, CS5 | CSTOPB}, {5, 2, CS5 | CSTOPB}, {6, 1, std::nullopt},
+      {7, 1, std::nullopt}, {8, 1, std::nullopt}, {4, 0, std::nullopt}, {9, 0, std::nullopt},
+      {8, 3, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(frameFlags(c.dataBits, c.stopCode), c.flags) << c.dataBits << " bits, stop code " << c.stopCode;
+  }
+}
 
 TEST_F(PosixSerialPortTest, RefusesWhatThePtyOrLinuxCannotDo) {
   struct Case {
@@ -64,9 +101,13 @@ TEST_F(PosixSerialPortTest, RefusesWhatThePtyOrLinuxCannotDo) {
     const char* why;
   };
   const Case refused[] = {
-      {{9600, 5, 0}, "a pty keeps 8 data bits"}, {{9600, 6, 0}, "a pty keeps 8 data bits"},
-      {{9600, 7, 0}, "a pty keeps 8 data bits"}, {{9600, 8, 1}, "Linux has no 1.5 stop bits"},
-      {{14400, 8, 0}, "not a termios rate"},     {{0, 8, 0}, "no rate"},
+      {{9600, 5, 0}, "a pty keeps 8 data bits"},
+      {{9600, 6, 0}, "a pty keeps 8 data bits"},
+      {{9600, 7, 0}, "a pty keeps 8 data bits"},
+      {{9600, 5, 1}, "1.5 stop bits need 5 data bits, which a pty does not keep"},
+      {{9600, 8, 1}, "1.5 stop bits exist only with 5 data bits"},
+      {{0, 8, 0}, "no rate"},
+      {{-9600, 8, 0}, "no rate"},
       {{9600, 9, 0}, "no such byte size"},
   };
   for (const Case& c : refused) {

@@ -21,6 +21,7 @@
 #include "receive/LogFileController.h"
 #include "receive/ReceiveController.h"
 #include "support/TerminalHarness.h"
+#include "transmit/TransmitController.h"
 #include "ui/Colors.h"
 #include "ui/LogWindow.h"
 #include "ui/UpDownArrows.h"
@@ -243,6 +244,39 @@ TEST_F(ReceiveViewTest, PauseShowsAFrozenCopyWhileTheLogGoesOnUnderneath) {
   EXPECT_EQ(clipboard->text(), "the user's own clipboard");
 }
 
+TEST_F(ReceiveViewTest, TheFrozenCopyEndsWithExactlyOneEmptyLineBeforeTheStopLine) {
+  struct Case {
+    QString log;
+    QString frozen;
+  };
+  const Case cases[] = {
+      {"", "\n>>>>>>>>>> STOP <<<<<<<<<<"},
+      {"OK", "OK\n\n>>>>>>>>>> STOP <<<<<<<<<<"},
+      {"OK\n", "OK\n\n>>>>>>>>>> STOP <<<<<<<<<<"},
+  };
+  TForm1& f = form();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.log.toStdString());
+    f.MainWindow->setPlainText(c.log);
+    f.StartStop->click();
+    EXPECT_EQ(f.SecondWindow->toPlainText(), c.frozen);
+    f.StartStop->click();
+  }
+}
+
+TEST_F(ReceiveViewTest, AnAnswerSentFromTheHandOverShowsTheBytesItAnswers) {
+  QString shownAtSend;
+  terminal->receive().SendAfterAnswer = [&] {
+    terminal->transmit().SendPortData("AT");
+    shownAtSend = form().StaticText3->text();
+  };
+  // Over 1500 bytes are handed over in the tick that reads them.
+  port.incoming += std::string(1600, 'x');
+  tickAfter(1);
+  EXPECT_EQ(shownAtSend, "TX: 3 RX: 1600");
+  EXPECT_EQ(form().StaticText3->text(), "TX: 3 RX: 1600");
+}
+
 TEST_F(ReceiveViewTest, FilterFieldTurnsYellowWhileInUseAndStaysYellowWhileItHoldsText) {
   QLineEdit* filter = form().FiltrLog;
   ASSERT_EQ(backgroundColor(filter), colors::buttonFace());
@@ -272,6 +306,25 @@ TEST_F(ReceiveViewTest, FilterFieldTurnsYellowWhileInUseAndStaysYellowWhileItHol
     QCoreApplication::sendEvent(filter, &out);
     EXPECT_EQ(backgroundColor(filter), c.afterLeaving);
   }
+}
+
+TEST_F(ReceiveViewTest, SwitchingWindowsLeavesTheFilterFieldsColourAlone) {
+  QLineEdit* filter = form().FiltrLog;
+  const auto focus = [filter](QEvent::Type type, Qt::FocusReason reason) {
+    QFocusEvent event(type, reason);
+    QCoreApplication::sendEvent(filter, &event);
+  };
+  focus(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+  EXPECT_EQ(backgroundColor(filter), colors::buttonFace()) << "coming back to the window is not a click";
+
+  QTest::mouseClick(filter, Qt::LeftButton);
+  ASSERT_EQ(backgroundColor(filter), colors::yellow());
+  for (Qt::FocusReason away : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+    focus(QEvent::FocusOut, away);
+    EXPECT_EQ(backgroundColor(filter), colors::yellow()) << "the field is still in use";
+  }
+  focus(QEvent::FocusOut, Qt::TabFocusReason);
+  EXPECT_EQ(backgroundColor(filter), colors::buttonFace());
 }
 
 TEST_F(ReceiveViewTest, HousekeepingEmptiesALogOfMoreThan10000Lines) {

@@ -220,6 +220,15 @@ TEST_F(ConsoleTest, TailFieldKeysAndTheTemplateList) {
   typeAndEnter("123");
   EXPECT_EQ(port.written, "12301");
 
+  // The list remembers the choice: reopened, Enter applies it again.
+  tail->setText("$0D");
+  tail->setFocus();
+  QTest::keyClick(tail, Qt::Key_Down);
+  ASSERT_TRUE(list->isVisible());
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(tail->text(), "[XOR_8 (1..n)]");
+
   QTest::keyClick(tail, Qt::Key_Escape);
   EXPECT_TRUE(tail->text().isEmpty());
   typeAndEnter("AT");

@@ -148,6 +148,52 @@ TEST_F(ConnectTest, RefusedSettingsFailTheConnectAndALaterConnectReleasesTheHeld
   EXPECT_EQ(port.closeCount, 1);
 }
 
+TEST_F(ConnectTest, TheRateIsTheTypedNumberOrElseTheSelectedItem) {
+  struct Case {
+    int index;
+    QString typed;  // empty: the item's own text
+    int applied;
+  };
+  const Case cases[] = {
+      {7, {}, 115200},       {8, {}, 230400},   {16, {}, 3000000},        {0, "250000", 250000},
+      {3, " 74880 ", 74880}, {3, "fast", 9600}, {-1, "1000000", 1000000}, {5, "-9600", 38400},
+  };
+  start();
+  form().ComPort->setCurrentText("USB0");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    form().BaudRate->setCurrentIndex(c.index);
+    if (!c.typed.isEmpty()) form().BaudRate->setEditText(c.typed);
+    form().BTConnect->click();
+    ASSERT_TRUE(terminal->link().PortOpen());
+    EXPECT_EQ(port.applied.back().baudRate, c.applied);
+    form().BTConnect->click();
+  }
+  EXPECT_TRUE(notifier.errors.isEmpty());
+}
+
+TEST_F(ConnectTest, WithNoStopBitItemTheCodeOfTheLastOpenThatReachedTheDeviceIsUsed) {
+  start();
+  form().ComPort->setCurrentText("USB0");
+  form().ComStopBits->setCurrentIndex(2);
+  form().BTConnect->click();
+  ASSERT_TRUE(terminal->link().PortOpen());
+  form().BTConnect->click();
+
+  // An attempt that never reaches a device must not change what is reused.
+  form().ComStopBits->setCurrentIndex(1);
+  form().ComPort->setCurrentIndex(-1);
+  form().ComPort->setEditText("");
+  form().BTConnect->click();
+  ASSERT_FALSE(terminal->link().PortOpen());
+
+  form().ComPort->setCurrentText("USB0");
+  form().ComStopBits->setCurrentIndex(-1);
+  form().BTConnect->click();
+  ASSERT_TRUE(terminal->link().PortOpen());
+  EXPECT_EQ(port.applied.back().stopBitsCode, 2);
+}
+
 TEST_F(ConnectTest, SendOnConnectSendsTheConsoleLine) {
   start();
   form().SendAsReconn->setChecked(true);

@@ -18,7 +18,8 @@ TEST(TOpenPortErrorTest, ShowsThePictureInASizeableWindowWithOnlyACloseButton) {
   TOpenPortError window;
   EXPECT_EQ(window.objectName(), "TOpenPortError");
   EXPECT_EQ(window.windowTitle(), "OpenPortError");
-  EXPECT_EQ(window.size(), QSize(603, 519));
+  // The client area is the picture: no strip of white beside or below it.
+  EXPECT_EQ(window.size(), QSize(599, 499));
   const Qt::WindowFlags flags = window.windowFlags();
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
@@ -29,6 +30,7 @@ TEST(TOpenPortErrorTest, ShowsThePictureInASizeableWindowWithOnlyACloseButton) {
   EXPECT_EQ(window.Image1->objectName(), "Image1");
   EXPECT_EQ(window.Image1->pixmap().size(), QSize(599, 499));
   window.show();
+  EXPECT_EQ(window.Image1->geometry(), QRect(QPoint(0, 0), window.Image1->pixmap().size()));
   window.resize(700, 600);
   EXPECT_EQ(window.Image1->geometry(), window.rect());
 }

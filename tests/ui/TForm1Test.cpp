@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -45,7 +46,9 @@ TEST_F(TForm1Test, ControlsStandAtTheirDesignGeometry) {
       {"Panel1", {4, 0, 937, 25}},         {"MainWindow", {4, 28, 937, 373}},
       {"SecondWindow", {4, 28, 937, 373}}, {"LogPanel", {4, 404, 937, 45}},
       {"MainPanel", {4, 450, 937, 297}},   {"BTConnect", {0, 0, 65, 25}},
-      {"BTRescan", {64, 0, 65, 25}},       {"AutoConnect", {324, 4, 89, 17}},
+      {"BTRescan", {64, 0, 65, 25}},       {"ComPort", {128, 0, 61, 23}},
+      {"BaudRate", {188, 0, 61, 23}},      {"ComBits", {248, 0, 37, 23}},
+      {"ComStopBits", {284, 0, 37, 23}},   {"AutoConnect", {324, 4, 89, 17}},
       {"TimeOutRx", {408, 0, 17, 24}},     {"TimeOutAns", {428, 4, 89, 17}},
       {"FiltrLog", {520, 4, 61, 19}},      {"Srift", {588, 0, 17, 24}},
       {"SriftText", {608, 4, 29, 17}},     {"BTLog", {640, 0, 61, 25}},
@@ -171,7 +174,10 @@ TEST_F(TForm1Test, DropDownListsOfferTheLineSettings) {
     QString selected;
   };
   const Combo table[] = {
-      {form.BaudRate, {"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"}, "1200"},
+      {form.BaudRate,
+       {"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200", "230400", "460800", "500000",
+        "576000", "921600", "1000000", "1500000", "2000000", "3000000"},
+       "1200"},
       {form.ComBits, {"5", "6", "7", "8"}, "8"},
       {form.ComStopBits, {"1", "1,5", "2"}, "1"},
   };
@@ -184,6 +190,23 @@ TEST_F(TForm1Test, DropDownListsOfferTheLineSettings) {
   }
   EXPECT_TRUE(form.ComPort->isEditable());
   EXPECT_EQ(form.ComPort->count(), 0);
+}
+
+TEST_F(TForm1Test, OnlyTheFieldsWithADesignLimitCutWhatIsTyped) {
+  QHash<QString, int> limited = {{"FiltrLog", 250}, {"PeriodTX", 5}, {"ListNameEDT", 150}};
+  for (int i = 1; i <= TForm1::kMacroCount; ++i) limited.insert(QString("Edit%1").arg(i), 50);
+  const QList<QLineEdit*> fields = form.findChildren<QLineEdit*>();
+  ASSERT_GE(fields.size(), 4 + TForm1::kMacroCount + 2) << "every field, the drop-down lists' included";
+  const QString longText(100000, u'x');
+  for (QLineEdit* field : fields) {
+    const QString name =
+        field->objectName().isEmpty() ? field->parentWidget()->objectName() : field->objectName();
+    SCOPED_TRACE(name.toStdString());
+    const int limit = limited.value(name, -1);
+    field->setText(longText);
+    EXPECT_EQ(field->text().size(), limit > 0 ? limit : longText.size());
+    field->clear();
+  }
 }
 
 TEST_F(TForm1Test, TailTemplateListHoldsTheNineTemplatesInOrder) {
