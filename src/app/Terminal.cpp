@@ -114,6 +114,10 @@ bool Terminal::FormClose() {
   return true;
 }
 
+void Terminal::showDataFolder(const QString& path) {
+  m_form->STLog->setText(QStringLiteral("Файлы программы: ") + path);
+}
+
 void Terminal::reportError(const QString& text) {
   m_platform.notifier.error(m_form.get(), text);
 }

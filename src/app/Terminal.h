@@ -60,6 +60,10 @@ class Terminal {
   // The shut-down sequence; false keeps the window open.
   bool FormClose();
 
+  // Tells the user, in the status line, where a newly made data folder is.
+  // The log's own messages take the line over later.
+  void showDataFolder(const QString& path);
+
  private:
   void FormCreate();
   void reportError(const QString& text);

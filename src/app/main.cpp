@@ -1,8 +1,15 @@
-// Quorvane: a terminal for one serial port at a time. Takes no arguments;
-// keeps its data files in the current directory.
+// Quorvane: a terminal for one serial port at a time. Keeps its data files
+// in its working directory: the current one when started from a shell, a
+// folder of its own when started from the menu (--own-data-dir), or the
+// folder given with --data-dir.
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
 #include <QScreen>
 
+#include <cstdlib>
+
+#include "app/DataFolder.h"
 #include "app/Terminal.h"
 #include "platform/CursorPointerPosition.h"
 #include "platform/DialogNotifier.h"
@@ -12,17 +19,84 @@
 #include "platform/ThreadSleeper.h"
 #include "ui/TForm1.h"
 
+namespace {
+
+// The command line, described once for both looks at it.
+struct CommandLine {
+  QCommandLineParser parser;
+  const QCommandLineOption dataDir{"data-dir", "Keep the data files and logs in DIR (created if missing).",
+                                   "DIR"};
+  const QCommandLineOption ownDataDir{
+      "own-data-dir",
+      "Keep the data files and logs in $XDG_DATA_HOME/quorvane (~/.local/share/quorvane), as the menu entry "
+      "does."};
+
+  CommandLine() {
+    parser.setApplicationDescription("Terminal for one serial port at a time.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(dataDir);
+    parser.addOption(ownDataDir);
+  }
+};
+
+std::string env(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
   QApplication::setApplicationName("Quorvane");
+  QApplication::setApplicationVersion(QV_VERSION);
+  QApplication::setDesktopFileName("org.quorvane.Quorvane");
+
+  // --help and --version answer without a display. The toolkit's own options
+  // (-platform, -style) are not known yet, so this first look is lenient.
+  {
+    CommandLine early;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    early.parser.parse(arguments);
+    if (early.parser.isSet("help") || early.parser.isSet("version")) {
+      QCoreApplication core(argc, argv);
+      if (early.parser.isSet("version")) early.parser.showVersion();
+      early.parser.showHelp();
+    }
+  }
+
+  QApplication app(argc, argv);
+  CommandLine commandLine;
+  commandLine.parser.process(app);
+
+  DataFolder::Request request;
+  if (commandLine.parser.isSet(commandLine.dataDir))
+    request.dataDir = commandLine.parser.value(commandLine.dataDir).toLocal8Bit().toStdString();
+  request.ownFolder = commandLine.parser.isSet(commandLine.ownDataDir);
+  const std::string folder = DataFolder::choose(request, {env("XDG_DATA_HOME"), env("HOME")});
+
+  DialogNotifier notifier;
+  bool newFolder = false;
+  if (!folder.empty()) {
+    const DataFolder::Prepared prepared = DataFolder::prepare(folder);
+    const QString name = QString::fromLocal8Bit(folder);
+    if (!prepared.ok || !QDir::setCurrent(name)) {
+      notifier.error(nullptr,
+                     QStringLiteral("Папка для файлов программы недоступна: ") + name +
+                         (prepared.ok ? QString() : " (" + QString::fromLocal8Bit(prepared.error) + ")"));
+      return EXIT_FAILURE;
+    }
+    newFolder = prepared.created;
+  }
 
   PosixSerialPort port;
   SystemPortList ports;
   SystemClock clock;
   ThreadSleeper sleeper;
   CursorPointerPosition pointer;
-  DialogNotifier notifier;
   Terminal terminal({port, ports, clock, sleeper, pointer, notifier});
+  if (newFolder) terminal.showDataFolder(QDir::currentPath());
 
   TForm1& form = terminal.form();
   if (const QScreen* screen = QGuiApplication::primaryScreen())

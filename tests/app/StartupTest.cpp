@@ -85,4 +85,18 @@ TEST_F(StartupTest, FailedSaveKeepsTheWindowOpenOnceThenLetsTheUserLeave) {
   EXPECT_EQ(readFile("OldCmd"), std::string(12800, '\0')) << "the old file survives a failed save";
 }
 
+TEST_F(StartupTest, ANewDataFolderIsNamedInTheStatusLineUntilTheLogTakesItOver) {
+  start();
+  const QString path = QString::fromStdString(dir.path());
+  terminal->showDataFolder(path);
+  EXPECT_EQ(form().STLog->text(), QStringLiteral("Файлы программы: ") + path);
+
+  tickAfter(1000);
+  EXPECT_EQ(form().STLog->text(), QStringLiteral("Файлы программы: ") + path) << "the timers leave it alone";
+
+  form().StartLog->click();
+  EXPECT_TRUE(form().STLog->text().startsWith(QStringLiteral("Лог записывается в файл")))
+      << form().STLog->text().toStdString();
+}
+
 }  // namespace
