@@ -215,4 +215,10 @@ TEST(PosixSerialPortNoDevice, OpenFailsAndNothingElseWorks) {
   port.close();
 }
 
+TEST(PtyPairTest, SendingToAHungUpPtyFailsInsteadOfWaitingForever) {
+  PtyPair pty;
+  pty.hangUp();
+  EXPECT_THROW(pty.send("x"), std::runtime_error);
+}
+
 }  // namespace

@@ -1,12 +1,10 @@
 #include "support/E2eHarness.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPushButton>
-#include <QThread>
 
 #include "platform/Cp1251.h"
+#include "support/EventPump.h"
 
 E2eHarness::~E2eHarness() {
   terminal.reset();
@@ -22,12 +20,5 @@ void E2eHarness::connectTo(const std::string& path) {
 }
 
 bool E2eHarness::waitUntil(const std::function<bool()>& done, int timeoutMs) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done()) {
-    if (timer.elapsed() > timeoutMs) return done();
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QThread::msleep(1);
-  }
-  return true;
+  return runEventsUntil(done, timeoutMs);
 }

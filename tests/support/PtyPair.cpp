@@ -5,7 +5,9 @@
 #include <pty.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <stdexcept>
 
 PtyPair::PtyPair() {
@@ -28,16 +30,24 @@ PtyPair::~PtyPair() {
   if (m_master >= 0) close(m_master);
 }
 
-void PtyPair::send(const std::string& bytes) {
+void PtyPair::send(const std::string& bytes, int timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = write(m_master, bytes.data() + done, bytes.size() - done);
     if (n > 0) {
       done += static_cast<size_t>(n);
-    } else {
-      pollfd p{m_master, POLLOUT, 0};
-      poll(&p, 1, 100);
+      continue;
     }
+    // A full pty waits for the program to read; anything else (a hung-up or
+    // closed master) will never take the bytes.
+    if (n < 0 && errno != EAGAIN && errno != EINTR)
+      throw std::runtime_error(std::string("pty write failed: ") + std::strerror(errno));
+    if (std::chrono::steady_clock::now() >= deadline)
+      throw std::runtime_error("pty write: the program read nothing for " + std::to_string(timeoutMs) +
+                               " ms");
+    pollfd p{m_master, POLLOUT, 0};
+    poll(&p, 1, 100);
   }
 }
 

@@ -18,8 +18,9 @@ class PtyPair {
   const std::string& slavePath() const { return m_slavePath; }
   int masterFd() const { return m_master; }
 
-  // Device side: send bytes to the program.
-  void send(const std::string& bytes);
+  // Device side: send bytes to the program. Throws when the pty refuses them
+  // for good, or takes none of them for timeoutMs.
+  void send(const std::string& bytes, int timeoutMs = 10000);
   // Device side: everything the program has written, waiting up to
   // timeoutMs for at least `atLeast` bytes.
   std::string receive(size_t atLeast, int timeoutMs = 2000);

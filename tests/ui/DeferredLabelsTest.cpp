@@ -1,20 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
-#include <functional>
 
+#include "support/EventPump.h"
 #include "ui/DeferredLabels.h"
 
 namespace {
-
-bool runUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done() && timer.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  return done();
-}
 
 TEST(DeferredLabelsTest, KeepsOnlyTheLatestTextOfEachLabelUntilTheInterval) {
   QLabel a("a0"), b("b0");
@@ -22,7 +13,7 @@ TEST(DeferredLabelsTest, KeepsOnlyTheLatestTextOfEachLabelUntilTheInterval) {
   for (int i = 1; i <= 100; ++i) labels.setText(&a, QString("a%1").arg(i));
   labels.setText(&b, "b1");
   EXPECT_EQ(a.text(), "a0") << "nothing is shown before the interval";
-  EXPECT_TRUE(runUntil([&] { return a.text() == "a100"; }));
+  EXPECT_TRUE(runEventsUntil([&] { return a.text() == "a100"; }));
   EXPECT_EQ(b.text(), "b1");
 }
 

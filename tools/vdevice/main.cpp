@@ -62,9 +62,9 @@ struct Stream {
   std::string queue;
 };
 
-class VirtualDevice {
+class DeviceEmulator {
  public:
-  VirtualDevice(Mode mode, std::string answer, std::string link)
+  DeviceEmulator(Mode mode, std::string answer, std::string link)
       : m_mode(mode), m_answer(std::move(answer)), m_pty(std::move(link)) {}
 
   bool start() { return m_pty.plug(); }
@@ -94,7 +94,7 @@ class VirtualDevice {
   bool m_quit = false;
 };
 
-bool VirtualDevice::command(const std::string& line) {
+bool DeviceEmulator::command(const std::string& line) {
   if (line == "mode echo") {
     m_mode = Mode::Echo;
     say(line);
@@ -141,7 +141,7 @@ bool VirtualDevice::command(const std::string& line) {
   return true;
 }
 
-void VirtualDevice::startStream(long count, StreamPattern::Kind kind) {
+void DeviceEmulator::startStream(long count, StreamPattern::Kind kind) {
   abortStream();
   m_stream = Stream{};
   m_stream.active = true;
@@ -153,14 +153,14 @@ void VirtualDevice::startStream(long count, StreamPattern::Kind kind) {
   }
 }
 
-void VirtualDevice::abortStream() {
+void DeviceEmulator::abortStream() {
   if (!m_stream.active) return;
   say("stream aborted " + std::to_string(m_stream.written));
   m_stream.active = false;
   m_stream.queue.clear();
 }
 
-void VirtualDevice::received(const char* data, size_t n) {
+void DeviceEmulator::received(const char* data, size_t n) {
   m_received += static_cast<long>(n);
   if (m_mode == Mode::Echo) {
     m_echo.append(data, n);
@@ -174,7 +174,7 @@ void VirtualDevice::received(const char* data, size_t n) {
   }
 }
 
-void VirtualDevice::writePending() {
+void DeviceEmulator::writePending() {
   // Answers and echoes go before streamed data, the way a device would
   // interleave its replies.
   if (!m_echo.empty()) {
@@ -201,7 +201,7 @@ void VirtualDevice::writePending() {
   }
 }
 
-void VirtualDevice::readStdin() {
+void DeviceEmulator::readStdin() {
   char buffer[4096];
   ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
   if (n <= 0) {
@@ -220,7 +220,7 @@ void VirtualDevice::readStdin() {
   }
 }
 
-bool VirtualDevice::step() {
+bool DeviceEmulator::step() {
   if (m_quit || g_stop) return false;
   pollfd fds[2];
   nfds_t count = 0;
@@ -311,7 +311,7 @@ int main(int argc, char** argv) {
   sigaction(SIGINT, &action, nullptr);
   signal(SIGPIPE, SIG_IGN);
 
-  VirtualDevice device(mode, answer, link);
+  DeviceEmulator device(mode, answer, link);
   if (!device.start()) {
     std::fputs("vdevice: cannot create a pseudo-terminal\n", stderr);
     return 1;
