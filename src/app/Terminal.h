@@ -13,10 +13,10 @@
 #include <memory>
 
 #include "app/PlatformServices.h"
+#include "receive/ByteTotals.h"
 #include "receive/PacketStatistics.h"
 #include "sending/CommandHistory.h"
 #include "serial/SerialLink.h"
-#include "transmit/ByteTotals.h"
 
 class ConnectionController;
 class ConsoleController;

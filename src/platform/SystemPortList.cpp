@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/Cp1251.h"
-#include "serial/PortPath.h"
+#include "platform/PortPath.h"
 
 PortListing SystemPortList::scan() {
   PortListing listing;

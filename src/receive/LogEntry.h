@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "platform/Clock.h"
-#include "transmit/OutputMode.h"
+#include "receive/OutputMode.h"
 
 // "hh:mm:ss:zzz"
 std::string formatLogTime(const LocalTime& t);

@@ -7,12 +7,12 @@
 #include <optional>
 
 #include "platform/Clock.h"
+#include "receive/ByteTotals.h"
 #include "receive/LogEntry.h"
 #include "receive/LogView.h"
 #include "receive/SeparationTime.h"
 #include "receive/WeekClock.h"
 #include "serial/SerialLink.h"
-#include "transmit/ByteTotals.h"
 #include "ui/Colors.h"
 #include "ui/TForm1.h"
 #include "ui/UpDownArrows.h"

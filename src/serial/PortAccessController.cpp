@@ -7,7 +7,7 @@
 #include "platform/Cp1251.h"
 #include "platform/Notifier.h"
 #include "platform/PortList.h"
-#include "serial/PortPath.h"
+#include "platform/PortPath.h"
 #include "serial/SerialLink.h"
 #include "ui/TForm1.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "transmit/OutputMode.h"
+#include "receive/OutputMode.h"
 
 inline constexpr std::array<std::string_view, 9> kTailTemplates = {
     "[SUM_8(0..n)]",  "[SUM_8(1..n)]",      "[SUM_8(2..n)]",      "[XOR_8 (0..n)]",     "[XOR_8 (1..n)]",

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "transmit/OutputMode.h"
+#include "receive/OutputMode.h"
 
 // One hexadecimal digit: '0'..'9', 'A'..'F', 'a'..'f'; anything else is 0.
 int HexToInt(char c);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "serial/PortPath.h"
+#include "platform/PortPath.h"
 
 namespace {
 

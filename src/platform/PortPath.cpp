@@ -1,4 +1,4 @@
-#include "serial/PortPath.h"
+#include "platform/PortPath.h"
 
 #include <cctype>
 
