@@ -3,7 +3,10 @@
 //   terminal_bench floor SECONDS        an idle Qt program with the same timers
 //   terminal_bench connected SECONDS    the program connected to a silent device
 //   terminal_bench stream text|binary BYTES
-//   terminal_bench append LINES         cost of one log entry on a log of LINES lines
+//   terminal_bench append LINES [selected]
+//                                       cost of one log entry on a log of LINES lines,
+//                                       and of one repaint of the log; with
+//                                       "selected" the page is selected first
 //
 // Prints "name: value" lines. Run it under a display (xvfb-run) so the log
 // window really paints; scripts/bench repeats runs and takes medians.
@@ -15,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
@@ -207,7 +211,7 @@ int streamMode(const std::string& kind, long bytes) {
   return complete && fileHoldsAll ? 0 : 1;
 }
 
-int appendMode(int lines) {
+int appendMode(int lines, bool selected) {
   Program p;
   TForm1& f = p.terminal.form();
   LogView& log = p.terminal.logView();
@@ -215,6 +219,18 @@ int appendMode(int lines) {
   f.CustomFunctions->stop();
   const std::string entry = StreamPattern::make(StreamPattern::Kind::Text, 62);
   while (f.MainWindow->blockCount() < lines) log.append(entry);
+  QWidget* view = f.MainWindow->viewport();
+  if (selected) {
+    // As a user would: a drag over the page, which also stops following.
+    const QPoint from(20, 10), to(view->width() - 30, view->height() - 10);
+    QTest::mousePress(view, Qt::LeftButton, {}, from);
+    QTest::mouseMove(view, to);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+    if (!f.MainWindow->hasSelection()) {
+      std::fprintf(stderr, "the drag selected nothing\n");
+      return 1;
+    }
+  }
   runFor(200);
   const int appends = 2000;
   QElapsedTimer t;
@@ -225,7 +241,14 @@ int appendMode(int lines) {
     if (i % 16 == 0) QCoreApplication::processEvents();
   }
   QCoreApplication::processEvents();
-  std::printf("lines_before: %d\nus_per_append: %.2f\n", lines, t.nsecsElapsed() / 1000.0 / appends);
+  const double usPerAppend = t.nsecsElapsed() / 1000.0 / appends;
+
+  const int paints = 200;
+  t.restart();
+  for (int i = 0; i < paints; ++i) view->repaint();
+  const double usPerPaint = t.nsecsElapsed() / 1000.0 / paints;
+  std::printf("lines_before: %d\nselection_chars: %lld\nus_per_append: %.2f\nus_per_paint: %.1f\n", lines,
+              static_cast<long long>(f.MainWindow->selectedText().size()), usPerAppend, usPerPaint);
   return 0;
 }
 
@@ -237,8 +260,10 @@ int main(int argc, char** argv) {
   if (mode == "floor" && argc > 2) return floorMode(std::atoi(argv[2]));
   if (mode == "connected" && argc > 2) return connectedMode(std::atoi(argv[2]));
   if (mode == "stream" && argc > 3) return streamMode(argv[2], std::atol(argv[3]));
-  if (mode == "append" && argc > 2) return appendMode(std::atoi(argv[2]));
-  std::fprintf(stderr,
-               "usage: terminal_bench floor|connected SECONDS | stream text|binary BYTES | append LINES\n");
+  if (mode == "append" && argc > 2)
+    return appendMode(std::atoi(argv[2]), argc > 3 && std::string(argv[3]) == "selected");
+  std::fprintf(
+      stderr,
+      "usage: terminal_bench floor|connected SECONDS | stream text|binary BYTES | append LINES [selected]\n");
   return 2;
 }

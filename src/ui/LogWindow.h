@@ -12,15 +12,32 @@
 // mark the view dirty; one short single-shot timer repaints, and a hidden
 // view does nothing until it is shown.
 //
+// Selection: the text can be selected with the mouse (drag, shift+click,
+// double-click on a word, triple-click on a line), with Ctrl+A and from the
+// context menu, and copied with Ctrl+C. The selection is two (line, column)
+// positions; lines are only ever appended, so they stay valid while entries
+// arrive, and every use clamps them to the text anyway. Only the rows on
+// screen are looked at to paint it. While the left button is held in the text
+// the view stops following new lines, so the text does not run away under
+// the mouse; a selection dragged out keeps the view where it is until the
+// user goes back to the end, while a click that selects nothing returns to
+// following if the view was following. Double-click (also the window's mode
+// switch) and select-all leave following alone.
+//
 // Created by TForm1 as MainWindow; the log view appends, clears and copies it
 // into the pause view; the housekeeping tick trims it by blockCount.
 
 #include <QAbstractScrollArea>
 #include <QHash>
+#include <QPoint>
 #include <QString>
 #include <QTimer>
 #include <array>
+#include <compare>
 #include <vector>
+
+class QMenu;
+class QPainter;
 
 class LogWindow : public QAbstractScrollArea {
   Q_OBJECT
@@ -37,19 +54,36 @@ class LogWindow : public QAbstractScrollArea {
   // The log is never editable; accepted so the view can stand in for a text edit.
   void setReadOnly(bool) {}
 
+  bool hasSelection() const;
+  // The selected text as toPlainText gives it: lines joined by '\n'.
+  QString selectedText() const;
+  void selectAll();
+  // Puts the selected text on the clipboard; nothing selected, nothing copied.
+  void copy() const;
+  // The context menu: "Копировать" (only with a selection) and "Выделить всё".
+  // The caller owns it.
+  QMenu* createContextMenu(QWidget* parent);
+
   // How often at most the view repaints while entries stream in.
   static constexpr int kRepaintIntervalMs = 25;
 
  signals:
+  // After a double-click has selected the word under the mouse.
   void mouseDoubleClicked();
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
 
  private:
@@ -58,6 +92,16 @@ class LogWindow : public QAbstractScrollArea {
   struct Start {
     int line = 0;
     int y = 0;
+  };
+  // A place between two characters of a line; column 0 is before the first.
+  struct Position {
+    int line = 0;
+    int column = 0;
+    auto operator<=>(const Position&) const = default;
+  };
+  struct Range {
+    Position from;
+    Position to;
   };
 
   void insertText(const QString& text);
@@ -73,6 +117,16 @@ class LogWindow : public QAbstractScrollArea {
   int rowCount(int line);
   int wrapWidth() const;
   int textHeight() const;
+  qreal rowWidth(const QString& line, int from, int to);
+  void paintRow(QPainter& painter, int lineIndex, int from, int to, int y, const Range& selected);
+
+  Position clamped(Position position) const;
+  Range selection() const;
+  void select(Position anchor, Position cursor);
+  Position positionAt(QPoint point, bool onCharacter);
+  void selectWordAt(QPoint point);
+  void endDrag();
+  void dragScroll();
 
   std::vector<QString> m_lines{QString()};
   // Rows each line wraps into at the current width and font; 0 = not known yet.
@@ -83,6 +137,18 @@ class LogWindow : public QAbstractScrollArea {
   // The last page starts with a line shown whole when the text does not fit.
   bool m_allFits = true;
   QTimer m_repaintTimer;
+
+  // The selection runs from the anchor (where the drag began) to the cursor.
+  Position m_anchor;
+  Position m_cursor;
+  bool m_dragging = false;
+  bool m_pinnedBeforeDrag = false;
+  QPoint m_dragPoint;        // the mouse during a drag, in viewport coordinates
+  QTimer m_dragScrollTimer;  // scrolls while the mouse is above or below the text
+  // A third press soon after a double-click, at the same place, selects the line.
+  bool m_afterDoubleClick = false;
+  quint64 m_doubleClickTime = 0;  // event time stamps, in milliseconds
+  QPoint m_doubleClickPoint;
 
   int m_lineSpacing = 0;
   int m_ascent = 0;
