@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,84 +20,18 @@
 #include "ui/LogWindow.h"
 #include "ui/UpDownArrows.h"
 #include "ui/WidgetColors.h"
+#include "ui/layout/LayoutApplier.h"
 
 namespace fw = formwidgets;
 
 namespace {
 
-constexpr int kRegionLeft = 4;
-constexpr int kRegionWidth = 937;
-constexpr int kLogTop = 28;
-constexpr int kLogHeight = 373;
-constexpr int kLogPanelTop = 404;
-constexpr int kLogPanelHeight = 45;
-constexpr int kMainPanelTop = 450;
-constexpr int kMainPanelHeight = 297;
 constexpr int kComboHeight = 23;
-
-constexpr int kStatsWidth = 268;
-constexpr int kStatsHeight = 43;
 
 const QString kLogHint = "Двойной клик переключает режим окна";
 const QString kTailHint =
     "Примеры: $0D$0A, *[XOR_8(1..n)]$0D$0A. Список алгоритмов расчёта контрольной суммы появляется при "
     "нажатии \"Стрелка вниз\". ";
-
-// The log views follow the window's height and the two lower panels stay at
-// the bottom. Only the change of height is applied, so whatever else has
-// changed the views' heights (the monitor mode) is kept.
-class BottomAnchor : public QObject {
- public:
-  BottomAnchor(TForm1* form) : QObject(form), m_form(form), m_height(TForm1::kClientHeight) {}
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == m_form && event->type() == QEvent::Resize) {
-      const int delta = m_form->height() - m_height;
-      m_height = m_form->height();
-      if (delta != 0) {
-        for (QWidget* view :
-             {static_cast<QWidget*>(m_form->MainWindow), static_cast<QWidget*>(m_form->SecondWindow)})
-          view->resize(view->width(), view->height() + delta);
-        for (QWidget* panel : {m_form->LogPanel, m_form->MainPanel})
-          panel->move(panel->x(), panel->y() + delta);
-      }
-    }
-    return false;
-  }
-
- private:
-  TForm1* m_form;
-  int m_height;
-};
-
-// Keeps the statistics box against the right edge of the log panel,
-// whatever width the panel is given.
-class RightEdgeKeeper : public QObject {
- public:
-  RightEdgeKeeper(QWidget* container, QWidget* child)
-      : QObject(container), m_container(container), m_child(child) {}
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == m_container && event->type() == QEvent::Resize) place();
-    return false;
-  }
-
-  void place() { m_child->move(m_container->width() - m_child->width() - 1, m_child->y()); }
-
- private:
-  QWidget* m_container;
-  QWidget* m_child;
-};
-
-// Lays widgets out left to right at their natural width.
-int placeInRow(std::initializer_list<QWidget*> widgets, int left, int top, int height, int gap) {
-  for (QWidget* widget : widgets) {
-    const int width = widget->sizeHint().width();
-    widget->setGeometry(left, top, width, height);
-    left += width + gap;
-  }
-  return left;
-}
 
 }  // namespace
 
@@ -118,11 +51,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   buildMainPanel();
   buildTimers();
 
-  installEventFilter(new BottomAnchor(this));
+  new LayoutApplier(*this);
 }
 
 void TForm1::buildTopBar() {
-  Panel1 = fw::panel(this, "Panel1", {kRegionLeft, 0, kRegionWidth, 25}, false);
+  Panel1 = fw::panel(this, "Panel1", toQRect(layout::designGeometry().Panel1), false);
   QWidget* p = Panel1;
 
   BTConnect = fw::button(p, "BTConnect", "Connect", {0, 0, 65, 25});
@@ -177,14 +110,14 @@ void TForm1::buildLogViews() {
 
   for (QAbstractScrollArea* view :
        {static_cast<QAbstractScrollArea*>(MainWindow), static_cast<QAbstractScrollArea*>(SecondWindow)}) {
-    view->setGeometry(kRegionLeft, kLogTop, kRegionWidth, kLogHeight);
+    view->setGeometry(toQRect(layout::designGeometry().MainWindow));
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     view->setToolTip(kLogHint);
   }
 }
 
 void TForm1::buildLogPanel() {
-  LogPanel = fw::panel(this, "LogPanel", {kRegionLeft, kLogPanelTop, kRegionWidth, kLogPanelHeight}, true);
+  LogPanel = fw::panel(this, "LogPanel", toQRect(layout::designGeometry().LogPanel), true);
 
   TextTime = fw::label(LogPanel, "TextTime", {}, {4, 16, 53, 17}, true);
   TextTime->setAlignment(Qt::AlignCenter);
@@ -215,8 +148,7 @@ void TForm1::buildLogPanel() {
   placeInRow({SendAsReconn, CiklSend}, modesLeft, 24, 17, 16);
   CiklSend->hide();
 
-  PStats =
-      fw::panel(LogPanel, "PStats", {kRegionWidth - kStatsWidth - 1, 1, kStatsWidth, kStatsHeight}, true);
+  PStats = fw::panel(LogPanel, "PStats", toQRect(layout::designGeometry().PStats), true);
   LSend = fw::label(PStats, "LSend", "Send: 0", {4, 5, 98, 15}, false,
                     "Число отправленных пакетов с учётом настроек фильтра");
   LRead = fw::label(PStats, "LRead", "Read: 0", {4, 23, 98, 15}, false,
@@ -227,13 +159,10 @@ void TForm1::buildLogPanel() {
                           "Максимальное время между принятыми пакетами");
   BTClrStat = fw::button(PStats, "BTClrStat", "0", {236, 8, 27, 27}, "Обнулить статистику");
   BTClrStat->setFont(fw::boldFont(this));
-  auto* keeper = new RightEdgeKeeper(LogPanel, PStats);
-  LogPanel->installEventFilter(keeper);
 }
 
 void TForm1::buildMainPanel() {
-  MainPanel =
-      fw::panel(this, "MainPanel", {kRegionLeft, kMainPanelTop, kRegionWidth, kMainPanelHeight}, true);
+  MainPanel = fw::panel(this, "MainPanel", toQRect(layout::designGeometry().MainPanel), true);
   QWidget* p = MainPanel;
 
   MainStrCmd = fw::edit(p, "MainStrCmd", {}, {8, 6, 641, 19});

@@ -10,6 +10,8 @@
 #include <array>
 #include <functional>
 
+#include "ui/layout/MainLayout.h"
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -27,8 +29,8 @@ class UpDownArrows;
 class TForm1 : public QWidget {
   Q_OBJECT
  public:
-  static constexpr int kClientWidth = 943;
-  static constexpr int kClientHeight = 749;
+  static constexpr int kClientWidth = layout::kDesignClient.width;
+  static constexpr int kClientHeight = layout::kDesignClient.height;
   static constexpr int kMacroCount = 48;
   static constexpr int kHelpLineCount = 12;
 
