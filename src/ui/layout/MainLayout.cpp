@@ -1,5 +1,7 @@
 #include "ui/layout/MainLayout.h"
 
+#include <array>
+
 namespace layout {
 
 namespace {
@@ -10,6 +12,11 @@ constexpr int kStatsWidth = 268;
 constexpr int kStatsHeight = 43;
 // The statistics box stands one pixel inside the log panel's raised frame.
 constexpr int kStatsInset = 1;
+
+constexpr int kMacroRows = 8;
+constexpr std::array<int, 6> kMacroColumnLeft = {8, 96, 184, 272, 360, 448};
+constexpr int kMacroTop = 72;
+constexpr int kMacroRowStep = 24;
 
 // Vertical anchoring, as a change: the views grow with the window, the lower
 // panels move with its bottom edge.
@@ -36,6 +43,13 @@ MainGeometry designGeometry() {
   g.PStats = {0, kStatsInset, kStatsWidth, kStatsHeight};
   keepStatsAtRightEdge(g);
   return g;
+}
+
+Rect designMacroCell(int index) {
+  const int column = index / kMacroRows;
+  const int row = index % kMacroRows;
+  const int width = column == 5 ? 201 : 89;
+  return {kMacroColumnLeft[column], kMacroTop + kMacroRowStep * row, width, 25};
 }
 
 MainGeometry arrange(const MainGeometry& current, Size previousClient, Size client) {

@@ -13,7 +13,7 @@
 //
 // Pure arithmetic, no toolkit. Called by the layout applier on every resize
 // of the form or of the log panel; the window builders place the regions at
-// designGeometry().
+// designGeometry() and the macro grid at designMacroCell().
 
 #include "ui/layout/Rect.h"
 
@@ -36,6 +36,11 @@ struct MainGeometry {
 
 // The regions at the design client size.
 MainGeometry designGeometry();
+
+// The design cell of macro button `index` (0 for Button1), relative to
+// MainPanel: eight rows numbered down the columns, five columns 89 wide that
+// overlap their neighbours by one pixel, then one column 201 wide.
+Rect designMacroCell(int index);
 
 // One pass: the geometry to set once the client area has gone from
 // previousClient to client, starting from the geometry as it stands.
