@@ -39,16 +39,10 @@ int PacketAssembler::RxTimerTick(SerialPort& port, const TickInput& in, const Ha
   if (in.nowMs < m_lastRxMs) m_lastRxMs = in.nowMs;
   if (m_queueCount > 0) m_lastRxMs = in.nowMs;
 
-  // An idle line with nothing gathered has nothing to hand over.
-  if (m_length == 0) return got;
   const int idleMs = in.nowMs - m_lastRxMs;
-  if (idleMs > in.idleTimeoutMs) {
-    handOver(in.asciiMode);
-  } else if (m_length > static_cast<unsigned>(kHandOverAbove)) {
-    // Cut a long stream before the buffer fills: what does not fit now stays
-    // in the driver for the next tick.
-    handOver(false);
-  }
+  const OutputMode mode = in.asciiMode ? OutputMode::Ascii : OutputMode::Hex;
+  const PacketEnd end = packetEnd(mode, idleMs > in.idleTimeoutMs, pending());
+  if (end.handOver) handOver(end.gapPassed);
   return got;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // PacketAssembler: the receive poll. Each tick moves the bytes waiting in the
-// driver into RxBuffer (never more than the room left) and decides whether
-// what has gathered is a packet: when the line has been quiet longer than the
-// separation time, or when more than 1500 bytes have gathered. A line end
-// does not end a packet. Bytes that did not fit stay in the driver for the
-// next tick, so nothing is lost here.
+// driver into RxBuffer (never more than the room left) and asks the
+// packet-end rule (receive/PacketEnd.h) whether what has gathered is a
+// packet: when the line has been quiet longer than the separation time, or
+// when more than 1500 bytes have gathered. Bytes that did not fit stay in the
+// driver for the next tick, so nothing is lost here.
 // Called by the receive controller every millisecond; the hand-over callback
 // renders the buffer (and empties it through clear()).
 
@@ -12,12 +12,14 @@
 #include <functional>
 #include <string_view>
 
+#include "receive/PacketEnd.h"
+
 class SerialPort;
 
 class PacketAssembler {
  public:
   static constexpr int kBufferSize = 2048;
-  static constexpr int kHandOverAbove = 1500;
+  static constexpr int kHandOverAbove = static_cast<int>(kPacketCutAbove);
 
   struct TickInput {
     bool portOpen = false;

@@ -10,6 +10,7 @@
 #include "receive/ByteTotals.h"
 #include "receive/LogEntry.h"
 #include "receive/LogView.h"
+#include "receive/PacketEnd.h"
 #include "receive/SeparationTime.h"
 #include "receive/WeekClock.h"
 #include "serial/SerialLink.h"
@@ -45,10 +46,9 @@ void ReceiveController::ReadBufRxInLog(bool gapPassed) {
   const std::string_view held = m_assembler.pending();
   if (held.empty()) return;
   const OutputMode mode = m_form.RBHEX->isChecked() ? OutputMode::Hex : OutputMode::Ascii;
-  if (mode == OutputMode::Ascii && !gapPassed) {
-    const char last = held.back();
-    if (last != '\r' && last != '\n' && held.size() <= PacketAssembler::kHandOverAbove) return;
-  }
+  // A HEX hand-over carries no gap flag, so the tick's verdict stands; an
+  // ASCII one is held to the same rule the tick applied.
+  if (mode == OutputMode::Ascii && !packetEnd(mode, gapPassed, held).handOver) return;
   const std::string body = renderPacket(held, mode);
   m_assembler.clear();
   if (body.empty()) return;

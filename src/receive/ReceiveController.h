@@ -22,8 +22,9 @@ class ReceiveController : public QObject {
   ReceiveController(TForm1& form, SerialLink& link, LogView& log, ByteTotals& totals, Clock& clock);
 
   void RxTimerTimer();
-  // Renders the whole buffer as one packet. In ASCII mode without gapPassed
-  // it renders only a buffer ending in CR or LF or holding over 1500 bytes.
+  // Renders the whole buffer as one packet. gapPassed is the hand-over's
+  // flag, set only in ASCII mode; there the buffer is rendered only when the
+  // packet-end rule ends it (the gap passed or over 1500 bytes held).
   void ReadBufRxInLog(bool gapPassed);
   void TimeOutRxClick(bool up);
 

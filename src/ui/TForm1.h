@@ -1,14 +1,19 @@
 #pragma once
 // TForm1: the main window, built in code with the controls at their design
 // geometry (client area 943 x 749) and their design captions, hints, fonts
-// and initial states. It holds no behaviour: the controllers in the
-// subsystem folders connect to the controls, and app/ runs start-up and
-// shut-down. Every control is a named member, named as the product names it;
-// repeated controls are arrays in order (MacroButtons[0] is Button1).
+// and initial states. One builder per region makes the controls (ui/TopBar,
+// ui/LogViews, ui/LogPanel, ui/MacroPanel); the layout applier keeps the
+// regions anchored as the window is resized. It holds no behaviour: the
+// controllers in the subsystem folders connect to the controls, and app/
+// runs start-up and shut-down. Every control is a named member, named as the
+// product names it; repeated controls are arrays in order (MacroButtons[0]
+// is Button1).
 
 #include <QWidget>
 #include <array>
 #include <functional>
+
+#include "ui/layout/MainLayout.h"
 
 class QCheckBox;
 class QComboBox;
@@ -27,8 +32,8 @@ class UpDownArrows;
 class TForm1 : public QWidget {
   Q_OBJECT
  public:
-  static constexpr int kClientWidth = 943;
-  static constexpr int kClientHeight = 749;
+  static constexpr int kClientWidth = layout::kDesignClient.width;
+  static constexpr int kClientHeight = layout::kDesignClient.height;
   static constexpr int kMacroCount = 48;
   static constexpr int kHelpLineCount = 12;
 
@@ -125,10 +130,5 @@ class TForm1 : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void buildTopBar();
-  void buildLogViews();
-  void buildLogPanel();
-  void buildMainPanel();
-  void buildMacroGrid();
   void buildTimers();
 };

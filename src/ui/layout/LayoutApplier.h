@@ -1,0 +1,41 @@
+#pragma once
+// LayoutApplier: the toolkit side of the layout rules. On every resize of the
+// main window (and of its log panel) it reads the regions' geometry, asks
+// layout::arrange() where they go for the new client size and sets them; it
+// decides nothing itself. Created by TForm1 once the regions exist, and
+// lives as long as the form.
+//
+// placeInRow() sets controls side by side at their natural widths; the
+// window builders use it for rows whose widths depend on the captions.
+
+#include <QObject>
+#include <QRect>
+#include <initializer_list>
+
+#include "ui/layout/MainLayout.h"
+
+class QWidget;
+class TForm1;
+
+class LayoutApplier : public QObject {
+ public:
+  explicit LayoutApplier(TForm1& form);
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void relayout();
+  layout::MainGeometry read() const;
+  void write(const layout::MainGeometry& geometry);
+
+  TForm1& m_form;
+  // The client size the geometry was last arranged for.
+  layout::Size m_client = layout::kDesignClient;
+};
+
+QRect toQRect(const layout::Rect& rect);
+layout::Rect fromQRect(const QRect& rect);
+
+// Sets the widgets left to right at their natural widths, `gap` apart;
+// returns where a following control would start.
+int placeInRow(std::initializer_list<QWidget*> widgets, int left, int top, int height, int gap);

@@ -1,0 +1,107 @@
+// The main window's anchoring rules as tables: a starting geometry, the
+// client size before and after, and where every region must end up.
+
+#include <gtest/gtest.h>
+
+#include "ui/layout/MainLayout.h"
+#include "ui/layout/PrintRect.h"
+
+namespace {
+
+using layout::MainGeometry;
+using layout::Rect;
+using layout::Size;
+
+constexpr Size kDesign = layout::kDesignClient;
+
+MainGeometry design() {
+  return layout::designGeometry();
+}
+
+// Both views made taller by the two lower panels, as the monitor mode does.
+MainGeometry monitorMode() {
+  MainGeometry g = design();
+  g.MainWindow.height += 45 + 297;
+  g.SecondWindow.height += 45 + 297;
+  return g;
+}
+
+void expectSame(const MainGeometry& actual, const MainGeometry& expected) {
+  EXPECT_EQ(actual.Panel1, expected.Panel1);
+  EXPECT_EQ(actual.MainWindow, expected.MainWindow);
+  EXPECT_EQ(actual.SecondWindow, expected.SecondWindow);
+  EXPECT_EQ(actual.LogPanel, expected.LogPanel);
+  EXPECT_EQ(actual.MainPanel, expected.MainPanel);
+  EXPECT_EQ(actual.PStats, expected.PStats);
+}
+
+TEST(MainLayout, ViewsFollowTheHeightAndTheLowerPanelsKeepToTheBottom) {
+  struct Case {
+    const char* name;
+    MainGeometry start;
+    Size before;
+    Size after;
+    int viewHeight;  // both views
+    int logPanelTop;
+    int mainPanelTop;
+  };
+  const MainGeometry tallerBy100 = layout::arrange(design(), kDesign, {943, 849});
+  const Case cases[] = {
+      {"unchanged", design(), kDesign, kDesign, 373, 404, 450},
+      {"taller", design(), kDesign, {943, 849}, 473, 504, 550},
+      {"shorter", design(), kDesign, {943, 549}, 173, 204, 250},
+      {"only wider", design(), kDesign, {1200, 749}, 373, 404, 450},
+      {"narrower and taller", design(), kDesign, {700, 760}, 384, 415, 461},
+      // The change counts, not the size: from 849 back to 749 is 100 shorter.
+      {"back from taller", tallerBy100, {943, 849}, kDesign, 373, 404, 450},
+      // What the monitor mode added stays through any resize.
+      {"monitor, taller", monitorMode(), kDesign, {943, 799}, 373 + 342 + 50, 454, 500},
+      {"monitor, shorter", monitorMode(), kDesign, {943, 649}, 373 + 342 - 100, 304, 350},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const MainGeometry g = layout::arrange(c.start, c.before, c.after);
+    EXPECT_EQ(g.MainWindow, (Rect{4, 28, 937, c.viewHeight}));
+    EXPECT_EQ(g.SecondWindow, (Rect{4, 28, 937, c.viewHeight}));
+    EXPECT_EQ(g.LogPanel, (Rect{4, c.logPanelTop, 937, 45}));
+    EXPECT_EQ(g.MainPanel, (Rect{4, c.mainPanelTop, 937, 297}));
+    EXPECT_EQ(g.Panel1, design().Panel1) << "the top bar stays at the top";
+    EXPECT_EQ(g.PStats, design().PStats);
+  }
+}
+
+TEST(MainLayout, EachViewKeepsItsOwnHeightAndPosition) {
+  // The pause view shown over a log that was moved: each keeps what it has.
+  MainGeometry start = design();
+  start.SecondWindow = {10, 40, 500, 200};
+  const MainGeometry g = layout::arrange(start, kDesign, {943, 779});
+  EXPECT_EQ(g.MainWindow, (Rect{4, 28, 937, 403}));
+  EXPECT_EQ(g.SecondWindow, (Rect{10, 40, 500, 230}));
+}
+
+TEST(MainLayout, StatisticsBoxKeepsToTheLogPanelsRightEdge) {
+  struct Case {
+    int logPanelWidth;
+    int statsLeft;
+  } cases[] = {{937, 668}, {1000, 731}, {1400, 1131}, {300, 31}, {200, -69}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.logPanelWidth);
+    MainGeometry start = design();
+    start.LogPanel.width = c.logPanelWidth;
+    const MainGeometry g = layout::arrange(start, kDesign, kDesign);
+    EXPECT_EQ(g.PStats, (Rect{c.statsLeft, 1, 268, 43}));
+    EXPECT_EQ(g.PStats.right(), c.logPanelWidth - 1);
+  }
+}
+
+TEST(MainLayout, APassWithNoChangeLeavesEveryRegionAsItStands) {
+  const MainGeometry starts[] = {design(), monitorMode(), layout::arrange(design(), kDesign, {943, 900})};
+  for (const MainGeometry& start : starts) {
+    expectSame(layout::arrange(start, {943, 900}, {943, 900}), start);
+    // Repeating a pass changes nothing more.
+    const MainGeometry once = layout::arrange(start, kDesign, {943, 600});
+    expectSame(layout::arrange(once, {943, 600}, {943, 600}), once);
+  }
+}
+
+}  // namespace
