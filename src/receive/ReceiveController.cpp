@@ -46,9 +46,7 @@ void ReceiveController::ReadBufRxInLog(bool gapPassed) {
   const std::string_view held = m_assembler.pending();
   if (held.empty()) return;
   const OutputMode mode = m_form.RBHEX->isChecked() ? OutputMode::Hex : OutputMode::Ascii;
-  // A HEX hand-over carries no gap flag, so the tick's verdict stands; an
-  // ASCII one is held to the same rule the tick applied.
-  if (mode == OutputMode::Ascii && !packetEnd(mode, gapPassed, held).handOver) return;
+  if (!rendersHandOver(mode, gapPassed, held)) return;
   const std::string body = renderPacket(held, mode);
   m_assembler.clear();
   if (body.empty()) return;

@@ -85,4 +85,34 @@ TEST(PacketEnd, NothingHeldIsNeverAPacket) {
     }
 }
 
+TEST(PacketEnd, TheLogViewRendersHexAlwaysAndAsciiAfterTheGapALineEndOrAbove1500Bytes) {
+  struct Case {
+    OutputMode mode;
+    bool gapPassed;
+    char last;
+    std::size_t size;
+    bool renders;
+  } cases[] = {
+      {H, kNoGap, 'x', 1, true},     {H, kNoGap, 'x', 1500, true}, {H, kGap, '\r', 10, true},
+      {A, kGap, 'x', 1, true},       {A, kGap, 'x', 1500, true},   {A, kNoGap, '\r', 1, true},
+      {A, kNoGap, '\n', 1500, true}, {A, kNoGap, 'x', 1501, true}, {A, kNoGap, 'x', 1500, false},
+      {A, kNoGap, '\0', 20, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << (c.mode == A ? "ASCII" : "HEX") << (c.gapPassed ? " gap" : " no gap")
+                                      << " last " << int(c.last) << " size " << c.size);
+    EXPECT_EQ(rendersHandOver(c.mode, c.gapPassed, held(c.size, c.last)), c.renders);
+  }
+  // Whatever the tick hands over, the view renders.
+  for (const OutputMode mode : {A, H})
+    for (const bool gap : {kGap, kNoGap})
+      for (const std::size_t size : {std::size_t{1}, std::size_t{1500}, std::size_t{1501}}) {
+        const std::string bytes = held(size, 'x');
+        const PacketEnd end = packetEnd(mode, gap, bytes);
+        if (end.handOver) {
+          EXPECT_TRUE(rendersHandOver(mode, end.gapPassed, bytes));
+        }
+      }
+}
+
 }  // namespace
