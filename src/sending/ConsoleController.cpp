@@ -9,6 +9,7 @@
 #include "platform/Cp1251.h"
 #include "sending/CommandHistory.h"
 #include "serial/SerialLink.h"
+#include "transmit/ChecksumTemplates.h"
 #include "transmit/TransmitController.h"
 #include "ui/TForm1.h"
 
@@ -21,6 +22,9 @@ bool isEnter(const QKeyEvent* key) {
 ConsoleController::ConsoleController(TForm1& form, TransmitController& transmit, CommandHistory& history,
                                      SerialLink& link)
     : m_form(form), m_transmit(transmit), m_history(history), m_link(link) {
+  // The template list offers exactly the names the send path replaces.
+  for (std::string_view templ : kTailTemplates)
+    m_form.LBTail->addItem(QString::fromLatin1(templ.data(), static_cast<qsizetype>(templ.size())));
   connect(m_form.ButtonSend, &QPushButton::clicked, this, &ConsoleController::ButtonSendClick);
   // The tail is reset when a mode button becomes selected, by a click or by
   // the settings being applied; clicking the selected one changes nothing.

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "transmit/ChecksumTemplates.h"
 #include "ui/ClickableLabel.h"
 #include "ui/Colors.h"
 #include "ui/FormWidgets.h"
@@ -124,8 +123,6 @@ void buildMacroPanel(TForm1& form) {
   form.LBTail = new QListWidget(p);
   form.LBTail->setObjectName("LBTail");
   form.LBTail->setGeometry(668, 24, 261, 241);
-  for (std::string_view templ : kTailTemplates)
-    form.LBTail->addItem(QString::fromLatin1(templ.data(), static_cast<qsizetype>(templ.size())));
   for (QListWidget* list : {form.OldCmdList, form.FastOldCmd, form.LBTail}) list->hide();
 
   // The arrows lie over the fields' right ends and must stay clickable.

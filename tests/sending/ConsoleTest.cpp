@@ -37,6 +37,17 @@ class ConsoleTest : public TerminalHarness {
   QWidget* focused() const { return QApplication::focusWidget(); }
 };
 
+TEST_F(ConsoleTest, TailTemplateListHoldsTheNineTemplatesInOrder) {
+  start();
+  const QStringList expected = {
+      "[SUM_8(0..n)]",  "[SUM_8(1..n)]",      "[SUM_8(2..n)]",      "[XOR_8 (0..n)]",     "[XOR_8 (1..n)]",
+      "[XOR_8 (2..n)]", "[FF - SUM_8(0..n)]", "[FF - SUM_8(1..n)]", "[FF - SUM_8(2..n)]",
+  };
+  QStringList items;
+  for (int i = 0; i < form().LBTail->count(); ++i) items << form().LBTail->item(i)->text();
+  EXPECT_EQ(items, expected);
+}
+
 TEST_F(ConsoleTest, ConsoleKeysSendKeepOrClearTheLine) {
   enum class Key { Enter, CtrlEnter, Escape, Button };
   struct Case {

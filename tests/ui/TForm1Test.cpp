@@ -209,16 +209,6 @@ TEST_F(TForm1Test, OnlyTheFieldsWithADesignLimitCutWhatIsTyped) {
   }
 }
 
-TEST_F(TForm1Test, TailTemplateListHoldsTheNineTemplatesInOrder) {
-  const QStringList expected = {
-      "[SUM_8(0..n)]",  "[SUM_8(1..n)]",      "[SUM_8(2..n)]",      "[XOR_8 (0..n)]",     "[XOR_8 (1..n)]",
-      "[XOR_8 (2..n)]", "[FF - SUM_8(0..n)]", "[FF - SUM_8(1..n)]", "[FF - SUM_8(2..n)]",
-  };
-  QStringList items;
-  for (int i = 0; i < form.LBTail->count(); ++i) items << form.LBTail->item(i)->text();
-  EXPECT_EQ(items, expected);
-}
-
 TEST_F(TForm1Test, InitialStatesOfToggledControls) {
   const char* hidden[] = {"SecondWindow", "STListName", "ListNameEDT", "SaveF",  "DelList",    "SendStart",
                           "CiklSend",     "OldCmdList", "FastOldCmd",  "LBTail", "StaticText1"};
