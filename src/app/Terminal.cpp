@@ -38,12 +38,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   m_console = std::make_unique<ConsoleController>(f, *m_transmit, m_history, m_link);
   m_housekeeping = std::make_unique<HousekeepingController>(f, platform.clock);
 
-  // Send-on-connect sends the console line (a loaded command file takes its
-  // place once command files exist).
-  m_connection->CheckSendDataAftConnect = [this] {
-    m_transmit->SendPortData(Cp1251::fromUnicode(m_form->MainStrCmd->text()));
-  };
-  f.onCloseRequest = [this] { return FormClose(); };
+  wire();
 
   // The timers run from the moment the main window exists, so their handlers
   // may already tick inside a message box shown during start-up.
@@ -71,6 +66,16 @@ Terminal::~Terminal() {
   m_logFile.reset();
 }
 
+void Terminal::wire() {
+  // Connected: with SendAsReconn ticked, the console line goes out (a
+  // loaded command file takes its place once command files exist).
+  QObject::connect(m_connection.get(), &ConnectionController::CheckSendDataAftConnect, m_console.get(),
+                   &ConsoleController::sendConsoleLine);
+  // Every rendered packet: the scheduler's after-answer step (nothing yet).
+  // Closing the window: the shut-down sequence may keep it open.
+  m_form->onCloseRequest = [this] { return FormClose(); };
+}
+
 void Terminal::FormCreate() {
   TForm1& f = *m_form;
   m_logView->statistics() = PacketStatistics{};
@@ -86,9 +91,7 @@ void Terminal::FormCreate() {
   else
     m_console->ReadOldCmd();
 
-  m_portAccess->StartingUp = true;
-  m_portAccess->RescanPorts();
-  m_portAccess->StartingUp = false;
+  m_portAccess->rescanAtStartUp();
 
   writeStartupHelp();
   applySettingsFile();

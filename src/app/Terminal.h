@@ -65,6 +65,8 @@ class Terminal {
   void showDataFolder(const QString& path);
 
  private:
+  // Connects what one subsystem tells the others, all in one place.
+  void wire();
   void FormCreate();
   void reportError(const QString& text);
 

@@ -62,7 +62,7 @@ void ReceiveController::ReadBufRxInLog(bool gapPassed) {
     if (gapsChanged) m_log.showGaps();
     m_log.append(entry);
   }
-  if (SendAfterAnswer) SendAfterAnswer();
+  emit packetRendered();
 }
 
 void ReceiveController::TimeOutRxClick(bool up) {

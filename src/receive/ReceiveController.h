@@ -6,7 +6,6 @@
 // the scheduler's after-answer step runs. Also the separation-time arrows.
 
 #include <QObject>
-#include <functional>
 
 #include "receive/PacketAssembler.h"
 
@@ -33,8 +32,10 @@ class ReceiveController : public QObject {
   int RxIdleTimeoutMs() const { return m_idleTimeoutMs; }
   PacketAssembler& assembler() { return m_assembler; }
 
-  // The scheduler's after-answer step, run after every rendered packet.
-  std::function<void()> SendAfterAnswer;
+ signals:
+  // A received packet has been rendered (shown or filtered out): the
+  // scheduler's after-answer step hangs here.
+  void packetRendered();
 
  private:
   TForm1& m_form;

@@ -39,7 +39,7 @@ ConsoleController::ConsoleController(TForm1& form, TransmitController& transmit,
   connect(m_form.LBTail, &QListWidget::itemDoubleClicked, this,
           [this] { choose(m_form.LBTail, m_form.AddStrCmd); });
   m_transmit.onHistoryChanged = [this] {
-    if (HistoryShown) ReadOldCmd();
+    if (m_historyShown) ReadOldCmd();
   };
   for (QObject* watched : {static_cast<QObject*>(m_form.MainStrCmd), static_cast<QObject*>(m_form.AddStrCmd),
                            static_cast<QObject*>(m_form.FastOldCmd), static_cast<QObject*>(m_form.LBTail)})

@@ -25,6 +25,8 @@ class ConsoleController : public QObject {
   ConsoleController(TForm1& form, TransmitController& transmit, CommandHistory& history, SerialLink& link);
 
   void ButtonSendClick();
+  // Hands the console line, as it stands, to the send path.
+  void sendConsoleLine();
   // Refills the history drop-down, newest first, nothing selected.
   void ReadOldCmd();
   // Run whenever the button becomes selected (never for a click on the
@@ -35,9 +37,10 @@ class ConsoleController : public QObject {
   void openHistory();
   void openTemplates();
 
-  // While set (a command file was closed), every recorded line also
+  // While on (a command file was closed), every recorded line also
   // refreshes the history drop-down.
-  bool HistoryShown = false;
+  void setHistoryShown(bool shown) { m_historyShown = shown; }
+  bool HistoryShown() const { return m_historyShown; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,10 +51,10 @@ class ConsoleController : public QObject {
   bool dropDownKey(QListWidget* list, QLineEdit* field, QEvent* event);
   void choose(QListWidget* list, QLineEdit* field);
   void closeDropDown(QListWidget* list, QLineEdit* field);
-  void sendConsoleLine();
 
   TForm1& m_form;
   TransmitController& m_transmit;
   CommandHistory& m_history;
   SerialLink& m_link;
+  bool m_historyShown = false;
 };

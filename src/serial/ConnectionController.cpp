@@ -40,13 +40,13 @@ ConnectionController::ConnectionController(TForm1& form, PortAccessController& a
 
 void ConnectionController::BTConnectClick() {
   ButtonDisabled busy(m_form.BTConnect);
-  if (ConnectRequested == 0) {
+  if (m_connectRequested == 0) {
     const std::optional<bool> opened = openPort();
     if (!opened) return;
     if (*opened) {
       setLocked(true);
       m_form.BTConnect->setText(QStringLiteral("Disconnect"));
-      ConnectRequested = 1;
+      m_connectRequested = 1;
       setBackgroundColor(m_form.ComPort, colors::green());
       sendOnConnect();
     } else if (!m_form.ComPort->currentText().isEmpty()) {
@@ -58,7 +58,7 @@ void ConnectionController::BTConnectClick() {
   m_access.ClosePort();
   setLocked(false);
   m_form.BTConnect->setText(QStringLiteral("Connect"));
-  ConnectRequested = 0;
+  m_connectRequested = 0;
   setBackgroundColor(m_form.ComPort, colors::windowBackground());
 }
 
@@ -72,11 +72,11 @@ void ConnectionController::CheckConnectTimer() {
   const bool alive = m_link.probe();
   const bool supervising = m_form.AutoConnect->isChecked();
   if (!supervising && !alive && m_link.PortOpen()) setBackgroundColor(m_form.ComPort, colors::red());
-  if (ConnectRequested == 1 && !m_link.PortOpen() && !supervising)
+  if (m_connectRequested == 1 && !m_link.PortOpen() && !supervising)
     setBackgroundColor(m_form.ComPort, colors::red());
   if (!alive) m_access.ClosePort();
   if (!supervising) return;
-  if (ConnectRequested == 0) {
+  if (m_connectRequested == 0) {
     setBackgroundColor(m_form.ComPort, colors::windowBackground());
     return;
   }
@@ -110,5 +110,5 @@ void ConnectionController::setLocked(bool locked) {
 }
 
 void ConnectionController::sendOnConnect() {
-  if (m_form.SendAsReconn->isChecked() && CheckSendDataAftConnect) CheckSendDataAftConnect();
+  if (m_form.SendAsReconn->isChecked()) emit CheckSendDataAftConnect();
 }

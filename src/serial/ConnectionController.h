@@ -29,12 +29,13 @@ class ConnectionController : public QObject {
   void AutoConnectClick();
   void CheckConnectTimer();
 
-  // Runs after every successful connection or reconnection while
-  // SendAsReconn is ticked: sends the console line, or starts the loaded
-  // command file.
-  std::function<void()> CheckSendDataAftConnect;
+  // The user's wish: 1 from a successful Connect until Disconnect.
+  int ConnectRequested() const { return m_connectRequested; }
 
-  int ConnectRequested = 0;
+ signals:
+  // After every successful connection or reconnection while SendAsReconn is
+  // ticked: the console line is sent, or the loaded command file started.
+  void CheckSendDataAftConnect();
 
  private:
   // The open's result; nothing when a line-setting list had no item selected
@@ -48,4 +49,5 @@ class ConnectionController : public QObject {
   SerialLink& m_link;
   Sleeper& m_sleeper;
   Notifier& m_notifier;
+  int m_connectRequested = 0;
 };

@@ -50,7 +50,7 @@ void PortAccessController::RescanPorts() {
 
   const PortListing listing = m_ports.scan();
   const bool found = !listing.ports.empty();
-  if (!found && !StartingUp) {
+  if (!found && !m_startingUp) {
     m_notifier.message(&m_form, ":-(");
     m_notifier.message(&m_form, "Запустите программу от имени администратора или выберите порт вручную");
   }
@@ -66,6 +66,12 @@ void PortAccessController::RescanPorts() {
   for (int n = 1; n <= kFallbackPorts; ++n) chooser->addItem(QStringLiteral("COM%1").arg(n));
   chooser->setCurrentIndex(-1);
   chooser->clearEditText();
+}
+
+void PortAccessController::rescanAtStartUp() {
+  m_startingUp = true;
+  RescanPorts();
+  m_startingUp = false;
 }
 
 void PortAccessController::BTRescanClick() {

@@ -26,18 +26,19 @@ class PortAccessController : public QObject {
   PortAccessController(TForm1& form, SerialLink& link, PortList& ports, Notifier& notifier);
 
   void RescanPorts();
+  // The start-up rescan: the same, but it tells the user nothing.
+  void rescanAtStartUp();
   void BTRescanClick();
   // True when the port is open and configured. Throws SettingsError when a
   // line-setting list has no item selected.
   bool OpenPort();
   void ClosePort();
 
-  // On while start-up rescans the ports: the rescan then tells nothing.
-  bool StartingUp = false;
-
  private:
   TForm1& m_form;
   SerialLink& m_link;
   PortList& m_ports;
   Notifier& m_notifier;
+  // On while start-up rescans the ports: the rescan then tells nothing.
+  bool m_startingUp = false;
 };

@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ReceiveViewTest, FilterHidesEntriesFromWindowFileAndCounterButTheAfterAnswerStepStillRuns) {
   int answers = 0;
-  terminal->receive().SendAfterAnswer = [&answers] { ++answers; };
+  QObject::connect(&terminal->receive(), &ReceiveController::packetRendered, [&answers] { ++answers; });
   form().FiltrLog->setText("OK");
   form().StartLog->click();
   const std::string file = terminal->logFile().LogFileName();
@@ -266,10 +266,10 @@ TEST_F(ReceiveViewTest, TheFrozenCopyEndsWithExactlyOneEmptyLineBeforeTheStopLin
 
 TEST_F(ReceiveViewTest, AnAnswerSentFromTheHandOverShowsTheBytesItAnswers) {
   QString shownAtSend;
-  terminal->receive().SendAfterAnswer = [&] {
+  QObject::connect(&terminal->receive(), &ReceiveController::packetRendered, [&] {
     terminal->transmit().SendPortData("AT");
     shownAtSend = form().StaticText3->text();
-  };
+  });
   // Over 1500 bytes are handed over in the tick that reads them.
   port.incoming += std::string(1600, 'x');
   tickAfter(1);

@@ -80,7 +80,7 @@ TEST_F(ConnectTest, ConnectLocksTheSettingsAndDisconnectReleasesTheDevice) {
   EXPECT_TRUE(form().BTConnect->isEnabled());
   EXPECT_TRUE(portControlsDisabled(form()));
   EXPECT_EQ(backgroundColor(form().ComPort), colors::green());
-  EXPECT_EQ(terminal->connection().ConnectRequested, 1);
+  EXPECT_EQ(terminal->connection().ConnectRequested(), 1);
   EXPECT_TRUE(notifier.messages.isEmpty());
 
   form().BTConnect->click();
@@ -89,7 +89,7 @@ TEST_F(ConnectTest, ConnectLocksTheSettingsAndDisconnectReleasesTheDevice) {
   EXPECT_EQ(form().BTConnect->text(), "Connect");
   EXPECT_TRUE(portControlsEnabled(form()));
   EXPECT_EQ(backgroundColor(form().ComPort), colors::windowBackground());
-  EXPECT_EQ(terminal->connection().ConnectRequested, 0);
+  EXPECT_EQ(terminal->connection().ConnectRequested(), 0);
 }
 
 TEST_F(ConnectTest, FailedConnectsSayWhyAndLeaveEverythingAsItWas) {

@@ -253,7 +253,7 @@ TEST_F(SendPortDataTest, RecordingRefreshesTheOpenHistoryListOnlyWhileAskedTo) {
   startConnected();
   send("one");
   EXPECT_EQ(form().FastOldCmd->count(), 0) << "the list is refilled when it is opened";
-  terminal->console().HistoryShown = true;
+  terminal->console().setHistoryShown(true);
   send("two");
   ASSERT_EQ(form().FastOldCmd->count(), 2);
   EXPECT_EQ(form().FastOldCmd->item(0)->text(), "two");
