@@ -44,7 +44,7 @@ class FileDescriptor {
   int m_fd;
 };
 
-bool writeAll(int fd, const std::string& bytes) {
+bool writeAll(int fd, std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -107,7 +107,7 @@ FileResult readExact(const std::string& path, size_t size, std::string& out) {
   return {};
 }
 
-FileResult writeAtomically(const std::string& path, const std::string& bytes) {
+FileResult writeAtomically(const std::string& path, std::string_view bytes) {
   std::string tempPath;
   FileDescriptor fd(createTemporary(path, tempPath));
   if (fd.get() < 0) return FileResult::failure(systemError(path, errno));

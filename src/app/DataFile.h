@@ -4,6 +4,7 @@
 // box; nothing here shows anything.
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 struct FileResult {
@@ -19,5 +20,5 @@ bool exists(const std::string& path);
 FileResult readExact(const std::string& path, size_t size, std::string& out);
 // Writes `bytes` to a temporary file beside `path`, flushes it to disk and
 // renames it over `path`, so a failed save never leaves a truncated file.
-FileResult writeAtomically(const std::string& path, const std::string& bytes);
+FileResult writeAtomically(const std::string& path, std::string_view bytes);
 }  // namespace DataFile

@@ -3,7 +3,7 @@
 namespace HistoryFile {
 
 FileResult loadOrCreate(CommandHistory& history, const std::string& path) {
-  if (!DataFile::exists(path)) return DataFile::writeAtomically(path, history.toRecords());
+  if (!DataFile::exists(path)) return DataFile::writeAtomically(path, history.records());
 
   std::string image;
   FileResult result = DataFile::readExact(path, CommandHistory::kFileSize, image);
@@ -14,7 +14,7 @@ FileResult loadOrCreate(CommandHistory& history, const std::string& path) {
 
 FileResult saveIfExists(const CommandHistory& history, const std::string& path) {
   if (!DataFile::exists(path)) return {};
-  return DataFile::writeAtomically(path, history.toRecords());
+  return DataFile::writeAtomically(path, history.records());
 }
 
 }  // namespace HistoryFile

@@ -36,7 +36,7 @@ TEST_F(HistoryFileTest, SavedHistoryLoadsBackIntoAFreshStore) {
   history.AddOldCmd("AT+GMR");
   history.AddOldCmd("AT");
   ASSERT_TRUE(HistoryFile::saveIfExists(history).ok);
-  EXPECT_EQ(readAll("OldCmd"), history.toRecords());
+  EXPECT_EQ(readAll("OldCmd"), history.records());
 
   CommandHistory restarted;
   const FileResult result = HistoryFile::loadOrCreate(restarted);
@@ -47,9 +47,9 @@ TEST_F(HistoryFileTest, SavedHistoryLoadsBackIntoAFreshStore) {
 TEST_F(HistoryFileTest, RecordsAfterTheFiftiethAreIgnored) {
   CommandHistory source;
   source.AddOldCmd("kept");
-  writeAll("OldCmd", source.toRecords() + std::string("\x05"
-                                                      "extra",
-                                                      6));
+  writeAll("OldCmd", std::string(source.records()) + std::string("\x05"
+                                                                 "extra",
+                                                                 6));
 
   ASSERT_TRUE(HistoryFile::loadOrCreate(history).ok);
   EXPECT_EQ(history.entries(), std::vector<std::string>{"kept"});
