@@ -81,7 +81,7 @@ void Terminal::FormCreate() {
   m_receive->setRxIdleTimeoutMs(0);
 
   loadMacroStore();
-  if (FileResult loaded = HistoryFile::loadOrCreate(m_history); !loaded.ok)
+  if (FileResult loaded = HistoryFile::loadOrCreate(m_platform.files, m_history); !loaded.ok)
     reportError(QString::fromLocal8Bit(loaded.error));
   else
     m_console->ReadOldCmd();
@@ -100,7 +100,7 @@ void Terminal::FormCreate() {
 }
 
 bool Terminal::FormClose() {
-  if (FileResult result = HistoryFile::saveIfExists(m_history); !result.ok) {
+  if (FileResult result = HistoryFile::saveIfExists(m_platform.files, m_history); !result.ok) {
     reportError(QString::fromLocal8Bit(result.error));
     // The window stays open once, so the user can free the disk or the
     // folder and close again; a second close leaves all the same.

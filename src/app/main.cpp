@@ -13,6 +13,7 @@
 #include "app/Terminal.h"
 #include "platform/CursorPointerPosition.h"
 #include "platform/DialogNotifier.h"
+#include "platform/PosixFileStore.h"
 #include "platform/PosixSerialPort.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemPortList.h"
@@ -95,7 +96,8 @@ int main(int argc, char** argv) {
   SystemClock clock;
   ThreadSleeper sleeper;
   CursorPointerPosition pointer;
-  Terminal terminal({port, ports, clock, sleeper, pointer, notifier});
+  PosixFileStore files;
+  Terminal terminal({port, ports, clock, sleeper, pointer, notifier, files});
   if (newFolder) terminal.showDataFolder(QDir::currentPath());
 
   TForm1& form = terminal.form();

@@ -1,9 +1,10 @@
-#include "app/DataFile.h"
+#include "platform/PosixFileStore.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -77,37 +78,41 @@ int createTemporary(const std::string& path, std::string& tempPath) {
 
 }  // namespace
 
-namespace DataFile {
-
-bool exists(const std::string& path) {
+bool PosixFileStore::exists(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
-FileResult readExact(const std::string& path, size_t size, std::string& out) {
+FileRead PosixFileStore::read(const std::string& path, size_t atMost) {
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) return FileResult::failure(systemError(path, errno));
+  if (fd.get() < 0) {
+    if (errno == ENOENT) return {FileRead::Status::Missing, {}, {}};
+    return {FileRead::Status::Failed, {}, systemError(path, errno)};
+  }
 
-  std::string buffer(size, '\0');
+  // Room for the whole file at once when its size is known; one byte more
+  // lets the read that meets the end need no second buffer.
+  struct stat info {};
+  const size_t expected = ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode)
+                              ? static_cast<size_t>(info.st_size) + 1
+                              : size_t{4096};
+  std::string bytes;
   size_t done = 0;
-  while (done < size) {
-    const ssize_t n = ::read(fd.get(), buffer.data() + done, size - done);
+  while (done < atMost) {
+    if (done == bytes.size()) bytes.resize(std::min(atMost, std::max(done * 2, expected)));
+    const ssize_t n = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return FileResult::failure(systemError(path, errno));
+      return {FileRead::Status::Failed, {}, systemError(path, errno)};
     }
     if (n == 0) break;
     done += static_cast<size_t>(n);
   }
-  if (done < size) {
-    return FileResult::failure(path + ": unexpected end of file (" + std::to_string(done) + " of " +
-                               std::to_string(size) + " bytes)");
-  }
-  out = std::move(buffer);
-  return {};
+  bytes.resize(done);
+  return {FileRead::Status::Read, std::move(bytes), {}};
 }
 
-FileResult writeAtomically(const std::string& path, std::string_view bytes) {
+FileResult PosixFileStore::writeAtomically(const std::string& path, std::string_view bytes) {
   std::string tempPath;
   FileDescriptor fd(createTemporary(path, tempPath));
   if (fd.get() < 0) return FileResult::failure(systemError(path, errno));
@@ -136,4 +141,7 @@ FileResult writeAtomically(const std::string& path, std::string_view bytes) {
   return {};
 }
 
-}  // namespace DataFile
+FileResult PosixFileStore::rename(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) return FileResult::failure(systemError(from, errno));
+  return {};
+}
