@@ -27,7 +27,7 @@
 Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
     : m_platform(platform), m_link(platform.port, platform.sleeper), m_form(std::make_unique<TForm1>()) {
   TForm1& f = *m_form;
-  m_logFile = std::make_unique<LogFileController>(f, platform.clock, platform.notifier);
+  m_logFile = std::make_unique<LogFileController>(f, platform.clock, platform.notifier, platform.files);
   m_logView = std::make_unique<LogView>(f, *m_logFile, labelRefreshMs);
   m_portAccess = std::make_unique<PortAccessController>(f, m_link, platform.ports, platform.notifier);
   m_connection =

@@ -12,6 +12,7 @@
 // Implementations: PosixFileStore, tests/doubles/FakeFileStore.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,6 +33,20 @@ struct FileRead {
   bool failed() const { return status == Status::Failed; }
 };
 
+// An open log file. Each append goes to the system at once, with nothing
+// kept back in the program, so `tail -f` follows the file and a crash loses
+// nothing already appended. Destroying the handle closes the file.
+class AppendFile {
+ public:
+  virtual ~AppendFile() = default;
+  virtual FileResult append(std::string_view bytes) = 0;
+};
+
+struct CreatedFile {
+  std::unique_ptr<AppendFile> file;  // null when the file could not be created
+  std::string error;                 // "<path>: <system text>" then
+};
+
 class FileStore {
  public:
   virtual ~FileStore() = default;
@@ -46,6 +61,9 @@ class FileStore {
   virtual FileResult writeAtomically(const std::string& path, std::string_view bytes) = 0;
   // Renames within a folder, replacing `to`.
   virtual FileResult rename(const std::string& from, const std::string& to) = 0;
+  // Creates the file empty (replacing one of the same name) and opens it
+  // for appending.
+  virtual CreatedFile createForAppending(const std::string& path) = 0;
 
   // A fixed-size record file: exactly its first `size` bytes. A shorter
   // file Failed with an "unexpected end of file" text.

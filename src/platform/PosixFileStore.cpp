@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -76,6 +77,21 @@ int createTemporary(const std::string& path, std::string& tempPath) {
   return -1;
 }
 
+// The log file: appends straight to the descriptor, no buffer of our own.
+class PosixAppendFile : public AppendFile {
+ public:
+  PosixAppendFile(int fd, std::string path) : m_fd(fd), m_path(std::move(path)) {}
+
+  FileResult append(std::string_view bytes) override {
+    if (!writeAll(m_fd.get(), bytes)) return FileResult::failure(systemError(m_path, errno));
+    return {};
+  }
+
+ private:
+  FileDescriptor m_fd;
+  std::string m_path;
+};
+
 }  // namespace
 
 bool PosixFileStore::exists(const std::string& path) {
@@ -144,4 +160,10 @@ FileResult PosixFileStore::writeAtomically(const std::string& path, std::string_
 FileResult PosixFileStore::rename(const std::string& from, const std::string& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) return FileResult::failure(systemError(from, errno));
   return {};
+}
+
+CreatedFile PosixFileStore::createForAppending(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0666);
+  if (fd < 0) return {nullptr, systemError(path, errno)};
+  return {std::make_unique<PosixAppendFile>(fd, path), {}};
 }

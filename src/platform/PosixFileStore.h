@@ -7,6 +7,9 @@
 // copied), write, fsync, close, rename over the target, and fsync the folder
 // so the rename itself is durable. Any failure before the rename removes the
 // temporary file and leaves the target untouched.
+//
+// An append is one write() of the whole entry (repeated only for what a
+// signal or a full pipe left over), so the kernel has it at once.
 
 #include "platform/FileStore.h"
 
@@ -16,4 +19,5 @@ class PosixFileStore : public FileStore {
   FileRead read(const std::string& path, size_t atMost) override;
   FileResult writeAtomically(const std::string& path, std::string_view bytes) override;
   FileResult rename(const std::string& from, const std::string& to) override;
+  CreatedFile createForAppending(const std::string& path) override;
 };

@@ -1,6 +1,7 @@
 #include "doubles/FakeFileStore.h"
 
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -8,6 +9,23 @@ std::string systemError(const std::string& path, int error) {
   return path + ": " + std::strerror(error);
 }
 }  // namespace
+
+// Grows the store's entry for its path.
+class FakeFileStore::Appender : public AppendFile {
+ public:
+  Appender(FakeFileStore& store, std::string path) : m_store(store), m_path(std::move(path)) {}
+
+  FileResult append(std::string_view bytes) override {
+    if (const Failure* f = m_store.failureAt(Step::Append, m_path))
+      return FileResult::failure(systemError(m_path, f->error));
+    m_store.files[m_path].append(bytes);
+    return {};
+  }
+
+ private:
+  FakeFileStore& m_store;
+  std::string m_path;
+};
 
 void FakeFileStore::fail(Step step, int error, const std::string& path) {
   m_failures.push_back({step, error, path});
@@ -49,4 +67,10 @@ FileResult FakeFileStore::rename(const std::string& from, const std::string& to)
   files.erase(file);
   files[to] = std::move(bytes);
   return {};
+}
+
+CreatedFile FakeFileStore::createForAppending(const std::string& path) {
+  if (const Failure* f = failureAt(Step::Open, path)) return {nullptr, systemError(path, f->error)};
+  files[path].clear();
+  return {std::make_unique<Appender>(*this, path), {}};
 }

@@ -6,7 +6,9 @@
 // makes every later save fail at its write with "<path>: No space left on
 // device", until clearFailures(). A save passes its steps in the order the
 // real one does (open the temporary file, write, fsync, rename over the
-// target) and changes the target only when all of them succeed.
+// target) and changes the target only when all of them succeed. A file
+// created for appending is an entry of `files` that grows with each append;
+// creating it fails at Open.
 
 #include <cerrno>
 #include <map>
@@ -18,12 +20,13 @@
 class FakeFileStore : public FileStore {
  public:
   enum class Step {
-    Open,       // opening for reading, or creating a save's temporary file
+    Open,       // opening for reading, creating a save's temporary file or a file for appending
     Read,       // a read that fails part-way
     ShortRead,  // a read that ends early: half the bytes, no error
     Write,
     Fsync,
     Rename,  // the rename of a save, and rename()
+    Append,  // an append to a file created for appending
   };
 
   std::map<std::string, std::string> files;
@@ -37,8 +40,11 @@ class FakeFileStore : public FileStore {
   FileRead read(const std::string& path, size_t atMost) override;
   FileResult writeAtomically(const std::string& path, std::string_view bytes) override;
   FileResult rename(const std::string& from, const std::string& to) override;
+  CreatedFile createForAppending(const std::string& path) override;
 
  private:
+  class Appender;
+
   struct Failure {
     Step step;
     int error;

@@ -156,4 +156,31 @@ TEST_F(PosixFileStoreTest, RenameReplacesTheTargetOrReportsWhyNot) {
   EXPECT_EQ(missing.error, "CmdConfig: No such file or directory");
 }
 
+TEST_F(PosixFileStoreTest, AFileCreatedForAppendingReplacesAnOldOneAndHoldsEachAppendAtOnce) {
+  const std::string name = "LOG_2024 3 5 21 10 1.txt";
+  writeAll(name, "an earlier run");
+  CreatedFile created = files.createForAppending(name);
+  ASSERT_TRUE(created.file) << created.error;
+  EXPECT_EQ(readAll(name), "");
+
+  ASSERT_TRUE(created.file->append("AT\r\n").ok);
+  EXPECT_EQ(readAll(name), "AT\r\n") << "a reader sees the entry while the file is open";
+  ASSERT_TRUE(created.file->append("\xCF\xF0\xE8\r\n").ok);
+  EXPECT_EQ(readAll(name), "AT\r\n\xCF\xF0\xE8\r\n");
+  created.file.reset();
+  EXPECT_EQ(readAll(name), "AT\r\n\xCF\xF0\xE8\r\n");
+}
+
+TEST_F(PosixFileStoreTest, AppendingFailuresCarryThePathAndTheSystemText) {
+  const CreatedFile missing = files.createForAppending("no such dir/LOG.txt");
+  EXPECT_FALSE(missing.file);
+  EXPECT_EQ(missing.error, "no such dir/LOG.txt: No such file or directory");
+
+  CreatedFile full = files.createForAppending("/dev/full");
+  ASSERT_TRUE(full.file) << full.error;
+  const FileResult result = full.file->append("OK\r\n");
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error, "/dev/full: No space left on device");
+}
+
 }  // namespace
