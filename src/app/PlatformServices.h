@@ -5,6 +5,7 @@
 // ones (a real serial port on a pseudo-terminal, files in a temporary folder).
 
 class Clock;
+class DeviceProbe;
 class FileStore;
 class Notifier;
 class PointerPosition;
@@ -20,4 +21,5 @@ struct PlatformServices {
   PointerPosition& pointer;
   Notifier& notifier;
   FileStore& files;
+  DeviceProbe& devices;
 };

@@ -29,7 +29,8 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   TForm1& f = *m_form;
   m_logFile = std::make_unique<LogFileController>(f, platform.clock, platform.notifier, platform.files);
   m_logView = std::make_unique<LogView>(f, *m_logFile, labelRefreshMs);
-  m_portAccess = std::make_unique<PortAccessController>(f, m_link, platform.ports, platform.notifier);
+  m_portAccess =
+      std::make_unique<PortAccessController>(f, m_link, platform.ports, platform.devices, platform.notifier);
   m_connection =
       std::make_unique<ConnectionController>(f, *m_portAccess, m_link, platform.sleeper, platform.notifier);
   m_transmit = std::make_unique<TransmitController>(f, m_link, m_history, *m_logView, m_totals,

@@ -16,6 +16,7 @@
 #include "platform/PosixFileStore.h"
 #include "platform/PosixSerialPort.h"
 #include "platform/SystemClock.h"
+#include "platform/SystemDeviceProbe.h"
 #include "platform/SystemPortList.h"
 #include "platform/ThreadSleeper.h"
 #include "ui/TForm1.h"
@@ -97,7 +98,8 @@ int main(int argc, char** argv) {
   ThreadSleeper sleeper;
   CursorPointerPosition pointer;
   PosixFileStore files;
-  Terminal terminal({port, ports, clock, sleeper, pointer, notifier, files});
+  SystemDeviceProbe devices;
+  Terminal terminal({port, ports, clock, sleeper, pointer, notifier, files, devices});
   if (newFolder) terminal.showDataFolder(QDir::currentPath());
 
   TForm1& form = terminal.form();

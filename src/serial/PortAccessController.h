@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+class DeviceProbe;
 class Notifier;
 class PortList;
 class SerialLink;
@@ -23,7 +24,8 @@ struct SettingsError : std::runtime_error {
 class PortAccessController : public QObject {
   Q_OBJECT
  public:
-  PortAccessController(TForm1& form, SerialLink& link, PortList& ports, Notifier& notifier);
+  PortAccessController(TForm1& form, SerialLink& link, PortList& ports, DeviceProbe& devices,
+                       Notifier& notifier);
 
   void RescanPorts();
   void BTRescanClick();
@@ -39,5 +41,6 @@ class PortAccessController : public QObject {
   TForm1& m_form;
   SerialLink& m_link;
   PortList& m_ports;
+  DeviceProbe& m_devices;
   Notifier& m_notifier;
 };

@@ -12,6 +12,7 @@
 #include "platform/PosixFileStore.h"
 #include "platform/PosixSerialPort.h"
 #include "platform/SystemClock.h"
+#include "platform/SystemDeviceProbe.h"
 #include "platform/ThreadSleeper.h"
 
 struct RealPlatform {
@@ -22,6 +23,7 @@ struct RealPlatform {
   FakePointer pointer;
   RecordingNotifier notifier;
   PosixFileStore files;
+  SystemDeviceProbe devices;
 
-  PlatformServices services() { return {port, ports, clock, sleeper, pointer, notifier, files}; }
+  PlatformServices services() { return {port, ports, clock, sleeper, pointer, notifier, files, devices}; }
 };

@@ -4,7 +4,8 @@
 // memory, a port list, a clock and waits the test controls, and a notifier
 // that records instead of showing. The data and log files are real files in
 // that directory, unless a test points `files` at `fakeFiles` before start()
-// to make a file step fail. Tests drive the real widgets and call the timer
+// to make a file step fail; typed port names are resolved against the real
+// /dev. Tests drive the real widgets and call the timer
 // handlers directly, so nothing depends on timing.
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "doubles/FakeSleeper.h"
 #include "doubles/RecordingNotifier.h"
 #include "platform/PosixFileStore.h"
+#include "platform/SystemDeviceProbe.h"
 #include "support/TempWorkDir.h"
 #include "ui/TForm1.h"
 
@@ -37,6 +39,7 @@ class TerminalHarness : public ::testing::Test {
   PosixFileStore posixFiles;
   FakeFileStore fakeFiles;
   FileStore* files = &posixFiles;
+  SystemDeviceProbe devices;
   std::unique_ptr<Terminal> terminal;
 
   TerminalHarness();
