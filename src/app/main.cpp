@@ -13,6 +13,7 @@
 #include "app/Terminal.h"
 #include "platform/CursorPointerPosition.h"
 #include "platform/DialogNotifier.h"
+#include "platform/FolderSetup.h"
 #include "platform/PosixFileStore.h"
 #include "platform/PosixSerialPort.h"
 #include "platform/SystemClock.h"
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
   DialogNotifier notifier;
   bool newFolder = false;
   if (!folder.empty()) {
-    const DataFolder::Prepared prepared = DataFolder::prepare(folder);
+    const FolderSetup::Prepared prepared = FolderSetup::prepare(folder);
     const QString name = QString::fromLocal8Bit(folder);
     if (!prepared.ok || !QDir::setCurrent(name)) {
       notifier.error(nullptr,
