@@ -45,6 +45,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
     m_transmit->SendPortData(Cp1251::fromUnicode(m_form->MainStrCmd->text()));
   };
   f.onCloseRequest = [this] { return FormClose(); };
+  m_dataFiles = dataFileTable();
 
   // The timers run from the moment the main window exists, so their handlers
   // may already tick inside a message box shown during start-up.
@@ -81,18 +82,15 @@ void Terminal::FormCreate() {
   f.BTConnect->setFocus();
   m_receive->setRxIdleTimeoutMs(0);
 
-  loadMacroStore();
-  if (FileResult loaded = HistoryFile::loadOrCreate(m_platform.files, m_history); !loaded.ok)
-    reportError(QString::fromLocal8Bit(loaded.error));
-  else
-    m_console->ReadOldCmd();
+  loadDataFile(kMacroStoreFile);
+  loadDataFile(kHistoryFile);
 
   m_portAccess->StartingUp = true;
   m_portAccess->RescanPorts();
   m_portAccess->StartingUp = false;
 
   writeStartupHelp();
-  applySettingsFile();
+  loadDataFile(kSettingsFile);
   showMacroList();
   wireMacroPanel();
   f.ListDec->setEnabled(false);
@@ -101,18 +99,49 @@ void Terminal::FormCreate() {
 }
 
 bool Terminal::FormClose() {
-  if (FileResult result = HistoryFile::saveIfExists(m_platform.files, m_history); !result.ok) {
-    reportError(QString::fromLocal8Bit(result.error));
-    // The window stays open once, so the user can free the disk or the
-    // folder and close again; a second close leaves all the same.
-    if (!m_closeFailedOnce) {
-      m_closeFailedOnce = true;
-      return false;
-    }
-  }
+  if (!saveDataFile(kHistoryFile)) return false;
   m_logFile->close();
-  saveSettingsFile();
-  return true;
+  return saveDataFile(kSettingsFile);
+}
+
+std::array<Terminal::DataFileRow, Terminal::kDataFileCount> Terminal::dataFileTable() {
+  return {{
+      // The macro store: loaded at start-up before the history, reset and
+      // rewritten there when damaged; shut-down never saves it.
+      {"CmdConfig", {}, {}},
+      {HistoryFile::kFileName,
+       [this](const std::string& name) {
+         FileResult loaded = HistoryFile::loadOrCreate(m_platform.files, m_history, name);
+         if (loaded.ok) m_console->ReadOldCmd();
+         return loaded;
+       },
+       [this](const std::string& name) {
+         return HistoryFile::saveIfExists(m_platform.files, m_history, name);
+       }},
+      // The settings: applied after the port rescan and the start-up help,
+      // written at shut-down after the log file is closed.
+      {"ConfigTerminal", {}, {}},
+  }};
+}
+
+void Terminal::loadDataFile(DataFileId id) {
+  const DataFileRow& row = m_dataFiles[id];
+  if (!row.load) return;
+  if (const FileResult loaded = row.load(row.name); !loaded.ok)
+    reportError(QString::fromLocal8Bit(loaded.error));
+}
+
+bool Terminal::saveDataFile(DataFileId id) {
+  const DataFileRow& row = m_dataFiles[id];
+  if (!row.save) return true;
+  const FileResult saved = row.save(row.name);
+  if (saved.ok) return true;
+  reportError(QString::fromLocal8Bit(saved.error));
+  // The window stays open once, so the user can free the disk or the
+  // folder and close again; a second close leaves all the same.
+  if (m_closeFailedOnce) return true;
+  m_closeFailedOnce = true;
+  return false;
 }
 
 void Terminal::showDataFolder(const QString& path) {
