@@ -3,7 +3,7 @@
 // typed port name ("pts/3" is /dev/pts/3 when that exists, else
 // /dev/ttypts/3). Anything there counts, device, link or folder, unlike
 // FileStore::exists, which asks for a data file.
-// Implementations: SystemDeviceProbe; tests may pass their own.
+// Implementation: SystemDeviceProbe.
 
 #include <string>
 
