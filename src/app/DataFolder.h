@@ -4,7 +4,7 @@
 // folder is simply the working directory: started from a shell the program
 // stays in the current directory; the menu entry asks for a folder of its
 // own ($XDG_DATA_HOME/quorvane, by default ~/.local/share/quorvane); and
-// --data-dir names any folder.
+// --data-dir names any folder. Pure: platform/FolderSetup makes the folder.
 
 #include <optional>
 #include <string>
@@ -29,14 +29,5 @@ struct Environment {
 // say); without it and without an absolute $HOME the program stays where it
 // was started.
 std::string choose(const Request& request, const Environment& env);
-
-struct Prepared {
-  bool ok = true;
-  bool created = false;  // the folder did not exist before
-  std::string error;     // the system's text when !ok
-};
-
-// Makes sure `path` is a folder, creating it and its missing parents.
-Prepared prepare(const std::string& path);
 
 }  // namespace DataFolder

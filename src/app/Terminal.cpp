@@ -27,9 +27,10 @@
 Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
     : m_platform(platform), m_link(platform.port, platform.sleeper), m_form(std::make_unique<TForm1>()) {
   TForm1& f = *m_form;
-  m_logFile = std::make_unique<LogFileController>(f, platform.clock, platform.notifier);
+  m_logFile = std::make_unique<LogFileController>(f, platform.clock, platform.notifier, platform.files);
   m_logView = std::make_unique<LogView>(f, *m_logFile, labelRefreshMs);
-  m_portAccess = std::make_unique<PortAccessController>(f, m_link, platform.ports, platform.notifier);
+  m_portAccess =
+      std::make_unique<PortAccessController>(f, m_link, platform.ports, platform.devices, platform.notifier);
   m_connection =
       std::make_unique<ConnectionController>(f, *m_portAccess, m_link, platform.sleeper, platform.notifier);
   m_transmit = std::make_unique<TransmitController>(f, m_link, m_history, *m_logView, m_totals,
@@ -39,6 +40,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   m_housekeeping = std::make_unique<HousekeepingController>(f, platform.clock);
 
   wire();
+  m_dataFiles = dataFileTable();
 
   // The timers run from the moment the main window exists, so their handlers
   // may already tick inside a message box shown during start-up.
@@ -85,16 +87,13 @@ void Terminal::FormCreate() {
   f.BTConnect->setFocus();
   m_receive->setRxIdleTimeoutMs(0);
 
-  loadMacroStore();
-  if (FileResult loaded = HistoryFile::loadOrCreate(m_history); !loaded.ok)
-    reportError(QString::fromLocal8Bit(loaded.error));
-  else
-    m_console->ReadOldCmd();
+  loadDataFile(kMacroStoreFile);
+  loadDataFile(kHistoryFile);
 
   m_portAccess->rescanAtStartUp();
 
   writeStartupHelp();
-  applySettingsFile();
+  loadDataFile(kSettingsFile);
   showMacroList();
   wireMacroPanel();
   f.ListDec->setEnabled(false);
@@ -103,18 +102,49 @@ void Terminal::FormCreate() {
 }
 
 bool Terminal::FormClose() {
-  if (FileResult result = HistoryFile::saveIfExists(m_history); !result.ok) {
-    reportError(QString::fromLocal8Bit(result.error));
-    // The window stays open once, so the user can free the disk or the
-    // folder and close again; a second close leaves all the same.
-    if (!m_closeFailedOnce) {
-      m_closeFailedOnce = true;
-      return false;
-    }
-  }
+  if (!saveDataFile(kHistoryFile)) return false;
   m_logFile->close();
-  saveSettingsFile();
-  return true;
+  return saveDataFile(kSettingsFile);
+}
+
+std::array<Terminal::DataFileRow, Terminal::kDataFileCount> Terminal::dataFileTable() {
+  return {{
+      // The macro store: loaded at start-up before the history, reset and
+      // rewritten there when damaged; shut-down never saves it.
+      {"CmdConfig", {}, {}},
+      {HistoryFile::kFileName,
+       [this](const std::string& name) {
+         FileResult loaded = HistoryFile::loadOrCreate(m_platform.files, m_history, name);
+         if (loaded.ok) m_console->ReadOldCmd();
+         return loaded;
+       },
+       [this](const std::string& name) {
+         return HistoryFile::saveIfExists(m_platform.files, m_history, name);
+       }},
+      // The settings: applied after the port rescan and the start-up help,
+      // written at shut-down after the log file is closed.
+      {"ConfigTerminal", {}, {}},
+  }};
+}
+
+void Terminal::loadDataFile(DataFileId id) {
+  const DataFileRow& row = m_dataFiles[id];
+  if (!row.load) return;
+  if (const FileResult loaded = row.load(row.name); !loaded.ok)
+    reportError(QString::fromLocal8Bit(loaded.error));
+}
+
+bool Terminal::saveDataFile(DataFileId id) {
+  const DataFileRow& row = m_dataFiles[id];
+  if (!row.save) return true;
+  const FileResult saved = row.save(row.name);
+  if (saved.ok) return true;
+  reportError(QString::fromLocal8Bit(saved.error));
+  // The window stays open once, so the user can free the disk or the
+  // folder and close again; a second close leaves all the same.
+  if (m_closeFailedOnce) return true;
+  m_closeFailedOnce = true;
+  return false;
 }
 
 void Terminal::showDataFolder(const QString& path) {

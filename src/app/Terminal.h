@@ -5,15 +5,22 @@
 // then creates the three secondary windows, and runs the shut-down sequence
 // when the user closes the main window.
 //
-// Start-up never stops half-way: a step that fails (a damaged data file) is
-// reported and the remaining steps still run. Shut-down reports a failed
-// save and keeps the window open once; a second close request leaves all
-// the same, so the user is never trapped.
+// The data files are rows of one table: the file's name, what start-up
+// loads from it and what shut-down saves to it. The sequences run each row
+// at its place. Start-up never stops half-way: a load that fails (a damaged
+// data file) is reported and the remaining steps still run. Shut-down
+// reports a failed save and keeps the window open once; a second close
+// request leaves all the same, so the user is never trapped.
 
+#include <array>
+#include <cstddef>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "app/PlatformServices.h"
 #include "receive/ByteTotals.h"
+#include "platform/FileStore.h"
 #include "receive/PacketStatistics.h"
 #include "sending/CommandHistory.h"
 #include "serial/SerialLink.h"
@@ -70,13 +77,23 @@ class Terminal {
   void FormCreate();
   void reportError(const QString& text);
 
+  // A data file and its two steps, each given the file's name. An empty
+  // step does nothing: its owner fills it in.
+  struct DataFileRow {
+    std::string name;
+    std::function<FileResult(const std::string& name)> load;  // at start-up
+    std::function<FileResult(const std::string& name)> save;  // at shut-down
+  };
+  enum DataFileId : size_t { kMacroStoreFile, kHistoryFile, kSettingsFile, kDataFileCount };
+  std::array<DataFileRow, kDataFileCount> dataFileTable();
+  void loadDataFile(DataFileId id);
+  // False keeps the window open.
+  bool saveDataFile(DataFileId id);
+
   // Steps whose owners come later; kept at their place in the sequences.
-  void loadMacroStore() {}
   void writeStartupHelp() {}
-  void applySettingsFile() {}
   void showMacroList() {}
   void wireMacroPanel() {}
-  void saveSettingsFile() {}
 
   PlatformServices m_platform;
   SerialLink m_link;
@@ -95,5 +112,6 @@ class Terminal {
   std::unique_ptr<TFormEditHelpCmd> m_editHelpCmd;
   std::unique_ptr<TInfo> m_info;
   std::unique_ptr<TOpenPortError> m_openPortError;
+  std::array<DataFileRow, kDataFileCount> m_dataFiles;
   bool m_closeFailedOnce = false;
 };

@@ -13,8 +13,11 @@
 #include "app/Terminal.h"
 #include "platform/CursorPointerPosition.h"
 #include "platform/DialogNotifier.h"
+#include "platform/FolderSetup.h"
+#include "platform/PosixFileStore.h"
 #include "platform/PosixSerialPort.h"
 #include "platform/SystemClock.h"
+#include "platform/SystemDeviceProbe.h"
 #include "platform/SystemPortList.h"
 #include "platform/ThreadSleeper.h"
 #include "ui/TForm1.h"
@@ -79,7 +82,7 @@ int main(int argc, char** argv) {
   DialogNotifier notifier;
   bool newFolder = false;
   if (!folder.empty()) {
-    const DataFolder::Prepared prepared = DataFolder::prepare(folder);
+    const FolderSetup::Prepared prepared = FolderSetup::prepare(folder);
     const QString name = QString::fromLocal8Bit(folder);
     if (!prepared.ok || !QDir::setCurrent(name)) {
       notifier.error(nullptr,
@@ -95,7 +98,9 @@ int main(int argc, char** argv) {
   SystemClock clock;
   ThreadSleeper sleeper;
   CursorPointerPosition pointer;
-  Terminal terminal({port, ports, clock, sleeper, pointer, notifier});
+  PosixFileStore files;
+  SystemDeviceProbe devices;
+  Terminal terminal({port, ports, clock, sleeper, pointer, notifier, files, devices});
   if (newFolder) terminal.showDataFolder(QDir::currentPath());
 
   TForm1& form = terminal.form();

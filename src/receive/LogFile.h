@@ -1,32 +1,35 @@
 #pragma once
 // LogFile: the mirror of the log in a text file named after the moment it was
 // created ("LOG_2024 3 5 21 10 1.txt": no leading zeros). Each entry is one
-// line ended by CR LF, in Windows-1251, flushed at once so `tail -f` follows
-// it and a crash loses nothing already shown. Errors come back as the
-// system's text; the caller reports them once and stops mirroring.
+// line ended by CR LF, in Windows-1251, handed to the system at once so
+// `tail -f` follows it and a crash loses nothing already shown. The file is
+// created and appended to through the FileStore. Errors come back as
+// "<name>: <system text>"; the caller reports them once and stops mirroring.
 
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/Clock.h"
+#include "platform/FileStore.h"
 
 std::string LogFileName(const LocalTime& t);
 
 class LogFile {
  public:
-  LogFile() = default;
-  ~LogFile();
-  LogFile(const LogFile&) = delete;
-  LogFile& operator=(const LogFile&) = delete;
+  explicit LogFile(FileStore& files) : m_files(files) {}
 
-  // Creates (or replaces) the file. Returns false with the system's text.
-  bool create(const std::string& path, std::string& error);
-  // Writes entry + CR LF and flushes. Returns false with the system's text.
-  bool writeLine(std::string_view entry, std::string& error);
-  void close();
+  // Creates (or replaces) the file.
+  FileResult create(const std::string& path);
+  // Appends entry + CR LF.
+  FileResult writeLine(std::string_view entry);
+  void close() { m_file.reset(); }
   bool isOpen() const { return m_file != nullptr; }
 
  private:
-  std::FILE* m_file = nullptr;
+  FileStore& m_files;
+  std::unique_ptr<AppendFile> m_file;
+  // The line being written; kept so an entry costs no allocation once the
+  // buffer has grown to the longest line.
+  std::string m_line;
 };

@@ -8,8 +8,8 @@
 #include "platform/Notifier.h"
 #include "ui/TForm1.h"
 
-LogFileController::LogFileController(TForm1& form, Clock& clock, Notifier& notifier)
-    : m_form(form), m_clock(clock), m_notifier(notifier) {
+LogFileController::LogFileController(TForm1& form, Clock& clock, Notifier& notifier, FileStore& files)
+    : m_form(form), m_clock(clock), m_notifier(notifier), m_file(files) {
   connect(m_form.StartLog, &QPushButton::clicked, this, &LogFileController::StartLogClick);
 }
 
@@ -22,12 +22,11 @@ void LogFileController::StartLogClick() {
   }
   if (!m_file.isOpen()) {
     const std::string name = ::LogFileName(m_clock.now());
-    std::string error;
-    if (!m_file.create(name, error)) {
+    if (FileResult created = m_file.create(name); !created.ok) {
       // Nothing was created: stay off, so the next click tries again.
-      setStatus(QStringLiteral("Не удалось создать файл лога ") + Cp1251::toUnicode(name) + ": " +
-                QString::fromLocal8Bit(error));
-      m_notifier.error(&m_form, Cp1251::toUnicode(name) + ": " + QString::fromLocal8Bit(error));
+      const QString error = QString::fromLocal8Bit(created.error);
+      setStatus(QStringLiteral("Не удалось создать файл лога ") + error);
+      m_notifier.error(&m_form, error);
       return;
     }
     m_name = name;
@@ -39,15 +38,15 @@ void LogFileController::StartLogClick() {
 
 void LogFileController::write(std::string_view entry) {
   if (!m_active) return;
-  std::string error;
-  if (m_file.writeLine(entry, error)) return;
+  const FileResult written = m_file.writeLine(entry);
+  if (written.ok) return;
   // Stop before reporting: the error box runs a nested event loop in which
   // more entries may arrive, and each must not fail again.
   m_active = false;
   m_form.StartLog->setText("Go Log");
-  setStatus(QStringLiteral("Запись в файл лога остановлена из-за ошибки (") + Cp1251::toUnicode(m_name) +
-            ": " + QString::fromLocal8Bit(error) + ")");
-  m_notifier.error(&m_form, Cp1251::toUnicode(m_name) + ": " + QString::fromLocal8Bit(error));
+  const QString error = QString::fromLocal8Bit(written.error);
+  setStatus(QStringLiteral("Запись в файл лога остановлена из-за ошибки (") + error + ")");
+  m_notifier.error(&m_form, error);
 }
 
 void LogFileController::close() {

@@ -12,13 +12,14 @@
 #include "receive/LogFile.h"
 
 class Clock;
+class FileStore;
 class Notifier;
 class TForm1;
 
 class LogFileController : public QObject {
   Q_OBJECT
  public:
-  LogFileController(TForm1& form, Clock& clock, Notifier& notifier);
+  LogFileController(TForm1& form, Clock& clock, Notifier& notifier, FileStore& files);
 
   void StartLogClick();
   // Writes one log entry while mirroring is on.

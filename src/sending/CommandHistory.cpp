@@ -1,73 +1,68 @@
 #include "sending/CommandHistory.h"
 
 #include <algorithm>
-#include <cstring>
+
+#include "records/RecordCodec.h"
+
+namespace {
+// Each record is one short string that fills it whole.
+constexpr RecordCodec::ShortString kEntrySlot{0, CommandHistory::kCapacity};
+static_assert(kEntrySlot.size() == CommandHistory::kRecordSize);
+}  // namespace
 
 CommandHistory::CommandHistory() = default;
 
-namespace {
-
-using Record = std::array<unsigned char, CommandHistory::kRecordSize>;
-
-// Only the length byte and the characters it covers belong to the entry;
-// whatever follows them in the record is left over from older entries.
-bool holds(const Record& record, std::string_view line) {
-  return record[0] == line.size() && std::memcmp(record.data() + 1, line.data(), line.size()) == 0;
+std::span<unsigned char> CommandHistory::record(int k) {
+  return std::span(m_image).subspan(static_cast<size_t>(k - 1) * kRecordSize, kRecordSize);
 }
 
-}  // namespace
+std::span<const unsigned char> CommandHistory::record(int k) const {
+  return std::span(m_image).subspan(static_cast<size_t>(k - 1) * kRecordSize, kRecordSize);
+}
 
 bool CommandHistory::AddOldCmd(std::string_view line) {
   // An empty line would match every unused entry and could land on top as
   // an "entry in use" of length 0; the send path never records one anyway.
   if (line.empty() || line.size() >= static_cast<size_t>(kCapacity)) return false;
 
+  // Only the text the length byte covers belongs to an entry; whatever
+  // follows it in the record is left over from older entries.
   int last = kEntries;  // 1-based: the slot whose content is given up
   for (int k = kEntries; k >= 1; --k) {
-    if (holds(m_records[k - 1], line)) {
+    if (RecordCodec::readShortString(record(k), kEntrySlot) == line) {
       last = k;
       break;
     }
   }
-  for (int n = last; n >= 2; --n) m_records[n - 1] = m_records[n - 2];
+  // Entries 1..last-1 move down by one whole record, leftovers included.
+  const auto begin = m_image.begin();
+  std::copy_backward(begin, begin + (last - 1) * kRecordSize, begin + last * kRecordSize);
 
   // Entry 1 keeps its bytes past the new length, as a short string would.
-  Record& top = m_records[0];
-  top[0] = static_cast<unsigned char>(line.size());
-  std::memcpy(top.data() + 1, line.data(), line.size());
+  RecordCodec::writeShortString(record(1), kEntrySlot, line);
   return true;
 }
 
 std::string CommandHistory::entry(int k) const {
   if (k < 1 || k > kEntries) return {};
-  const Record& record = m_records[k - 1];
-  return std::string(reinterpret_cast<const char*>(record.data() + 1), record[0]);
+  return std::string(RecordCodec::readShortString(record(k), kEntrySlot));
 }
 
 std::vector<std::string> CommandHistory::entries() const {
   std::vector<std::string> inUse;
   for (int k = 1; k <= kEntries; ++k) {
-    if (m_records[k - 1][0] != 0) inUse.push_back(entry(k));
+    const std::string_view text = RecordCodec::readShortString(record(k), kEntrySlot);
+    if (!text.empty()) inUse.emplace_back(text);
   }
   return inUse;
 }
 
-std::string CommandHistory::toRecords() const {
-  std::string image;
-  image.reserve(kFileSize);
-  for (const Record& record : m_records)
-    image.append(reinterpret_cast<const char*>(record.data()), record.size());
-  return image;
+std::string_view CommandHistory::records() const {
+  return {reinterpret_cast<const char*>(m_image.data()), m_image.size()};
 }
 
 void CommandHistory::fromRecords(std::string_view records) {
-  // A short image (never handed over by HistoryFile) leaves the rest empty.
-  for (int k = 0; k < kEntries; ++k) {
-    Record& record = m_records[k];
-    record.fill(0);
-    const size_t offset = static_cast<size_t>(k) * kRecordSize;
-    if (offset >= records.size()) continue;
-    const size_t count = std::min<size_t>(kRecordSize, records.size() - offset);
-    std::memcpy(record.data(), records.data() + offset, count);
-  }
+  m_image.fill(0);
+  const size_t count = std::min(records.size(), m_image.size());
+  std::copy_n(reinterpret_cast<const unsigned char*>(records.data()), count, m_image.begin());
 }

@@ -8,6 +8,7 @@
 // history drop-down. Loading and saving go through HistoryFile.
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,13 +31,19 @@ class CommandHistory {
   // The entries in use, newest first.
   std::vector<std::string> entries() const;
 
-  // The 12800-byte image of the file, and back. fromRecords takes exactly
-  // kFileSize bytes (extra bytes are ignored by the caller).
-  std::string toRecords() const;
+  // The 12800-byte image of the file: a view of the store itself, valid
+  // while the history lives and until the next change.
+  std::string_view records() const;
+  // Takes the file's image; a shorter one (never handed over by
+  // HistoryFile) leaves the rest empty, extra bytes are ignored.
   void fromRecords(std::string_view records);
 
  private:
-  // Raw records, so bytes after an entry's length survive a load/save
-  // round trip exactly as the file had them.
-  std::array<std::array<unsigned char, kRecordSize>, kEntries> m_records{};
+  // Record k (1..50) of the image.
+  std::span<unsigned char> record(int k);
+  std::span<const unsigned char> record(int k) const;
+
+  // The raw file image, so bytes after an entry's length survive a
+  // load/save round trip exactly as the file had them.
+  std::array<unsigned char, kFileSize> m_image{};
 };

@@ -1,20 +1,21 @@
 #include "sending/HistoryFile.h"
 
+#include <utility>
+
 namespace HistoryFile {
 
-FileResult loadOrCreate(CommandHistory& history, const std::string& path) {
-  if (!DataFile::exists(path)) return DataFile::writeAtomically(path, history.toRecords());
-
-  std::string image;
-  FileResult result = DataFile::readExact(path, CommandHistory::kFileSize, image);
+FileResult loadOrCreate(FileStore& files, CommandHistory& history, const std::string& path) {
+  FileRead file = files.readExact(path, CommandHistory::kFileSize);
+  if (file.missing()) return files.writeAtomically(path, history.records());
   // A damaged file must not wipe what is in memory.
-  if (result.ok) history.fromRecords(image);
-  return result;
+  if (file.failed()) return FileResult::failure(std::move(file.error));
+  history.fromRecords(file.bytes);
+  return {};
 }
 
-FileResult saveIfExists(const CommandHistory& history, const std::string& path) {
-  if (!DataFile::exists(path)) return {};
-  return DataFile::writeAtomically(path, history.toRecords());
+FileResult saveIfExists(FileStore& files, const CommandHistory& history, const std::string& path) {
+  if (!files.exists(path)) return {};
+  return files.writeAtomically(path, history.records());
 }
 
 }  // namespace HistoryFile

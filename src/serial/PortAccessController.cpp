@@ -2,9 +2,9 @@
 
 #include <QComboBox>
 #include <QPushButton>
-#include <filesystem>
 
 #include "platform/Cp1251.h"
+#include "platform/DeviceProbe.h"
 #include "platform/Notifier.h"
 #include "platform/PortList.h"
 #include "platform/PortPath.h"
@@ -30,16 +30,11 @@ int baudRate(const QComboBox* list) {
   if (ok && typed > 0) return typed;
   return selectedNumber(list);
 }
-
-bool pathExists(const std::string& path) {
-  std::error_code ignored;
-  return std::filesystem::exists(path, ignored);
-}
 }  // namespace
 
 PortAccessController::PortAccessController(TForm1& form, SerialLink& link, PortList& ports,
-                                           Notifier& notifier)
-    : m_form(form), m_link(link), m_ports(ports), m_notifier(notifier) {
+                                           DeviceProbe& devices, Notifier& notifier)
+    : m_form(form), m_link(link), m_ports(ports), m_devices(devices), m_notifier(notifier) {
   connect(m_form.BTRescan, &QPushButton::clicked, this, &PortAccessController::BTRescanClick);
 }
 
@@ -89,7 +84,8 @@ bool PortAccessController::OpenPort() {
   settings.stopBitsCode = stopItem >= 0 ? stopItem : m_link.PortConfig().stopBitsCode;
 
   if (name.empty()) m_notifier.message(&m_form, "Выбери порт!");
-  return m_link.OpenPort(resolvePortPath(name, pathExists), settings);
+  const auto exists = [this](const std::string& path) { return m_devices.exists(path); };
+  return m_link.OpenPort(resolvePortPath(name, exists), settings);
 }
 
 void PortAccessController::ClosePort() {

@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "app/DataFolder.h"
-#include "support/TempWorkDir.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct ChoiceCase {
   const char* what;
@@ -28,6 +23,7 @@ TEST(DataFolderTest, ChoosesTheFolderFromTheOptionsAndTheEnvironment) {
       {"menu: under HOME by default", nullptr, true, usual, "/home/ann/.local/share/quorvane"},
       {"menu: XDG_DATA_HOME when set", nullptr, true, withXdg, "/data/quorvane"},
       {"menu: a trailing slash is not doubled", nullptr, true, {"/data/", "/home/ann"}, "/data/quorvane"},
+      {"menu: nor one on HOME", nullptr, true, {"", "/home/ann/"}, "/home/ann/.local/share/quorvane"},
       {"menu: a relative XDG_DATA_HOME is ignored",
        nullptr,
        true,
@@ -46,36 +42,6 @@ TEST(DataFolderTest, ChoosesTheFolderFromTheOptionsAndTheEnvironment) {
     request.ownFolder = c.ownFolder;
     EXPECT_EQ(DataFolder::choose(request, c.env), c.expected) << c.what;
   }
-}
-
-struct DataFolderPrepareTest : ::testing::Test {
-  TempWorkDir dir;
-};
-
-TEST_F(DataFolderPrepareTest, CreatesMissingFoldersAndTellsWhetherItDid) {
-  const DataFolder::Prepared first = DataFolder::prepare("a/b/c/");
-  EXPECT_TRUE(first.ok) << first.error;
-  EXPECT_TRUE(first.created);
-  EXPECT_TRUE(fs::is_directory("a/b/c"));
-
-  const DataFolder::Prepared again = DataFolder::prepare("a/b/c");
-  EXPECT_TRUE(again.ok) << again.error;
-  EXPECT_FALSE(again.created) << "an existing folder is used as it is";
-
-  std::ofstream("a/b/c/OldCmd") << "kept";
-  EXPECT_TRUE(DataFolder::prepare(dir.path() + "/a/b").ok);
-  EXPECT_TRUE(fs::exists("a/b/c/OldCmd"));
-}
-
-TEST_F(DataFolderPrepareTest, AFileInTheWayIsAnErrorWithTheSystemsText) {
-  std::ofstream("taken") << "x";
-  for (const char* path : {"taken", "taken/sub"}) {
-    const DataFolder::Prepared result = DataFolder::prepare(path);
-    EXPECT_FALSE(result.ok) << path;
-    EXPECT_FALSE(result.created) << path;
-    EXPECT_FALSE(result.error.empty()) << path;
-  }
-  EXPECT_TRUE(fs::is_regular_file("taken"));
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "support/FileSizeLimit.h"
 #include "support/TerminalHarness.h"
@@ -98,5 +101,62 @@ TEST_F(StartupTest, ANewDataFolderIsNamedInTheStatusLineUntilTheLogTakesItOver) 
   EXPECT_TRUE(form().STLog->text().startsWith(QStringLiteral("Лог записывается в файл")))
       << form().STLog->text().toStdString();
 }
+
+// Each step of reading or writing "OldCmd" made to fail, with the files in
+// memory: the failure is shown with the system's text, the file keeps what
+// the last run left, start-up goes on, and shut-down keeps the window open
+// once.
+struct FileStepCase {
+  const char* name;
+  FakeFileStore::Step step;
+  int error;
+  bool atShutDown;
+  const char* text;
+};
+
+class FailingFileStep : public TerminalHarness, public ::testing::WithParamInterface<FileStepCase> {};
+
+TEST_P(FailingFileStep, IsReportedAndLeavesTheOldFileIntact) {
+  const FileStepCase& c = GetParam();
+  CommandHistory lastRun;
+  lastRun.AddOldCmd("from the last run");
+  const std::string old(lastRun.records());
+  files = &fakeFiles;
+  fakeFiles.files["OldCmd"] = old;
+
+  if (!c.atShutDown) {
+    fakeFiles.fail(c.step, c.error);
+    start();
+    ASSERT_EQ(notifier.errors.size(), 1);
+    EXPECT_EQ(notifier.errors.first(), c.text);
+    EXPECT_EQ(form().ComPort->currentText(), "USB0") << "the port rescan after the history still ran";
+    EXPECT_EQ(terminal->history().entries(), std::vector<std::string>{}) << "nothing half-read is used";
+  } else {
+    startConnected();
+    EXPECT_EQ(terminal->history().entries(), std::vector<std::string>{"from the last run"});
+    typeAndEnter("this run");
+    fakeFiles.fail(c.step, c.error);
+    EXPECT_FALSE(terminal->FormClose());
+    ASSERT_EQ(notifier.errors.size(), 1);
+    EXPECT_EQ(notifier.errors.first(), c.text);
+    EXPECT_TRUE(terminal->FormClose()) << "the second close lets the user leave";
+    EXPECT_EQ(notifier.errors.size(), 2);
+  }
+  EXPECT_EQ(fakeFiles.files["OldCmd"], old);
+}
+
+using Step = FakeFileStore::Step;
+INSTANTIATE_TEST_SUITE_P(
+    History, FailingFileStep,
+    ::testing::Values(FileStepCase{"LoadOpen", Step::Open, EACCES, false, "OldCmd: Permission denied"},
+                      FileStepCase{"LoadRead", Step::Read, EIO, false, "OldCmd: Input/output error"},
+                      FileStepCase{"LoadShortRead", Step::ShortRead, 0, false,
+                                   "OldCmd: unexpected end of file (6400 of 12800 bytes)"},
+                      FileStepCase{"SaveOpen", Step::Open, EROFS, true, "OldCmd: Read-only file system"},
+                      FileStepCase{"SaveWrite", Step::Write, ENOSPC, true, "OldCmd: No space left on device"},
+                      FileStepCase{"SaveFsync", Step::Fsync, EIO, true, "OldCmd: Input/output error"},
+                      FileStepCase{"SaveRename", Step::Rename, EBUSY, true,
+                                   "OldCmd: Device or resource busy"}),
+    [](const ::testing::TestParamInfo<FileStepCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,18 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
+#include <cerrno>
 #include <string>
 
+#include "doubles/FakeFileStore.h"
 #include "receive/LogFile.h"
-#include "support/TempWorkDir.h"
 
 namespace {
 
-std::string contentsOf(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using Step = FakeFileStore::Step;
 
 TEST(LogFileName, NumbersWithoutLeadingZerosSeparatedBySpaces) {
   EXPECT_EQ(LogFileName({2024, 3, 5, 21, 10, 1, 999, 2}), "LOG_2024 3 5 21 10 1.txt");
@@ -21,48 +17,53 @@ TEST(LogFileName, NumbersWithoutLeadingZerosSeparatedBySpaces) {
 }
 
 struct LogFileTest : ::testing::Test {
-  TempWorkDir dir;
-  LogFile log;
-  std::string error;
+  FakeFileStore files;
+  LogFile log{files};
+  const std::string name = LogFileName({2024, 3, 5, 21, 10, 1, 0, 2});
 };
 
-TEST_F(LogFileTest, EachLineReachesTheDiskAtOnceEndedByCrLf) {
-  const std::string name = LogFileName({2024, 3, 5, 21, 10, 1, 0, 2});
-  ASSERT_TRUE(log.create(name, error)) << error;
+TEST_F(LogFileTest, EachLineIsAppendedAtOnceEndedByCrLf) {
+  ASSERT_TRUE(log.create(name).ok);
   EXPECT_TRUE(log.isOpen());
-  EXPECT_EQ(contentsOf(dir.file(name)), "");
+  EXPECT_EQ(files.files[name], "");
 
-  ASSERT_TRUE(log.writeLine(" [ 21:10:01:000 > ] AT\r\n", error)) << error;
-  EXPECT_EQ(contentsOf(dir.file(name)), " [ 21:10:01:000 > ] AT\r\n\r\n");
-  ASSERT_TRUE(log.writeLine("OK\r", error)) << error;
-  ASSERT_TRUE(log.writeLine("\xCF\xF0\xE8", error)) << error;
-  EXPECT_EQ(contentsOf(dir.file(name)), " [ 21:10:01:000 > ] AT\r\n\r\nOK\r\r\n\xCF\xF0\xE8\r\n");
+  ASSERT_TRUE(log.writeLine(" [ 21:10:01:000 > ] AT\r\n").ok);
+  EXPECT_EQ(files.files[name], " [ 21:10:01:000 > ] AT\r\n\r\n");
+  ASSERT_TRUE(log.writeLine("OK\r").ok);
+  ASSERT_TRUE(log.writeLine("\xCF\xF0\xE8").ok);
+  EXPECT_EQ(files.files[name], " [ 21:10:01:000 > ] AT\r\n\r\nOK\r\r\n\xCF\xF0\xE8\r\n");
 
   log.close();
   EXPECT_FALSE(log.isOpen());
 }
 
 TEST_F(LogFileTest, CreateReplacesAnExistingFile) {
-  std::ofstream("LOG_2024 3 5 21 10 1.txt") << "an earlier run";
-  ASSERT_TRUE(log.create("LOG_2024 3 5 21 10 1.txt", error)) << error;
-  EXPECT_EQ(contentsOf(dir.file("LOG_2024 3 5 21 10 1.txt")), "");
+  files.files[name] = "an earlier run";
+  ASSERT_TRUE(log.create(name).ok);
+  EXPECT_EQ(files.files[name], "");
 }
 
-TEST_F(LogFileTest, CreateInAMissingDirectoryFailsWithTheSystemText) {
-  EXPECT_FALSE(log.create("no such dir/LOG.txt", error));
-  EXPECT_EQ(error, "No such file or directory");
+TEST_F(LogFileTest, FailuresCarryTheNameAndTheSystemText) {
+  files.fail(Step::Open, ENOENT);
+  const FileResult created = log.create(name);
+  EXPECT_FALSE(created.ok);
+  EXPECT_EQ(created.error, name + ": No such file or directory");
   EXPECT_FALSE(log.isOpen());
-}
+  EXPECT_FALSE(files.exists(name));
 
-TEST_F(LogFileTest, WriteOnAFullDeviceFailsWithTheSystemText) {
-  ASSERT_TRUE(log.create("/dev/full", error)) << error;
-  EXPECT_FALSE(log.writeLine("OK", error));
-  EXPECT_EQ(error, "No space left on device");
+  files.clearFailures();
+  ASSERT_TRUE(log.create(name).ok);
+  ASSERT_TRUE(log.writeLine("kept").ok);
+  files.fail(Step::Append, ENOSPC);
+  const FileResult written = log.writeLine("lost");
+  EXPECT_FALSE(written.ok);
+  EXPECT_EQ(written.error, name + ": No space left on device");
+  EXPECT_EQ(files.files[name], "kept\r\n") << "what was written before stays";
 }
 
 TEST_F(LogFileTest, WriteWithoutAFileFails) {
-  EXPECT_FALSE(log.writeLine("OK", error));
-  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(log.writeLine("OK").ok);
+  EXPECT_FALSE(log.writeLine("OK").error.empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -176,5 +177,37 @@ INSTANTIATE_TEST_SUITE_P(ReceivedOrSent, LogWriteFailure, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                            return std::string(info.param ? "InASend" : "InAReceivedEntry");
                          });
+
+// The same failures with the files in memory, where the failing step is
+// chosen: creating the file, and an append after a first entry went in.
+class LogMirrorOnFakeFiles : public LogMirrorTest {
+ protected:
+  void SetUp() override {
+    files = &fakeFiles;
+    LogMirrorTest::SetUp();
+  }
+};
+
+TEST_F(LogMirrorOnFakeFiles, AFailedCreateOrAppendIsReportedOnceAndKeepsWhatWasWritten) {
+  fakeFiles.fail(FakeFileStore::Step::Open, EACCES, kName);
+  form().StartLog->click();
+  ASSERT_EQ(notifier.errors.size(), 1);
+  EXPECT_EQ(notifier.errors.last(), QString::fromStdString(kName + ": Permission denied"));
+  EXPECT_EQ(form().StartLog->text(), "Start Log");
+  EXPECT_FALSE(fakeFiles.exists(kName));
+
+  fakeFiles.clearFailures();
+  form().StartLog->click();
+  deliver("one");
+  fakeFiles.fail(FakeFileStore::Step::Append, ENOSPC, kName);
+  deliver("two");
+  typeAndEnter("three");
+  ASSERT_EQ(notifier.errors.size(), 2);
+  EXPECT_EQ(notifier.errors.last(), QString::fromStdString(kName + ": No space left on device"));
+  EXPECT_EQ(form().STLog->text(), QStringLiteral("Запись в файл лога остановлена из-за ошибки (") +
+                                      QString::fromStdString(kName) + ": No space left on device)");
+  EXPECT_FALSE(terminal->logFile().LogFileActive());
+  EXPECT_EQ(fakeFiles.files[kName], "one\r\n");
+}
 
 }  // namespace

@@ -72,11 +72,11 @@ TEST(CommandHistoryTest, LinesOf255CharactersOrMoreAndEmptyLinesAreNotRecorded) 
 
 TEST(CommandHistoryTest, RecordsMirrorTheFileLayout) {
   CommandHistory history;
-  EXPECT_EQ(history.toRecords(), std::string(CommandHistory::kFileSize, '\0'));
+  EXPECT_EQ(history.records(), std::string(CommandHistory::kFileSize, '\0'));
 
   history.AddOldCmd("first");
   history.AddOldCmd("AT");
-  const std::string image = history.toRecords();
+  const std::string image(history.records());
   ASSERT_EQ(image.size(), 12800u);
   EXPECT_EQ(image[0], '\x02');
   EXPECT_EQ(image.substr(1, 2), "AT");
@@ -103,19 +103,19 @@ TEST_F(LoadedHistoryTest, BytesAfterAnEntrySurviveAndDoNotAffectComparison) {
   putRecord(1, "AT", "GARBAGE");
   putRecord(2, "ATI", "\xFF\xFE");
   history.fromRecords(image);
-  EXPECT_EQ(history.toRecords(), image);
+  EXPECT_EQ(history.records(), image);
   EXPECT_EQ(history.entries(), (std::vector<std::string>{"AT", "ATI"}));
 
   // "AT" matches entry 1 on its text alone, so nothing moves.
   history.AddOldCmd("AT");
-  EXPECT_EQ(history.toRecords(), image);
+  EXPECT_EQ(history.records(), image);
 
   // Moving entries copies whole records, leftovers included.
   history.AddOldCmd("ATI");
   EXPECT_EQ(history.entries(), (std::vector<std::string>{"ATI", "AT"}));
-  EXPECT_EQ(history.toRecords().substr(256, 10), std::string("\x02"
-                                                             "ATGARBAGE",
-                                                             10));
+  EXPECT_EQ(history.records().substr(256, 10), std::string("\x02"
+                                                           "ATGARBAGE",
+                                                           10));
 }
 
 TEST_F(LoadedHistoryTest, GapsAreSkippedAndTheLastEqualEntryIsTheOneThatMoves) {

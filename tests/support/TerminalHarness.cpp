@@ -20,7 +20,8 @@ TerminalHarness::~TerminalHarness() {
 }
 
 void TerminalHarness::start() {
-  terminal = std::make_unique<Terminal>(PlatformServices{port, ports, clock, sleeper, pointer, notifier}, 0);
+  terminal = std::make_unique<Terminal>(
+      PlatformServices{port, ports, clock, sleeper, pointer, notifier, *files, devices}, 0);
 }
 
 void TerminalHarness::startConnected() {

@@ -2,8 +2,11 @@
 // TerminalHarness: the whole program, assembled as main() does, inside a
 // fresh working directory, on doubles of the platform: a serial port in
 // memory, a port list, a clock and waits the test controls, and a notifier
-// that records instead of showing. Tests drive the real widgets and call the
-// timer handlers directly, so nothing depends on timing.
+// that records instead of showing. The data and log files are real files in
+// that directory, unless a test points `files` at `fakeFiles` before start()
+// to make a file step fail; typed port names are resolved against the real
+// /dev. Tests drive the real widgets and call the timer
+// handlers directly, so nothing depends on timing.
 
 #include <gtest/gtest.h>
 
@@ -11,11 +14,14 @@
 
 #include "app/Terminal.h"
 #include "doubles/FakeClock.h"
+#include "doubles/FakeFileStore.h"
 #include "doubles/FakePointer.h"
 #include "doubles/FakePortList.h"
 #include "doubles/FakeSerialPort.h"
 #include "doubles/FakeSleeper.h"
 #include "doubles/RecordingNotifier.h"
+#include "platform/PosixFileStore.h"
+#include "platform/SystemDeviceProbe.h"
 #include "support/TempWorkDir.h"
 #include "ui/TForm1.h"
 
@@ -30,6 +36,10 @@ class TerminalHarness : public ::testing::Test {
   FakeSleeper sleeper;
   FakePointer pointer;
   RecordingNotifier notifier;
+  PosixFileStore posixFiles;
+  FakeFileStore fakeFiles;
+  FileStore* files = &posixFiles;
+  SystemDeviceProbe devices;
   std::unique_ptr<Terminal> terminal;
 
   TerminalHarness();

@@ -1,11 +1,13 @@
-#include "app/DataFile.h"
+#include "platform/PosixFileStore.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -44,7 +46,7 @@ class FileDescriptor {
   int m_fd;
 };
 
-bool writeAll(int fd, const std::string& bytes) {
+bool writeAll(int fd, std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -75,39 +77,58 @@ int createTemporary(const std::string& path, std::string& tempPath) {
   return -1;
 }
 
+// The log file: appends straight to the descriptor, no buffer of our own.
+class PosixAppendFile : public AppendFile {
+ public:
+  PosixAppendFile(int fd, std::string path) : m_fd(fd), m_path(std::move(path)) {}
+
+  FileResult append(std::string_view bytes) override {
+    if (!writeAll(m_fd.get(), bytes)) return FileResult::failure(systemError(m_path, errno));
+    return {};
+  }
+
+ private:
+  FileDescriptor m_fd;
+  std::string m_path;
+};
+
 }  // namespace
 
-namespace DataFile {
-
-bool exists(const std::string& path) {
+bool PosixFileStore::exists(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
-FileResult readExact(const std::string& path, size_t size, std::string& out) {
+FileRead PosixFileStore::read(const std::string& path, size_t atMost) {
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) return FileResult::failure(systemError(path, errno));
+  if (fd.get() < 0) {
+    if (errno == ENOENT) return {FileRead::Status::Missing, {}, {}};
+    return {FileRead::Status::Failed, {}, systemError(path, errno)};
+  }
 
-  std::string buffer(size, '\0');
+  // Room for the whole file at once when its size is known; one byte more
+  // lets the read that meets the end need no second buffer.
+  struct stat info {};
+  const size_t expected = ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode)
+                              ? static_cast<size_t>(info.st_size) + 1
+                              : size_t{4096};
+  std::string bytes;
   size_t done = 0;
-  while (done < size) {
-    const ssize_t n = ::read(fd.get(), buffer.data() + done, size - done);
+  while (done < atMost) {
+    if (done == bytes.size()) bytes.resize(std::min(atMost, std::max(done * 2, expected)));
+    const ssize_t n = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return FileResult::failure(systemError(path, errno));
+      return {FileRead::Status::Failed, {}, systemError(path, errno)};
     }
     if (n == 0) break;
     done += static_cast<size_t>(n);
   }
-  if (done < size) {
-    return FileResult::failure(path + ": unexpected end of file (" + std::to_string(done) + " of " +
-                               std::to_string(size) + " bytes)");
-  }
-  out = std::move(buffer);
-  return {};
+  bytes.resize(done);
+  return {FileRead::Status::Read, std::move(bytes), {}};
 }
 
-FileResult writeAtomically(const std::string& path, const std::string& bytes) {
+FileResult PosixFileStore::writeAtomically(const std::string& path, std::string_view bytes) {
   std::string tempPath;
   FileDescriptor fd(createTemporary(path, tempPath));
   if (fd.get() < 0) return FileResult::failure(systemError(path, errno));
@@ -136,4 +157,13 @@ FileResult writeAtomically(const std::string& path, const std::string& bytes) {
   return {};
 }
 
-}  // namespace DataFile
+FileResult PosixFileStore::rename(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) return FileResult::failure(systemError(from, errno));
+  return {};
+}
+
+CreatedFile PosixFileStore::createForAppending(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0666);
+  if (fd < 0) return {nullptr, systemError(path, errno)};
+  return {std::make_unique<PosixAppendFile>(fd, path), {}};
+}

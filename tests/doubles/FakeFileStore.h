@@ -1,0 +1,57 @@
+#pragma once
+// FakeFileStore: files in memory, keyed by path, with any step of a file
+// operation made to fail on demand, so a test reaches each error path
+// without filling a disk or changing permissions:
+//   files.fail(FakeFileStore::Step::Write, ENOSPC);
+// makes every later save fail at its write with "<path>: No space left on
+// device", until clearFailures(). A save passes its steps in the order the
+// real one does (open the temporary file, write, fsync, rename over the
+// target) and changes the target only when all of them succeed. A file
+// created for appending is an entry of `files` that grows with each append;
+// creating it fails at Open.
+
+#include <cerrno>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/FileStore.h"
+
+class FakeFileStore : public FileStore {
+ public:
+  enum class Step {
+    Open,       // opening for reading, creating a save's temporary file or a file for appending
+    Read,       // a read that fails part-way
+    ShortRead,  // a read that ends early: half the bytes, no error
+    Write,
+    Fsync,
+    Rename,  // the rename of a save, and rename()
+    Append,  // an append to a file created for appending
+  };
+
+  std::map<std::string, std::string> files;
+
+  // Makes `step` fail with the text of `error` (an errno value; a short
+  // read has none) on `path`, or on every path when it is empty.
+  void fail(Step step, int error = EIO, const std::string& path = {});
+  void clearFailures() { m_failures.clear(); }
+
+  bool exists(const std::string& path) override { return files.count(path) > 0; }
+  FileRead read(const std::string& path, size_t atMost) override;
+  FileResult writeAtomically(const std::string& path, std::string_view bytes) override;
+  FileResult rename(const std::string& from, const std::string& to) override;
+  CreatedFile createForAppending(const std::string& path) override;
+
+ private:
+  class Appender;
+
+  struct Failure {
+    Step step;
+    int error;
+    std::string path;
+  };
+  // The failure set for `step` on `path`; nullptr when the step succeeds.
+  const Failure* failureAt(Step step, const std::string& path) const;
+
+  std::vector<Failure> m_failures;
+};
