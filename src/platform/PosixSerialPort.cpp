@@ -12,6 +12,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
 #include "platform/LineRate.h"
 #include "platform/TermiosFrame.h"
 
@@ -86,6 +89,8 @@ std::optional<tcflag_t> frameFlags(int dataBits, int stopBitsCode) {
       return std::nullopt;
   }
 }
+
+PosixSerialPort::PosixSerialPort() = default;
 
 PosixSerialPort::~PosixSerialPort() {
   close();
@@ -169,6 +174,10 @@ void PosixSerialPort::purge() {
   if (m_fd >= 0) tcflush(m_fd, TCIOFLUSH);
 }
 
+void PosixSerialPort::purgeInput() {
+  if (m_fd >= 0) tcflush(m_fd, TCIFLUSH);
+}
+
 int PosixSerialPort::bytesWaiting() {
   if (m_fd < 0) return 0;
   int count = 0;
@@ -209,8 +218,58 @@ int PosixSerialPort::write(const char* data, int count) {
   return done;
 }
 
+int PosixSerialPort::writeSome(const char* data, int count) {
+  if (m_fd < 0) return -1;
+  if (count <= 0) return 0;
+  for (;;) {
+    const ssize_t n = ::write(m_fd, data, static_cast<size_t>(count));
+    if (n >= 0) return static_cast<int>(n);
+    if (errno == EINTR) continue;
+    // The queue is full: the notifier says when there is room again.
+    if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;
+    return -1;
+  }
+}
+
+int PosixSerialPort::outputHeld() {
+  if (m_fd < 0) return 0;
+  int count = 0;
+  if (ioctl(m_fd, TIOCOUTQ, &count) != 0 || count < 0) return 0;
+  return count;
+}
+
+void PosixSerialPort::watchWritable(std::function<void()> writable) {
+  m_writable = std::move(writable);
+  if (!m_writable || m_fd < 0) {
+    if (m_writeWatch) m_writeWatch->setEnabled(false);
+    return;
+  }
+  if (!m_writeWatch) {
+    m_writeWatch = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Write);
+    QObject::connect(m_writeWatch.get(), &QSocketNotifier::activated, [this] {
+      // The call may replace or clear the handler; it runs from a copy.
+      if (std::function<void()> writable = m_writable) writable();
+    });
+  }
+  m_writeWatch->setEnabled(true);
+}
+
+void PosixSerialPort::dropWriteWatch() {
+  m_writable = nullptr;
+  if (!m_writeWatch) return;
+  m_writeWatch->setEnabled(false);
+  QObject::disconnect(m_writeWatch.get(), nullptr, nullptr, nullptr);
+  if (QCoreApplication::instance())
+    m_writeWatch.release()->deleteLater();
+  else
+    m_writeWatch.reset();
+}
+
 void PosixSerialPort::close() {
   if (m_fd < 0) return;
+  // A notifier left on a closed descriptor would watch whatever file gets
+  // its number next.
+  dropWriteWatch();
   // Output still queued for a stuck device would make close() wait for it
   // (up to half a minute on a serial driver); the program purges before
   // closing anyway. The exclusive flag belongs to the tty, not to this

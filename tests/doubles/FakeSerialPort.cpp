@@ -21,6 +21,11 @@ void FakeSerialPort::purge() {
   incoming.clear();
 }
 
+void FakeSerialPort::purgeInput() {
+  ++inputPurgeCount;
+  incoming.clear();
+}
+
 int FakeSerialPort::bytesWaiting() {
   return m_held && !unplugged ? static_cast<int>(incoming.size()) : 0;
 }
@@ -39,7 +44,26 @@ int FakeSerialPort::write(const char* data, int count) {
   return count;
 }
 
+int FakeSerialPort::writeSome(const char* data, int count) {
+  if (!m_held || unplugged || writeFails) return -1;
+  const int taken = room < 0 ? count : std::min(count, room);
+  written.append(data, static_cast<size_t>(taken));
+  if (room >= 0) room -= taken;
+  return taken;
+}
+
+void FakeSerialPort::watchWritable(std::function<void()> callback) {
+  writable = m_held ? std::move(callback) : nullptr;
+}
+
+void FakeSerialPort::makeRoom(int bytes) {
+  room = bytes < 0 || room < 0 ? -1 : room + bytes;
+  // A copy: the call may stop the watch.
+  if (std::function<void()> wake = writable) wake();
+}
+
 void FakeSerialPort::close() {
   if (m_held) ++closeCount;
   m_held = false;
+  writable = nullptr;
 }
