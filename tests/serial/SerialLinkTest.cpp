@@ -51,6 +51,24 @@ TEST_F(SerialLinkTest, RefusedSettingsHoldTheDeviceUntilTheNextOpenReleasesIt) {
   EXPECT_TRUE(link.PortOpen());
 }
 
+TEST_F(SerialLinkTest, TheClosingHookRunsWhileTheDeviceIsStillHeld) {
+  std::vector<bool> heldAtHook;
+  link.closing = [&] { heldAtHook.push_back(port.isHeld()); };
+  link.ClosePort();
+  EXPECT_TRUE(heldAtHook.empty()) << "nothing open, nothing to close";
+
+  ASSERT_TRUE(link.OpenPort("/dev/ttyUSB0", settings));
+  link.ClosePort();
+  EXPECT_EQ(heldAtHook, std::vector<bool>{true});
+
+  // A refused configuration leaves the device held; the next open lets it go.
+  port.accepts = [](const LineSettings&) { return false; };
+  EXPECT_FALSE(link.OpenPort("/dev/ttyUSB0", settings));
+  port.accepts = [](const LineSettings&) { return true; };
+  EXPECT_TRUE(link.OpenPort("/dev/ttyUSB0", settings));
+  EXPECT_EQ(heldAtHook, (std::vector<bool>{true, true}));
+}
+
 TEST_F(SerialLinkTest, ProbeFailsOnceTheDeviceHasGoneAndReappliesTheSameSettings) {
   ASSERT_TRUE(link.OpenPort("/dev/ttyUSB0", settings));
   EXPECT_TRUE(link.probe());

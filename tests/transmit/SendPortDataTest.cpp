@@ -36,6 +36,7 @@ class SendPortDataTest : public TerminalHarness {
   void expectNothingSent() {
     EXPECT_TRUE(port.written.empty());
     EXPECT_EQ(port.purgeCount, 0);
+    EXPECT_EQ(port.inputPurgeCount, 0);
     EXPECT_TRUE(log().isEmpty());
     EXPECT_TRUE(history().empty());
     EXPECT_EQ(form().LSend->text(), "Send: 0");
@@ -142,11 +143,38 @@ TEST_F(SendPortDataTest, SendingDiscardsWhatTheDriverHasNotYetHandedOver) {
   startConnected();
   port.incoming = "late answer";
   send("AT");
-  EXPECT_EQ(port.purgeCount, 1);
+  EXPECT_EQ(port.inputPurgeCount, 1);
   EXPECT_TRUE(port.incoming.empty());
   EXPECT_EQ(port.written, "AT\r");
   tickAfter(1000);
   EXPECT_EQ(log(), "AT") << "the discarded answer never reaches the log";
+}
+
+TEST_F(SendPortDataTest, StaleInputIsDiscardedOnlyWhileNothingOfOursIsOnItsWay) {
+  struct Case {
+    const char* what;
+    int room;  // what the device takes of the first line at once
+    int held;  // what the driver still holds of it
+    bool discarded;
+  };
+  const Case cases[] = {
+      {"the first line is out", -1, 0, true},
+      {"the first line is still queued", 2, 0, false},
+      {"the driver is still sending the first line", -1, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart(true);
+    port.room = c.room;
+    port.held = c.held;
+    send("one");
+    port.incoming = "answer to one";
+    send("two");
+    EXPECT_EQ(port.incoming.empty(), c.discarded);
+    EXPECT_EQ(port.purgeCount, 0) << "the output queue is never emptied before a write";
+    port.makeRoom(-1);
+    EXPECT_EQ(port.written, "one\rtwo\r");
+  }
 }
 
 TEST_F(SendPortDataTest, EchoCarriesTheTimeStampWhenTimeIsTicked) {
