@@ -8,8 +8,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
-#include <cstdint>
 #include <cstdlib>
 
 #include <QCoreApplication>
@@ -123,7 +121,6 @@ bool PosixSerialPort::open(const std::string& path) {
   int lines = TIOCM_DTR | TIOCM_RTS;
   ioctl(fd, TIOCMBIC, &lines);
   m_fd = fd;
-  m_baudRate = 0;
   return true;
 }
 
@@ -157,21 +154,10 @@ bool PosixSerialPort::configure(const LineSettings& settings) {
   termios back{};
   if (tcgetattr(m_fd, &back) != 0) return false;
   if ((back.c_cflag & (CSIZE | CSTOPB)) != *frame) return false;
-  int actual = settings.baudRate;
-  if (isClassic) {
-    if (cfgetospeed(&back) != classic) return false;
-  } else {
-    // A UART divides its clock and reports the rate it reached; within 2 %
-    // the far end still reads every byte.
-    actual = linerate::current(m_fd);
-    if (std::abs(actual - settings.baudRate) > settings.baudRate / 50) return false;
-  }
-  m_baudRate = actual;
-  return true;
-}
-
-void PosixSerialPort::purge() {
-  if (m_fd >= 0) tcflush(m_fd, TCIOFLUSH);
+  if (isClassic) return cfgetospeed(&back) == classic;
+  // A UART divides its clock and reports the rate it reached; within 2 %
+  // the far end still reads every byte.
+  return std::abs(linerate::current(m_fd) - settings.baudRate) <= settings.baudRate / 50;
 }
 
 void PosixSerialPort::purgeInput() {
@@ -189,33 +175,6 @@ int PosixSerialPort::read(char* buffer, int maxBytes) {
   if (m_fd < 0 || maxBytes <= 0) return 0;
   ssize_t n = ::read(m_fd, buffer, static_cast<size_t>(maxBytes));
   return n > 0 ? static_cast<int>(n) : 0;
-}
-
-int PosixSerialPort::write(const char* data, int count) {
-  if (m_fd < 0 || count <= 0) return 0;
-  // Eleven bit times a byte covers start, eight data, parity and stop bits;
-  // the extra second absorbs driver latency. A device that takes nothing for
-  // that long is stuck, and the program must not freeze with it.
-  const int64_t baud = m_baudRate > 0 ? m_baudRate : 9600;
-  const auto deadline =
-      std::chrono::steady_clock::now() + std::chrono::milliseconds(int64_t{count} * 11 * 1000 / baud + 1000);
-  int done = 0;
-  while (done < count) {
-    ssize_t n = ::write(m_fd, data + done, static_cast<size_t>(count - done));
-    if (n > 0) {
-      done += static_cast<int>(n);
-      continue;
-    }
-    if (n < 0 && errno != EAGAIN && errno != EINTR) break;
-    auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) break;
-    pollfd p{m_fd, POLLOUT, 0};
-    int ready = poll(&p, 1, static_cast<int>(left.count()));
-    if (ready < 0 && errno != EINTR) break;
-    if (ready > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) break;
-  }
-  return done;
 }
 
 int PosixSerialPort::writeSome(const char* data, int count) {
@@ -270,14 +229,15 @@ void PosixSerialPort::close() {
   // A notifier left on a closed descriptor would watch whatever file gets
   // its number next.
   dropWriteWatch();
-  // Output still queued for a stuck device would make close() wait for it
-  // (up to half a minute on a serial driver); the program purges before
-  // closing anyway. The exclusive flag belongs to the tty, not to this
-  // descriptor, and would keep a non-root reopen out while anyone else (a
-  // device emulator, say) still holds the line.
-  tcflush(m_fd, TCOFLUSH);
+  // Output a serial driver still holds would make close() wait for it (up
+  // to half a minute for a stuck device); the send path has counted it as
+  // not sent. A pseudo-terminal never waits and cannot tell what it holds:
+  // flushing there would throw away bytes its far end has yet to read.
+  if (outputHeld() > 0) tcflush(m_fd, TCOFLUSH);
+  // The exclusive flag belongs to the tty, not to this descriptor, and
+  // would keep a non-root reopen out while anyone else (a device emulator,
+  // say) still holds the line.
   ioctl(m_fd, TIOCNXCL);
   ::close(m_fd);
   m_fd = -1;
-  m_baudRate = 0;
 }

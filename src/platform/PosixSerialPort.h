@@ -9,12 +9,10 @@
 // what the device did not take. configure() doubles as the supervisor's
 // once-a-second probe: on a device that went away it fails at once (poll
 // reports a hang-up, tcsetattr/tcgetattr fail with EIO).
-// Nothing here spins or waits without a deadline: a dead device makes every
-// call return at once, and write() gives up after a deadline proportional to
-// the amount of data and the baud rate. writeSome() never waits; write
-// readiness comes from a socket notifier on the descriptor, which exists
-// only while someone watches and is switched off before the descriptor is
-// closed.
+// Nothing here waits: a dead device makes every call return at once, and
+// writeSome() takes what the driver has room for. Write readiness comes from
+// a socket notifier on the descriptor, which exists only while someone
+// watches and is switched off before the descriptor is closed.
 // Owned by the application and used through SerialPort by SerialLink.
 
 #include <memory>
@@ -33,11 +31,9 @@ class PosixSerialPort : public SerialPort {
   bool open(const std::string& path) override;
   bool isHeld() const override { return m_fd >= 0; }
   bool configure(const LineSettings& settings) override;
-  void purge() override;
   void purgeInput() override;
   int bytesWaiting() override;
   int read(char* buffer, int maxBytes) override;
-  int write(const char* data, int count) override;
   int writeSome(const char* data, int count) override;
   int outputHeld() override;
   void watchWritable(std::function<void()> writable) override;
@@ -51,7 +47,6 @@ class PosixSerialPort : public SerialPort {
   void dropWriteWatch();
 
   int m_fd = -1;
-  int m_baudRate = 0;  // of the last accepted configuration, for write deadlines
   std::function<void()> m_writable;
   std::unique_ptr<QSocketNotifier> m_writeWatch;
 };

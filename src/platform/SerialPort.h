@@ -36,16 +36,12 @@ class SerialPort {
   // Applies the line settings. False when no handle is held, the device is
   // gone, or the device does not support the combination.
   virtual bool configure(const LineSettings& settings) = 0;
-  // Discards pending input and output.
-  virtual void purge() = 0;
   // Discards received bytes not yet read; output is left alone.
   virtual void purgeInput() = 0;
   // Bytes received by the driver and not yet read; 0 on error.
   virtual int bytesWaiting() = 0;
   // Reads at most maxBytes without waiting; returns the count read (0 on error).
   virtual int read(char* buffer, int maxBytes) = 0;
-  // Writes all bytes, waiting for the driver; returns the count accepted.
-  virtual int write(const char* data, int count) = 0;
   // Hands the driver as much of the bytes as it takes now, without waiting:
   // the count taken (0 when its queue is full), or -1 once the device has
   // failed (gone, hung up) and will take nothing more.
@@ -58,5 +54,7 @@ class SerialPort {
   // the next writeSome says so). An empty function stops the calls; close()
   // stops them too, before the handle goes.
   virtual void watchWritable(std::function<void()> writable) = 0;
+  // Releases the device. Output the driver still holds (as far as it tells)
+  // is discarded, so a stuck device cannot hold the close up.
   virtual void close() = 0;
 };

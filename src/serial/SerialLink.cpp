@@ -21,7 +21,7 @@ bool SerialLink::OpenPort(const std::string& path, const LineSettings& settings)
 void SerialLink::ClosePort() {
   if (!m_open) return;
   if (closing) closing();
-  m_port.purge();
+  m_port.purgeInput();
   m_port.close();
   m_open = false;
 }

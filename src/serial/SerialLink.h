@@ -22,7 +22,8 @@ class SerialLink {
 
   // Opens `path` with the given settings. True when open and configured.
   bool OpenPort(const std::string& path, const LineSettings& settings);
-  // Purges and closes the port if it is open; otherwise does nothing.
+  // Abandons what the send path still has (through `closing`), discards
+  // unread input and closes the port if it is open; otherwise does nothing.
   void ClosePort();
   // Applies PortConfig again: true while the device is a working port.
   bool probe();

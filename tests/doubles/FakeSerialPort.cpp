@@ -16,11 +16,6 @@ bool FakeSerialPort::configure(const LineSettings& settings) {
   return m_held && !unplugged && accepts(settings);
 }
 
-void FakeSerialPort::purge() {
-  ++purgeCount;
-  incoming.clear();
-}
-
 void FakeSerialPort::purgeInput() {
   ++inputPurgeCount;
   incoming.clear();
@@ -36,12 +31,6 @@ int FakeSerialPort::read(char* buffer, int maxBytes) {
   std::memcpy(buffer, incoming.data(), static_cast<size_t>(n));
   incoming.erase(0, static_cast<size_t>(n));
   return n;
-}
-
-int FakeSerialPort::write(const char* data, int count) {
-  if (!m_held || unplugged) return 0;
-  written.append(data, static_cast<size_t>(count));
-  return count;
 }
 
 int FakeSerialPort::writeSome(const char* data, int count) {

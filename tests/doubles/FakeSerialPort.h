@@ -28,7 +28,6 @@ class FakeSerialPort : public SerialPort {
   // Traffic.
   std::string incoming;
   std::string written;
-  int purgeCount = 0;
   int inputPurgeCount = 0;
   int openCount = 0;
   int closeCount = 0;
@@ -39,11 +38,9 @@ class FakeSerialPort : public SerialPort {
   bool open(const std::string& path) override;
   bool isHeld() const override { return m_held; }
   bool configure(const LineSettings& settings) override;
-  void purge() override;
   void purgeInput() override;
   int bytesWaiting() override;
   int read(char* buffer, int maxBytes) override;
-  int write(const char* data, int count) override;
   int writeSome(const char* data, int count) override;
   int outputHeld() override { return held; }
   void watchWritable(std::function<void()> callback) override;

@@ -157,7 +157,7 @@ TEST_F(PosixSerialPortTest, ReopenAfterCloseWorks) {
 TEST_F(PosixSerialPortTest, BytesTravelBothWays) {
   ASSERT_TRUE(port.configure({115200, 8, 0}));
   const std::string out("\x00\x01\r\n\xff\x11\x13 hello", 11);
-  EXPECT_EQ(port.write(out.data(), static_cast<int>(out.size())), static_cast<int>(out.size()));
+  EXPECT_EQ(port.writeSome(out.data(), static_cast<int>(out.size())), static_cast<int>(out.size()));
   EXPECT_EQ(pty.receive(out.size()), out);
 
   const std::string in("\r\n\x00\x7f\xd0 from device", 17);
@@ -170,26 +170,35 @@ TEST_F(PosixSerialPortTest, BytesTravelBothWays) {
   EXPECT_EQ(port.read(buffer, sizeof buffer), 0) << "nothing waiting must not block";
 }
 
-TEST_F(PosixSerialPortTest, WriteLargerThanTheDriverBufferArrivesWhole) {
+TEST_F(PosixSerialPortTest, MoreThanTheDriverHoldsArrivesWholeInThePiecesItTakes) {
   ASSERT_TRUE(port.configure({115200, 8, 0}));
   std::string big(200000, '\0');
   for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7);
   std::string arrived;
   std::thread reader([&] { arrived = pty.receive(big.size(), 20000); });
-  EXPECT_EQ(port.write(big.data(), static_cast<int>(big.size())), static_cast<int>(big.size()));
+  size_t done = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (done < big.size() && std::chrono::steady_clock::now() < deadline) {
+    const int n = port.writeSome(big.data() + done, static_cast<int>(big.size() - done));
+    ASSERT_GE(n, 0);
+    done += static_cast<size_t>(n);
+    if (n == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   reader.join();
-  EXPECT_EQ(arrived, big);
+  EXPECT_EQ(done, big.size());
+  EXPECT_TRUE(arrived == big);
 }
 
-TEST_F(PosixSerialPortTest, WriteToADeviceThatTakesNothingGivesUpWithWhatWasAccepted) {
+TEST_F(PosixSerialPortTest, ClosingLeavesWhatAPtyTookForItsFarEndToRead) {
   ASSERT_TRUE(port.configure({115200, 8, 0}));
-  // Nobody reads the master: the pty fills (about 14 KB here) and the write
-  // must return after its deadline (about 2.4 s for this much) with a count.
-  const std::string data(16000, 'x');
-  const int accepted = port.write(data.data(), static_cast<int>(data.size()));
-  EXPECT_GT(accepted, 0);
-  EXPECT_LT(accepted, static_cast<int>(data.size()));
-  EXPECT_EQ(pty.receive(static_cast<size_t>(accepted)).size(), static_cast<size_t>(accepted));
+  std::string data(40000, '\0');
+  for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(i * 11);
+  // More than the far end's 4 KB read buffer: the rest waits in the pty,
+  // where a flush on closing would throw it away.
+  const int taken = fill(data);
+  ASSERT_GT(taken, 8192);
+  port.close();
+  EXPECT_TRUE(pty.receive(static_cast<size_t>(taken)) == data.substr(0, static_cast<size_t>(taken)));
 }
 
 // Write readiness comes from the event loop, so these tests run one.
@@ -291,7 +300,7 @@ TEST_F(PosixSerialPortTest, PurgeDiscardsWaitingInput) {
   ASSERT_TRUE(port.configure({9600, 8, 0}));
   pty.send("stale bytes");
   ASSERT_EQ(waitForBytes(11), 11);
-  port.purge();
+  port.purgeInput();
   EXPECT_EQ(port.bytesWaiting(), 0);
   pty.send("fresh");
   ASSERT_EQ(waitForBytes(5), 5);
@@ -308,12 +317,12 @@ TEST_F(PosixSerialPortTest, AGoneDeviceFailsEveryCallWithoutWaiting) {
   EXPECT_EQ(port.bytesWaiting(), 0);
   char buffer[16];
   EXPECT_EQ(port.read(buffer, sizeof buffer), 0);
-  // A write must come back (the test would hang otherwise), having taken
-  // nothing.
+  // A write comes back at once, having taken nothing, and says the device
+  // failed.
   const std::string data(5000, 'x');
-  EXPECT_EQ(port.write(data.data(), static_cast<int>(data.size())), 0);
   EXPECT_EQ(port.writeSome(data.data(), static_cast<int>(data.size())), -1);
-  port.purge();
+  EXPECT_EQ(port.outputHeld(), 0);
+  port.purgeInput();
   port.close();
   EXPECT_FALSE(port.isHeld());
 }
@@ -327,11 +336,9 @@ TEST(PosixSerialPortNoDevice, OpenFailsAndNothingElseWorks) {
   EXPECT_EQ(port.bytesWaiting(), 0);
   char c;
   EXPECT_EQ(port.read(&c, 1), 0);
-  EXPECT_EQ(port.write("x", 1), 0);
   EXPECT_EQ(port.writeSome("x", 1), -1);
   EXPECT_EQ(port.outputHeld(), 0);
   port.watchWritable([] { ADD_FAILURE() << "nothing to watch"; });
-  port.purge();
   port.purgeInput();
   port.close();
 }

@@ -25,7 +25,7 @@ TEST_F(SerialLinkTest, OpensConfiguresAndClosesAfterWaitingBeforeTheOpen) {
   link.ClosePort();
   EXPECT_FALSE(link.PortOpen());
   EXPECT_FALSE(port.isHeld());
-  EXPECT_EQ(port.purgeCount, 1);
+  EXPECT_EQ(port.inputPurgeCount, 1);
 }
 
 TEST_F(SerialLinkTest, EmptyOrMissingNameFailsWithoutTouchingTheDevice) {

@@ -35,7 +35,6 @@ class SendPortDataTest : public TerminalHarness {
   // Nothing of a send is visible anywhere.
   void expectNothingSent() {
     EXPECT_TRUE(port.written.empty());
-    EXPECT_EQ(port.purgeCount, 0);
     EXPECT_EQ(port.inputPurgeCount, 0);
     EXPECT_TRUE(log().isEmpty());
     EXPECT_TRUE(history().empty());
@@ -62,7 +61,7 @@ TEST_F(SendPortDataTest, ClosedPortShowsTheErrorWindowAndNothingElse) {
     if (c.connectFirst) {
       form().BTConnect->click();
       ASSERT_FALSE(terminal->link().PortOpen());
-      port.purgeCount = 0;
+      port.inputPurgeCount = 0;
     }
     notifier.clear();
     setTail("$0D$0A");
@@ -171,7 +170,6 @@ TEST_F(SendPortDataTest, StaleInputIsDiscardedOnlyWhileNothingOfOursIsOnItsWay) 
     port.incoming = "answer to one";
     send("two");
     EXPECT_EQ(port.incoming.empty(), c.discarded);
-    EXPECT_EQ(port.purgeCount, 0) << "the output queue is never emptied before a write";
     port.makeRoom(-1);
     EXPECT_EQ(port.written, "one\rtwo\r");
   }
