@@ -14,6 +14,13 @@
 //  - the device fails a write (unplugged, hung up);
 //  - the device takes nothing for as long as the queue and the driver's
 //    output need at the line rate, plus a second (stalled).
+//
+// Why the event loop and not a thread: the port is read by the 1 ms receive
+// tick and closed by the supervisor, both on the UI thread. A writer thread
+// would need a lock around every port call and could still write into a
+// descriptor that was just closed and handed to another file. The port is
+// non-blocking, so a write-ready notifier gives the same liveness on the
+// one thread, and the port switches it off before its descriptor goes.
 // Owned by the assembly; TransmitController is its only sender.
 
 #include <QObject>
