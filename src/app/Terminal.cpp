@@ -15,6 +15,7 @@
 #include "sending/HistoryFile.h"
 #include "serial/ConnectionController.h"
 #include "serial/PortAccessController.h"
+#include "transmit/PortWriter.h"
 #include "transmit/TransmitController.h"
 #include "ui/Colors.h"
 #include "ui/LogWindow.h"
@@ -33,7 +34,8 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
       std::make_unique<PortAccessController>(f, m_link, platform.ports, platform.devices, platform.notifier);
   m_connection =
       std::make_unique<ConnectionController>(f, *m_portAccess, m_link, platform.sleeper, platform.notifier);
-  m_transmit = std::make_unique<TransmitController>(f, m_link, m_history, *m_logView, m_totals,
+  m_portWriter = std::make_unique<PortWriter>(m_link, *m_logView);
+  m_transmit = std::make_unique<TransmitController>(f, m_link, *m_portWriter, m_history, *m_logView, m_totals,
                                                     platform.clock, platform.notifier);
   m_receive = std::make_unique<ReceiveController>(f, m_link, *m_logView, m_totals, platform.clock);
   m_console = std::make_unique<ConsoleController>(f, *m_transmit, m_history, m_link);
@@ -62,6 +64,7 @@ Terminal::~Terminal() {
   m_console.reset();
   m_receive.reset();
   m_transmit.reset();
+  m_portWriter.reset();
   m_connection.reset();
   m_portAccess.reset();
   m_logView.reset();

@@ -31,6 +31,7 @@ class HousekeepingController;
 class LogFileController;
 class LogView;
 class PortAccessController;
+class PortWriter;
 class ReceiveController;
 class TForm1;
 class TFormEditHelpCmd;
@@ -57,6 +58,7 @@ class Terminal {
 
   PortAccessController& portAccess() { return *m_portAccess; }
   ConnectionController& connection() { return *m_connection; }
+  PortWriter& portWriter() { return *m_portWriter; }
   TransmitController& transmit() { return *m_transmit; }
   ReceiveController& receive() { return *m_receive; }
   LogView& logView() { return *m_logView; }
@@ -105,6 +107,7 @@ class Terminal {
   std::unique_ptr<LogView> m_logView;
   std::unique_ptr<PortAccessController> m_portAccess;
   std::unique_ptr<ConnectionController> m_connection;
+  std::unique_ptr<PortWriter> m_portWriter;
   std::unique_ptr<TransmitController> m_transmit;
   std::unique_ptr<ReceiveController> m_receive;
   std::unique_ptr<ConsoleController> m_console;

@@ -8,9 +8,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
-#include <cstdint>
 #include <cstdlib>
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
 
 #include "platform/LineRate.h"
 #include "platform/TermiosFrame.h"
@@ -87,6 +88,8 @@ std::optional<tcflag_t> frameFlags(int dataBits, int stopBitsCode) {
   }
 }
 
+PosixSerialPort::PosixSerialPort() = default;
+
 PosixSerialPort::~PosixSerialPort() {
   close();
 }
@@ -118,7 +121,6 @@ bool PosixSerialPort::open(const std::string& path) {
   int lines = TIOCM_DTR | TIOCM_RTS;
   ioctl(fd, TIOCMBIC, &lines);
   m_fd = fd;
-  m_baudRate = 0;
   return true;
 }
 
@@ -152,21 +154,14 @@ bool PosixSerialPort::configure(const LineSettings& settings) {
   termios back{};
   if (tcgetattr(m_fd, &back) != 0) return false;
   if ((back.c_cflag & (CSIZE | CSTOPB)) != *frame) return false;
-  int actual = settings.baudRate;
-  if (isClassic) {
-    if (cfgetospeed(&back) != classic) return false;
-  } else {
-    // A UART divides its clock and reports the rate it reached; within 2 %
-    // the far end still reads every byte.
-    actual = linerate::current(m_fd);
-    if (std::abs(actual - settings.baudRate) > settings.baudRate / 50) return false;
-  }
-  m_baudRate = actual;
-  return true;
+  if (isClassic) return cfgetospeed(&back) == classic;
+  // A UART divides its clock and reports the rate it reached; within 2 %
+  // the far end still reads every byte.
+  return std::abs(linerate::current(m_fd) - settings.baudRate) <= settings.baudRate / 50;
 }
 
-void PosixSerialPort::purge() {
-  if (m_fd >= 0) tcflush(m_fd, TCIOFLUSH);
+void PosixSerialPort::purgeInput() {
+  if (m_fd >= 0) tcflush(m_fd, TCIFLUSH);
 }
 
 int PosixSerialPort::bytesWaiting() {
@@ -182,43 +177,67 @@ int PosixSerialPort::read(char* buffer, int maxBytes) {
   return n > 0 ? static_cast<int>(n) : 0;
 }
 
-int PosixSerialPort::write(const char* data, int count) {
-  if (m_fd < 0 || count <= 0) return 0;
-  // Eleven bit times a byte covers start, eight data, parity and stop bits;
-  // the extra second absorbs driver latency. A device that takes nothing for
-  // that long is stuck, and the program must not freeze with it.
-  const int64_t baud = m_baudRate > 0 ? m_baudRate : 9600;
-  const auto deadline =
-      std::chrono::steady_clock::now() + std::chrono::milliseconds(int64_t{count} * 11 * 1000 / baud + 1000);
-  int done = 0;
-  while (done < count) {
-    ssize_t n = ::write(m_fd, data + done, static_cast<size_t>(count - done));
-    if (n > 0) {
-      done += static_cast<int>(n);
-      continue;
-    }
-    if (n < 0 && errno != EAGAIN && errno != EINTR) break;
-    auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) break;
-    pollfd p{m_fd, POLLOUT, 0};
-    int ready = poll(&p, 1, static_cast<int>(left.count()));
-    if (ready < 0 && errno != EINTR) break;
-    if (ready > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) break;
+int PosixSerialPort::writeSome(const char* data, int count) {
+  if (m_fd < 0) return -1;
+  if (count <= 0) return 0;
+  for (;;) {
+    const ssize_t n = ::write(m_fd, data, static_cast<size_t>(count));
+    if (n >= 0) return static_cast<int>(n);
+    if (errno == EINTR) continue;
+    // The queue is full: the notifier says when there is room again.
+    if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;
+    return -1;
   }
-  return done;
+}
+
+int PosixSerialPort::outputHeld() {
+  if (m_fd < 0) return 0;
+  int count = 0;
+  if (ioctl(m_fd, TIOCOUTQ, &count) != 0 || count < 0) return 0;
+  return count;
+}
+
+void PosixSerialPort::watchWritable(std::function<void()> writable) {
+  m_writable = std::move(writable);
+  if (!m_writable || m_fd < 0) {
+    if (m_writeWatch) m_writeWatch->setEnabled(false);
+    return;
+  }
+  if (!m_writeWatch) {
+    m_writeWatch = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Write);
+    QObject::connect(m_writeWatch.get(), &QSocketNotifier::activated, [this] {
+      // The call may replace or clear the handler; it runs from a copy.
+      if (std::function<void()> writable = m_writable) writable();
+    });
+  }
+  m_writeWatch->setEnabled(true);
+}
+
+void PosixSerialPort::dropWriteWatch() {
+  m_writable = nullptr;
+  if (!m_writeWatch) return;
+  m_writeWatch->setEnabled(false);
+  QObject::disconnect(m_writeWatch.get(), nullptr, nullptr, nullptr);
+  if (QCoreApplication::instance())
+    m_writeWatch.release()->deleteLater();
+  else
+    m_writeWatch.reset();
 }
 
 void PosixSerialPort::close() {
   if (m_fd < 0) return;
-  // Output still queued for a stuck device would make close() wait for it
-  // (up to half a minute on a serial driver); the program purges before
-  // closing anyway. The exclusive flag belongs to the tty, not to this
-  // descriptor, and would keep a non-root reopen out while anyone else (a
-  // device emulator, say) still holds the line.
-  tcflush(m_fd, TCOFLUSH);
+  // A notifier left on a closed descriptor would watch whatever file gets
+  // its number next.
+  dropWriteWatch();
+  // Output a serial driver still holds would make close() wait for it (up
+  // to half a minute for a stuck device); the send path has counted it as
+  // not sent. A pseudo-terminal never waits and cannot tell what it holds:
+  // flushing there would throw away bytes its far end has yet to read.
+  if (outputHeld() > 0) tcflush(m_fd, TCOFLUSH);
+  // The exclusive flag belongs to the tty, not to this descriptor, and
+  // would keep a non-root reopen out while anyone else (a device emulator,
+  // say) still holds the line.
   ioctl(m_fd, TIOCNXCL);
   ::close(m_fd);
   m_fd = -1;
-  m_baudRate = 0;
 }

@@ -9,16 +9,21 @@
 // what the device did not take. configure() doubles as the supervisor's
 // once-a-second probe: on a device that went away it fails at once (poll
 // reports a hang-up, tcsetattr/tcgetattr fail with EIO).
-// Nothing here spins or waits without a deadline: a dead device makes every
-// call return at once, and write() gives up after a deadline proportional to
-// the amount of data and the baud rate.
+// Nothing here waits: a dead device makes every call return at once, and
+// writeSome() takes what the driver has room for. Write readiness comes from
+// a socket notifier on the descriptor, which exists only while someone
+// watches and is switched off before the descriptor is closed.
 // Owned by the application and used through SerialPort by SerialLink.
+
+#include <memory>
 
 #include "platform/SerialPort.h"
 
+class QSocketNotifier;
+
 class PosixSerialPort : public SerialPort {
  public:
-  PosixSerialPort() = default;
+  PosixSerialPort();
   ~PosixSerialPort() override;
   PosixSerialPort(const PosixSerialPort&) = delete;
   PosixSerialPort& operator=(const PosixSerialPort&) = delete;
@@ -26,16 +31,22 @@ class PosixSerialPort : public SerialPort {
   bool open(const std::string& path) override;
   bool isHeld() const override { return m_fd >= 0; }
   bool configure(const LineSettings& settings) override;
-  void purge() override;
+  void purgeInput() override;
   int bytesWaiting() override;
   int read(char* buffer, int maxBytes) override;
-  int write(const char* data, int count) override;
+  int writeSome(const char* data, int count) override;
+  int outputHeld() override;
+  void watchWritable(std::function<void()> writable) override;
   void close() override;
 
  private:
   // True when poll() reports the device hung up or the handle unusable.
   bool deviceGone() const;
+  // Switches the notifier off at once and lets it go when the event loop
+  // is back: it may be the one whose signal is running right now.
+  void dropWriteWatch();
 
   int m_fd = -1;
-  int m_baudRate = 0;  // of the last accepted configuration, for write deadlines
+  std::function<void()> m_writable;
+  std::unique_ptr<QSocketNotifier> m_writeWatch;
 };

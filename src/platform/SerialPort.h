@@ -1,15 +1,19 @@
 #pragma once
-// SerialPort: one serial device, opened by path, polled from the UI thread.
+// SerialPort: one serial device, opened by path, used from the UI thread.
 //
-// The program never blocks waiting for input: the receive tick asks how many
-// bytes are waiting and reads only those. Writes are synchronous: write()
-// returns once the driver has taken every byte (or the device failed).
+// Nothing here waits for the device. The receive tick asks how many bytes
+// are waiting and reads only those; the send path hands the driver what it
+// takes now (writeSome) and asks to be woken from the event loop when it can
+// take more (watchWritable), so a slow or stuck device never freezes the
+// window. Bytes the driver has taken are out from the program's side; the
+// driver may still hold some of them (outputHeld) until the line sends them.
 // The handle keeps existing after a refused configuration ("held but not
 // open"); close() releases it. configure() on a device that went away fails,
 // which is how the connection supervisor notices an unplugged adapter.
 // Implementations: PosixSerialPort (termios), tests/doubles/FakeSerialPort.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 struct LineSettings {
@@ -32,13 +36,25 @@ class SerialPort {
   // Applies the line settings. False when no handle is held, the device is
   // gone, or the device does not support the combination.
   virtual bool configure(const LineSettings& settings) = 0;
-  // Discards pending input and output.
-  virtual void purge() = 0;
+  // Discards received bytes not yet read; output is left alone.
+  virtual void purgeInput() = 0;
   // Bytes received by the driver and not yet read; 0 on error.
   virtual int bytesWaiting() = 0;
   // Reads at most maxBytes without waiting; returns the count read (0 on error).
   virtual int read(char* buffer, int maxBytes) = 0;
-  // Writes all bytes, waiting for the driver; returns the count accepted.
-  virtual int write(const char* data, int count) = 0;
+  // Hands the driver as much of the bytes as it takes now, without waiting:
+  // the count taken (0 when its queue is full), or -1 once the device has
+  // failed (gone, hung up) and will take nothing more.
+  virtual int writeSome(const char* data, int count) = 0;
+  // Bytes taken by the driver that have not left the line yet; 0 where the
+  // driver cannot tell (a pseudo-terminal) and on error.
+  virtual int outputHeld() = 0;
+  // While `writable` is set and a handle is held, calls it from the event
+  // loop whenever the driver can take more output, or has failed (so that
+  // the next writeSome says so). An empty function stops the calls; close()
+  // stops them too, before the handle goes.
+  virtual void watchWritable(std::function<void()> writable) = 0;
+  // Releases the device. Output the driver still holds (as far as it tells)
+  // is discarded, so a stuck device cannot hold the close up.
   virtual void close() = 0;
 };

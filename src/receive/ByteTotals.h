@@ -1,7 +1,9 @@
 #pragma once
 // ByteTotals: all bytes handed to the port and read from it since start-up,
 // shown as "TX: n RX: n". Never reset. The counters are 32-bit and wrap
-// rather than overflow.
+// rather than overflow. TX counts what SendPortData accepts, at once, even
+// while the bytes still wait for the device; bytes that never go out are
+// not taken back but reported in the log, line by line.
 
 #include <cstdint>
 #include <string>

@@ -6,7 +6,10 @@ bool SerialLink::OpenPort(const std::string& path, const LineSettings& settings)
   // Release whatever an earlier open left behind (a device whose settings were
   // refused, or one that went away): holding it would keep the device busy
   // and make the open below fail.
-  if (m_port.isHeld()) m_port.close();
+  if (m_port.isHeld()) {
+    if (closing) closing();
+    m_port.close();
+  }
   m_open = false;
   m_sleeper.sleepMs(5);
   if (path.empty() || !m_port.open(path)) return false;
@@ -17,7 +20,8 @@ bool SerialLink::OpenPort(const std::string& path, const LineSettings& settings)
 
 void SerialLink::ClosePort() {
   if (!m_open) return;
-  m_port.purge();
+  if (closing) closing();
+  m_port.purgeInput();
   m_port.close();
   m_open = false;
 }

@@ -9,6 +9,7 @@
 // Called by the connection controller; the send and receive paths use port()
 // while PortOpen is on.
 
+#include <functional>
 #include <string>
 
 #include "platform/SerialPort.h"
@@ -21,7 +22,8 @@ class SerialLink {
 
   // Opens `path` with the given settings. True when open and configured.
   bool OpenPort(const std::string& path, const LineSettings& settings);
-  // Purges and closes the port if it is open; otherwise does nothing.
+  // Abandons what the send path still has (through `closing`), discards
+  // unread input and closes the port if it is open; otherwise does nothing.
   void ClosePort();
   // Applies PortConfig again: true while the device is a working port.
   bool probe();
@@ -29,6 +31,11 @@ class SerialLink {
   bool PortOpen() const { return m_open; }
   const LineSettings& PortConfig() const { return m_config; }
   SerialPort& port() { return m_port; }
+
+  // Runs just before the link lets a held device go (ClosePort, or a new
+  // open releasing it), while its output can still be counted: the send
+  // path abandons what has not gone out.
+  std::function<void()> closing;
 
  private:
   SerialPort& m_port;

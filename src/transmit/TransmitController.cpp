@@ -17,6 +17,7 @@
 #include "serial/SerialLink.h"
 #include "transmit/ChecksumTemplates.h"
 #include "transmit/PayloadEncoder.h"
+#include "transmit/PortWriter.h"
 #include "ui/TForm1.h"
 
 namespace {
@@ -30,10 +31,12 @@ class BusyFlag {
 };
 }  // namespace
 
-TransmitController::TransmitController(TForm1& form, SerialLink& link, CommandHistory& history, LogView& log,
-                                       ByteTotals& totals, Clock& clock, Notifier& notifier)
+TransmitController::TransmitController(TForm1& form, SerialLink& link, PortWriter& writer,
+                                       CommandHistory& history, LogView& log, ByteTotals& totals,
+                                       Clock& clock, Notifier& notifier)
     : m_form(form),
       m_link(link),
+      m_writer(writer),
       m_history(history),
       m_log(log),
       m_totals(totals),
@@ -71,9 +74,9 @@ void TransmitController::transmit(const std::string& line) {
   }
 
   SerialPort& port = m_link.port();
-  port.purge();
+  if (m_writer.idle() && port.outputHeld() == 0) port.purgeInput();
   m_totals.addTx(static_cast<int>(payload.bytes.size()));
   m_log.labels().setText(m_form.StaticText3, QString::fromStdString(m_totals.label()));
-  port.write(payload.bytes.data(), static_cast<int>(payload.bytes.size()));
+  m_writer.send(payload.bytes, line);
   m_log.labels().setText(m_form.LSend, QString::fromStdString(stats.sendLabel()));
 }

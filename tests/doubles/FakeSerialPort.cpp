@@ -16,8 +16,8 @@ bool FakeSerialPort::configure(const LineSettings& settings) {
   return m_held && !unplugged && accepts(settings);
 }
 
-void FakeSerialPort::purge() {
-  ++purgeCount;
+void FakeSerialPort::purgeInput() {
+  ++inputPurgeCount;
   incoming.clear();
 }
 
@@ -33,13 +33,26 @@ int FakeSerialPort::read(char* buffer, int maxBytes) {
   return n;
 }
 
-int FakeSerialPort::write(const char* data, int count) {
-  if (!m_held || unplugged) return 0;
-  written.append(data, static_cast<size_t>(count));
-  return count;
+int FakeSerialPort::writeSome(const char* data, int count) {
+  if (!m_held || unplugged || writeFails) return -1;
+  const int taken = room < 0 ? count : std::min(count, room);
+  written.append(data, static_cast<size_t>(taken));
+  if (room >= 0) room -= taken;
+  return taken;
+}
+
+void FakeSerialPort::watchWritable(std::function<void()> callback) {
+  writable = m_held ? std::move(callback) : nullptr;
+}
+
+void FakeSerialPort::makeRoom(int bytes) {
+  room = bytes < 0 || room < 0 ? -1 : room + bytes;
+  // A copy: the call may stop the watch.
+  if (std::function<void()> wake = writable) wake();
 }
 
 void FakeSerialPort::close() {
   if (m_held) ++closeCount;
   m_held = false;
+  writable = nullptr;
 }

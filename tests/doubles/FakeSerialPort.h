@@ -2,6 +2,11 @@
 // FakeSerialPort: a serial port in memory. Tests put bytes into `incoming`
 // (what the device sent), read `written` (what the program wrote), decide
 // which paths exist and which settings the device refuses, and unplug it.
+//
+// Writes complete at once by default. A test that needs a slow or stuck
+// device sets `room` (how much more the driver takes before it is full),
+// then lets the device take more with makeRoom(), which wakes the writer as
+// the event loop would; `writeFails` makes the device fail every write.
 
 #include <functional>
 #include <set>
@@ -16,24 +21,35 @@ class FakeSerialPort : public SerialPort {
   std::set<std::string> existingPaths;
   std::function<bool(const LineSettings&)> accepts = [](const LineSettings&) { return true; };
   bool unplugged = false;
+  int room = -1;  // bytes the driver still takes; -1 no limit
+  bool writeFails = false;
+  int held = 0;  // what outputHeld() reports
 
   // Traffic.
   std::string incoming;
   std::string written;
-  int purgeCount = 0;
+  int inputPurgeCount = 0;
   int openCount = 0;
   int closeCount = 0;
   std::vector<LineSettings> applied;  // every configure() call, accepted or not
   std::string openPath;
+  std::function<void()> writable;  // set while the program waits for room
 
   bool open(const std::string& path) override;
   bool isHeld() const override { return m_held; }
   bool configure(const LineSettings& settings) override;
-  void purge() override;
+  void purgeInput() override;
   int bytesWaiting() override;
   int read(char* buffer, int maxBytes) override;
-  int write(const char* data, int count) override;
+  int writeSome(const char* data, int count) override;
+  int outputHeld() override { return held; }
+  void watchWritable(std::function<void()> callback) override;
   void close() override;
+
+  // The driver takes `bytes` more (-1: no limit from now on) and, if the
+  // program is waiting, it is told so.
+  void makeRoom(int bytes);
+  bool watching() const { return static_cast<bool>(writable); }
 
  private:
   bool m_held = false;

@@ -1,25 +1,17 @@
 // AutoConnect against the virtual device: it goes away (an unplugged
 // adapter), the chooser turns yellow, the program stays idle while it is
 // gone, and it is reopened under the same name when it comes back.
-#include <sys/resource.h>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 
 #include "support/E2eHarness.h"
+#include "support/ProcessCpu.h"
 #include "support/VirtualDevice.h"
 #include "ui/Colors.h"
 #include "ui/WidgetColors.h"
 
 namespace {
-
-double processCpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 using AutoConnectE2eTest = E2eHarness;
 

@@ -6,11 +6,13 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest/QTest>
+#include <atomic>
 #include <cstdio>
 #include <thread>
 
 #include "support/E2eHarness.h"
 #include "support/PtyPair.h"
+#include "transmit/PortWriter.h"
 #include "ui/LogWindow.h"
 
 namespace {
@@ -48,8 +50,7 @@ TEST_F(TransmitE2eTest, TypedLinesArriveWithTheirTailEscapesAndChecksums) {
     form().MainStrCmd->setText(c.line);
     QTest::keyClick(form().MainStrCmd, Qt::Key_Return);
     EXPECT_TRUE(form().MainStrCmd->text().isEmpty());
-    // Each send empties the driver queues first, so the device reads every
-    // line before the next one goes out.
+    // The device reads each line before the next one is typed.
     EXPECT_EQ(device.receive(c.bytes.size(), 5000), c.bytes);
     total += c.bytes.size();
   }
@@ -85,11 +86,17 @@ TEST_F(TransmitE2eTest, ALineFarLongerThanAnEditorsUsualLimitArrivesWholeWithIts
   ASSERT_EQ(form().AddStrCmd->text(), tail);
 
   // The device reads while the program writes: the line is larger than the
-  // pty holds.
+  // pty holds, and the rest goes out from the event loop.
   std::string arrived;
-  std::thread reader([&] { arrived = device.receive(expected.size(), 20000); });
+  std::atomic<bool> read{false};
+  std::thread reader([&] {
+    arrived = device.receive(expected.size(), 20000);
+    read = true;
+  });
   QTest::keyClick(form().MainStrCmd, Qt::Key_Return, Qt::ControlModifier);
+  waitUntil([&] { return read.load(); }, 25000);
   reader.join();
+  EXPECT_TRUE(terminal->portWriter().idle());
   EXPECT_EQ(arrived.size(), expected.size());
   EXPECT_TRUE(arrived == expected) << "the bytes differ";
   EXPECT_EQ(form().StaticText3->text(), QString("TX: %1 RX: 0").arg(expected.size()));

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <termios.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -27,6 +30,24 @@ class PosixSerialPortTest : public ::testing::Test {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return port.bytesWaiting();
+  }
+
+  // Hands the pty as much of `data` from `from` on as it takes; returns
+  // where it stopped. The pty
+  // moves what it took on to the reading side a moment later, which makes
+  // room again, so it is full only once a pause has made no more room.
+  int fill(const std::string& data = std::string(64 * 1024, 'f'), int from = 0) {
+    int total = from;
+    const int size = static_cast<int>(data.size());
+    for (int n; total < size && (n = port.writeSome(data.data() + total, size - total)) >= 0;) {
+      total += n;
+      if (n == 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (port.writeSome(data.data() + total, 1) != 1) break;
+        ++total;
+      }
+    }
+    return total;
   }
 
   PtyPair pty;
@@ -136,7 +157,7 @@ TEST_F(PosixSerialPortTest, ReopenAfterCloseWorks) {
 TEST_F(PosixSerialPortTest, BytesTravelBothWays) {
   ASSERT_TRUE(port.configure({115200, 8, 0}));
   const std::string out("\x00\x01\r\n\xff\x11\x13 hello", 11);
-  EXPECT_EQ(port.write(out.data(), static_cast<int>(out.size())), static_cast<int>(out.size()));
+  EXPECT_EQ(port.writeSome(out.data(), static_cast<int>(out.size())), static_cast<int>(out.size()));
   EXPECT_EQ(pty.receive(out.size()), out);
 
   const std::string in("\r\n\x00\x7f\xd0 from device", 17);
@@ -149,33 +170,137 @@ TEST_F(PosixSerialPortTest, BytesTravelBothWays) {
   EXPECT_EQ(port.read(buffer, sizeof buffer), 0) << "nothing waiting must not block";
 }
 
-TEST_F(PosixSerialPortTest, WriteLargerThanTheDriverBufferArrivesWhole) {
+TEST_F(PosixSerialPortTest, MoreThanTheDriverHoldsArrivesWholeInThePiecesItTakes) {
   ASSERT_TRUE(port.configure({115200, 8, 0}));
   std::string big(200000, '\0');
   for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7);
   std::string arrived;
   std::thread reader([&] { arrived = pty.receive(big.size(), 20000); });
-  EXPECT_EQ(port.write(big.data(), static_cast<int>(big.size())), static_cast<int>(big.size()));
+  size_t done = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (done < big.size() && std::chrono::steady_clock::now() < deadline) {
+    const int n = port.writeSome(big.data() + done, static_cast<int>(big.size() - done));
+    ASSERT_GE(n, 0);
+    done += static_cast<size_t>(n);
+    if (n == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   reader.join();
-  EXPECT_EQ(arrived, big);
+  EXPECT_EQ(done, big.size());
+  EXPECT_TRUE(arrived == big);
 }
 
-TEST_F(PosixSerialPortTest, WriteToADeviceThatTakesNothingGivesUpWithWhatWasAccepted) {
+TEST_F(PosixSerialPortTest, ClosingLeavesWhatAPtyTookForItsFarEndToRead) {
   ASSERT_TRUE(port.configure({115200, 8, 0}));
-  // Nobody reads the master: the pty fills (about 14 KB here) and the write
-  // must return after its deadline (about 2.4 s for this much) with a count.
-  const std::string data(16000, 'x');
-  const int accepted = port.write(data.data(), static_cast<int>(data.size()));
-  EXPECT_GT(accepted, 0);
-  EXPECT_LT(accepted, static_cast<int>(data.size()));
-  EXPECT_EQ(pty.receive(static_cast<size_t>(accepted)).size(), static_cast<size_t>(accepted));
+  std::string data(40000, '\0');
+  for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(i * 11);
+  // More than the far end's 4 KB read buffer: the rest waits in the pty,
+  // where a flush on closing would throw it away.
+  const int taken = fill(data);
+  ASSERT_GT(taken, 8192);
+  port.close();
+  EXPECT_TRUE(pty.receive(static_cast<size_t>(taken)) == data.substr(0, static_cast<size_t>(taken)));
+}
+
+// Write readiness comes from the event loop, so these tests run one.
+class PosixSerialPortWatchTest : public PosixSerialPortTest {
+ protected:
+  // Runs the event loop until `done` holds or timeoutMs passes.
+  bool runUntil(const std::function<bool()>& done, int timeoutMs) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+  }
+  int argc = 1;
+  char name[16] = "platform_tests";
+  char* argv[1] = {name};
+  QCoreApplication app{argc, argv};
+};
+
+TEST_F(PosixSerialPortTest, WriteSomeTakesWhatTheDriverHasRoomForAndNeverWaits) {
+  // 1200 baud: a waiting write would take minutes for this much.
+  ASSERT_TRUE(port.configure({1200, 8, 0}));
+  std::string data(40000, '\0');
+  for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(i * 13);
+  const auto start = std::chrono::steady_clock::now();
+  const int first = port.writeSome(data.data(), static_cast<int>(data.size()));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  EXPECT_GT(first, 0);
+  EXPECT_LT(first, static_cast<int>(data.size())) << "nobody reads: the pty fills";
+
+  const int taken = fill(data, first);
+  ASSERT_LT(taken, static_cast<int>(data.size()));
+  EXPECT_EQ(port.writeSome(data.data() + taken, 100), 0) << "a full driver takes nothing";
+  EXPECT_EQ(port.outputHeld(), 0) << "a pty does not tell what it holds";
+  EXPECT_TRUE(pty.receive(static_cast<size_t>(taken)) == data.substr(0, static_cast<size_t>(taken)));
+}
+
+TEST_F(PosixSerialPortWatchTest, TheWriterIsWokenWhenTheDeviceReadsAndNoMoreOnceItStops) {
+  ASSERT_TRUE(port.configure({115200, 8, 0}));
+  const int filled = fill();
+  ASSERT_GT(filled, 0);
+  int wakes = 0;
+  port.watchWritable([&] { ++wakes; });
+  runUntil([] { return false; }, 50);
+  EXPECT_EQ(wakes, 0) << "a full pty is not writable";
+
+  EXPECT_GE(pty.receive(4096).size(), 4096u);
+  EXPECT_TRUE(runUntil([&] { return wakes > 0; }, 2000)) << "reading made room";
+  EXPECT_GT(port.writeSome("more", 4), 0);
+
+  port.watchWritable(nullptr);
+  const int before = wakes;
+  pty.receive(1, 100);
+  runUntil([] { return false; }, 50);
+  EXPECT_EQ(wakes, before);
+}
+
+TEST_F(PosixSerialPortWatchTest, CloseEndsTheWatchBeforeTheDescriptorGoes) {
+  ASSERT_TRUE(port.configure({115200, 8, 0}));
+  int wakes = 0;
+  // The handler closes the port from inside the notifier's own signal.
+  port.watchWritable([&] {
+    ++wakes;
+    port.close();
+  });
+  EXPECT_TRUE(runUntil([&] { return wakes > 0; }, 2000)) << "an empty pty is writable";
+  EXPECT_FALSE(port.isHeld());
+  // A new descriptor, likely with the old number: the old watch must not
+  // call anyone for it.
+  ASSERT_TRUE(port.open(pty.slavePath()));
+  runUntil([] { return false; }, 50);
+  EXPECT_EQ(wakes, 1);
+}
+
+TEST_F(PosixSerialPortWatchTest, AHungUpDeviceWakesTheWriterAndFailsTheWrite) {
+  ASSERT_TRUE(port.configure({115200, 8, 0}));
+  fill();
+  int wakes = 0;
+  port.watchWritable([&] {
+    ++wakes;
+    port.watchWritable(nullptr);
+  });
+  pty.hangUp();
+  EXPECT_TRUE(runUntil([&] { return wakes > 0; }, 2000));
+  EXPECT_EQ(port.writeSome("x", 1), -1);
+  EXPECT_EQ(port.outputHeld(), 0);
+}
+
+TEST_F(PosixSerialPortTest, PurgeInputLeavesWhatWasWrittenOnItsWay) {
+  ASSERT_TRUE(port.configure({9600, 8, 0}));
+  ASSERT_EQ(port.writeSome("ATZ\r", 4), 4);
+  pty.send("stale answer");
+  ASSERT_EQ(waitForBytes(12), 12);
+  port.purgeInput();
+  EXPECT_EQ(port.bytesWaiting(), 0);
+  EXPECT_EQ(pty.receive(4), "ATZ\r");
 }
 
 TEST_F(PosixSerialPortTest, PurgeDiscardsWaitingInput) {
   ASSERT_TRUE(port.configure({9600, 8, 0}));
   pty.send("stale bytes");
   ASSERT_EQ(waitForBytes(11), 11);
-  port.purge();
+  port.purgeInput();
   EXPECT_EQ(port.bytesWaiting(), 0);
   pty.send("fresh");
   ASSERT_EQ(waitForBytes(5), 5);
@@ -192,11 +317,12 @@ TEST_F(PosixSerialPortTest, AGoneDeviceFailsEveryCallWithoutWaiting) {
   EXPECT_EQ(port.bytesWaiting(), 0);
   char buffer[16];
   EXPECT_EQ(port.read(buffer, sizeof buffer), 0);
-  // A write must come back (the test would hang otherwise), having taken
-  // nothing.
+  // A write comes back at once, having taken nothing, and says the device
+  // failed.
   const std::string data(5000, 'x');
-  EXPECT_EQ(port.write(data.data(), static_cast<int>(data.size())), 0);
-  port.purge();
+  EXPECT_EQ(port.writeSome(data.data(), static_cast<int>(data.size())), -1);
+  EXPECT_EQ(port.outputHeld(), 0);
+  port.purgeInput();
   port.close();
   EXPECT_FALSE(port.isHeld());
 }
@@ -210,8 +336,10 @@ TEST(PosixSerialPortNoDevice, OpenFailsAndNothingElseWorks) {
   EXPECT_EQ(port.bytesWaiting(), 0);
   char c;
   EXPECT_EQ(port.read(&c, 1), 0);
-  EXPECT_EQ(port.write("x", 1), 0);
-  port.purge();
+  EXPECT_EQ(port.writeSome("x", 1), -1);
+  EXPECT_EQ(port.outputHeld(), 0);
+  port.watchWritable([] { ADD_FAILURE() << "nothing to watch"; });
+  port.purgeInput();
   port.close();
 }
 

@@ -33,7 +33,8 @@ std::string readFromPort(SerialPort& port, size_t count) {
 }
 
 void writeToPort(SerialPort& port, const std::string& data) {
-  ASSERT_EQ(port.write(data.data(), static_cast<int>(data.size())), static_cast<int>(data.size()));
+  // The lines are short: an empty pty takes each at once.
+  ASSERT_EQ(port.writeSome(data.data(), static_cast<int>(data.size())), static_cast<int>(data.size()));
 }
 
 // A device behind a link in a fresh directory, opened by the program's port.

@@ -25,7 +25,7 @@ TEST_F(SerialLinkTest, OpensConfiguresAndClosesAfterWaitingBeforeTheOpen) {
   link.ClosePort();
   EXPECT_FALSE(link.PortOpen());
   EXPECT_FALSE(port.isHeld());
-  EXPECT_EQ(port.purgeCount, 1);
+  EXPECT_EQ(port.inputPurgeCount, 1);
 }
 
 TEST_F(SerialLinkTest, EmptyOrMissingNameFailsWithoutTouchingTheDevice) {
@@ -49,6 +49,24 @@ TEST_F(SerialLinkTest, RefusedSettingsHoldTheDeviceUntilTheNextOpenReleasesIt) {
   EXPECT_EQ(port.closeCount, 1);
   EXPECT_EQ(port.openCount, 2);
   EXPECT_TRUE(link.PortOpen());
+}
+
+TEST_F(SerialLinkTest, TheClosingHookRunsWhileTheDeviceIsStillHeld) {
+  std::vector<bool> heldAtHook;
+  link.closing = [&] { heldAtHook.push_back(port.isHeld()); };
+  link.ClosePort();
+  EXPECT_TRUE(heldAtHook.empty()) << "nothing open, nothing to close";
+
+  ASSERT_TRUE(link.OpenPort("/dev/ttyUSB0", settings));
+  link.ClosePort();
+  EXPECT_EQ(heldAtHook, std::vector<bool>{true});
+
+  // A refused configuration leaves the device held; the next open lets it go.
+  port.accepts = [](const LineSettings&) { return false; };
+  EXPECT_FALSE(link.OpenPort("/dev/ttyUSB0", settings));
+  port.accepts = [](const LineSettings&) { return true; };
+  EXPECT_TRUE(link.OpenPort("/dev/ttyUSB0", settings));
+  EXPECT_EQ(heldAtHook, (std::vector<bool>{true, true}));
 }
 
 TEST_F(SerialLinkTest, ProbeFailsOnceTheDeviceHasGoneAndReappliesTheSameSettings) {

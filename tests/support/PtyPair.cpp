@@ -68,6 +68,27 @@ std::string PtyPair::receive(size_t atLeast, int timeoutMs) {
   return out;
 }
 
+size_t PtyPair::fillTowardsDevice() {
+  const int flags = fcntl(m_slaveKeep, F_GETFL);
+  fcntl(m_slaveKeep, F_SETFL, flags | O_NONBLOCK);
+  const std::string filler(4096, '~');
+  size_t total = 0;
+  // The pty hands what it took on to the reading side a moment later and
+  // makes room again: it is full once a pause has made none.
+  for (int idle = 0; idle < 2;) {
+    const ssize_t n = write(m_slaveKeep, filler.data(), filler.size());
+    if (n > 0) {
+      total += static_cast<size_t>(n);
+      idle = 0;
+    } else {
+      ++idle;
+      poll(nullptr, 0, 20);
+    }
+  }
+  fcntl(m_slaveKeep, F_SETFL, flags);
+  return total;
+}
+
 termios PtyPair::settings() const {
   termios t{};
   tcgetattr(m_master, &t);

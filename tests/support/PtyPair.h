@@ -24,6 +24,11 @@ class PtyPair {
   // Device side: everything the program has written, waiting up to
   // timeoutMs for at least `atLeast` bytes.
   std::string receive(size_t atLeast, int timeoutMs = 2000);
+  // Fills the line towards the device through the test's own handle on the
+  // program's end, until the pty takes no more, as if a long line were
+  // still going out: the program's next write finds no room. Returns the
+  // count of filler bytes ('~'), which the device reads first.
+  size_t fillTowardsDevice();
   // The line settings as the program left them.
   termios settings() const;
   // The device goes away: the master side closes.

@@ -35,7 +35,7 @@ class SendPortDataTest : public TerminalHarness {
   // Nothing of a send is visible anywhere.
   void expectNothingSent() {
     EXPECT_TRUE(port.written.empty());
-    EXPECT_EQ(port.purgeCount, 0);
+    EXPECT_EQ(port.inputPurgeCount, 0);
     EXPECT_TRUE(log().isEmpty());
     EXPECT_TRUE(history().empty());
     EXPECT_EQ(form().LSend->text(), "Send: 0");
@@ -61,7 +61,7 @@ TEST_F(SendPortDataTest, ClosedPortShowsTheErrorWindowAndNothingElse) {
     if (c.connectFirst) {
       form().BTConnect->click();
       ASSERT_FALSE(terminal->link().PortOpen());
-      port.purgeCount = 0;
+      port.inputPurgeCount = 0;
     }
     notifier.clear();
     setTail("$0D$0A");
@@ -142,11 +142,37 @@ TEST_F(SendPortDataTest, SendingDiscardsWhatTheDriverHasNotYetHandedOver) {
   startConnected();
   port.incoming = "late answer";
   send("AT");
-  EXPECT_EQ(port.purgeCount, 1);
+  EXPECT_EQ(port.inputPurgeCount, 1);
   EXPECT_TRUE(port.incoming.empty());
   EXPECT_EQ(port.written, "AT\r");
   tickAfter(1000);
   EXPECT_EQ(log(), "AT") << "the discarded answer never reaches the log";
+}
+
+TEST_F(SendPortDataTest, StaleInputIsDiscardedOnlyWhileNothingOfOursIsOnItsWay) {
+  struct Case {
+    const char* what;
+    int room;  // what the device takes of the first line at once
+    int held;  // what the driver still holds of it
+    bool discarded;
+  };
+  const Case cases[] = {
+      {"the first line is out", -1, 0, true},
+      {"the first line is still queued", 2, 0, false},
+      {"the driver is still sending the first line", -1, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart(true);
+    port.room = c.room;
+    port.held = c.held;
+    send("one");
+    port.incoming = "answer to one";
+    send("two");
+    EXPECT_EQ(port.incoming.empty(), c.discarded);
+    port.makeRoom(-1);
+    EXPECT_EQ(port.written, "one\rtwo\r");
+  }
 }
 
 TEST_F(SendPortDataTest, EchoCarriesTheTimeStampWhenTimeIsTicked) {

@@ -1,0 +1,95 @@
+#include "transmit/PortWriter.h"
+
+#include <vector>
+
+#include "platform/Cp1251.h"
+#include "receive/LogView.h"
+#include "serial/SerialLink.h"
+
+namespace {
+
+// A long line is named by its start.
+constexpr int kNamedChars = 40;
+
+std::string notice(const OutgoingQueue::Abandoned& cut, const QString& why) {
+  QString name = Cp1251::toUnicode(std::string_view(cut.line).substr(0, kNamedChars));
+  if (cut.line.size() > static_cast<size_t>(kNamedChars)) name += QChar(0x2026);
+  return Cp1251::fromUnicode(QStringLiteral("Не отправлено %1 из %2 байт строки «%3»: %4")
+                                 .arg(cut.unsent)
+                                 .arg(cut.total)
+                                 .arg(name, why));
+}
+
+}  // namespace
+
+PortWriter::PortWriter(SerialLink& link, LogView& log) : m_link(link), m_log(log) {
+  m_stall.setSingleShot(true);
+  connect(&m_stall, &QTimer::timeout, this, &PortWriter::portStalled);
+  // Before the port lets the device go, while its output can still be
+  // counted.
+  m_link.closing = [this] { abandon(Cut::Closed, m_link.port().outputHeld()); };
+}
+
+PortWriter::~PortWriter() {
+  m_link.closing = nullptr;
+  stopWaiting();
+}
+
+void PortWriter::send(std::string bytes, std::string line) {
+  m_queue.push(std::move(bytes), std::move(line));
+  pump();
+}
+
+void PortWriter::portWritable() {
+  pump();
+}
+
+void PortWriter::portStalled() {
+  abandon(Cut::Stalled, 0);
+}
+
+void PortWriter::pump() {
+  SerialPort& port = m_link.port();
+  const OutgoingQueue::PumpResult result = m_queue.pump(port);
+  if (result.failed) {
+    abandon(Cut::Failed, 0);
+    return;
+  }
+  if (m_queue.empty()) {
+    stopWaiting();
+    return;
+  }
+  // The stall limit runs from the last byte the port took, and covers what
+  // is left here and in the driver.
+  const bool wasWaiting = m_waiting;
+  if (!m_waiting) port.watchWritable([this] { portWritable(); });
+  m_waiting = true;
+  if (!wasWaiting || result.taken > 0)
+    m_stall.start(OutgoingQueue::stallLimitMs(m_queue.pendingBytes() + port.outputHeld(),
+                                              m_link.PortConfig().baudRate));
+}
+
+void PortWriter::stopWaiting() {
+  m_stall.stop();
+  if (!m_waiting) return;
+  m_waiting = false;
+  m_link.port().watchWritable(nullptr);
+}
+
+void PortWriter::abandon(Cut why, int discardedByDriver) {
+  stopWaiting();
+  const std::vector<OutgoingQueue::Abandoned> cuts = m_queue.abandon(discardedByDriver);
+  QString reason;
+  switch (why) {
+    case Cut::Closed:
+      reason = QStringLiteral("порт закрыт");
+      break;
+    case Cut::Failed:
+      reason = QStringLiteral("ошибка записи в порт");
+      break;
+    case Cut::Stalled:
+      reason = QStringLiteral("устройство не принимает данные");
+      break;
+  }
+  for (const OutgoingQueue::Abandoned& cut : cuts) m_log.append(notice(cut, reason));
+}

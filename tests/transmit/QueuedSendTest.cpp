@@ -1,0 +1,134 @@
+// Sends the device cannot take at once, through the real main window on a
+// serial port in memory: they wait behind each other while the window and
+// the receive poll carry on, and whatever does not go out is reported in the
+// log, line by line.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <functional>
+
+#include "serial/ConnectionController.h"
+#include "support/TerminalHarness.h"
+#include "transmit/PortWriter.h"
+#include "transmit/TransmitController.h"
+
+namespace {
+
+class QueuedSendTest : public TerminalHarness {
+ protected:
+  void SetUp() override {
+    startConnected();
+    port.room = 0;
+  }
+  void send(const std::string& line) { terminal->transmit().SendPortData(line); }
+  PortWriter& writer() { return terminal->portWriter(); }
+};
+
+TEST_F(QueuedSendTest, LinesTheDeviceCannotTakeYetWaitAndLeaveInOrder) {
+  send("one");
+  send("two");
+  EXPECT_TRUE(port.written.empty());
+  EXPECT_TRUE(port.watching());
+  EXPECT_EQ(writer().pendingBytes(), 8);
+  // Accepted means echoed and counted, whenever the bytes leave.
+  EXPECT_EQ(log(), "one\ntwo");
+  EXPECT_EQ(form().StaticText3->text(), "TX: 8 RX: 0");
+  EXPECT_EQ(form().LSend->text(), "Send: 2");
+
+  port.makeRoom(5);
+  EXPECT_EQ(port.written, "one\rt");
+  // The receive poll goes on meanwhile.
+  port.incoming = "OK\r\n";
+  tickAfter(1);
+  tickAfter(1);
+  EXPECT_EQ(log(), "one\ntwo\nOK");
+
+  send("three");
+  port.makeRoom(4);
+  EXPECT_EQ(port.written, "one\rtwo\rt");
+  port.makeRoom(-1);
+  EXPECT_EQ(port.written, "one\rtwo\rthree\r");
+  EXPECT_TRUE(writer().idle());
+  EXPECT_FALSE(port.watching());
+  EXPECT_EQ(writer().stallLimitMs(), -1);
+  EXPECT_EQ(form().StaticText3->text(), "TX: 14 RX: 4");
+}
+
+TEST_F(QueuedSendTest, WhatDoesNotGoOutIsReportedLineByLine) {
+  struct Case {
+    const char* what;
+    int held;  // of what the device took, what the driver still holds
+    std::function<void()> cut;
+    bool closed;  // the port is closed afterwards
+    QString reason;
+  };
+  const Case cases[] = {
+      {"Disconnect", 0, [this] { form().BTConnect->click(); }, true, "порт закрыт"},
+      // Closing throws away what the driver holds: the newest bytes taken.
+      {"Disconnect with output in the driver", 3, [this] { form().BTConnect->click(); }, true, "порт закрыт"},
+      {"unplugged, found by the supervisor", 0,
+       [this] {
+         port.unplugged = true;
+         terminal->connection().CheckConnectTimer();
+       },
+       true, "порт закрыт"},
+      {"a write fails", 0,
+       [this] {
+         port.writeFails = true;
+         port.makeRoom(10);
+       },
+       false, "ошибка записи в порт"},
+      {"the device takes nothing until the limit", 0, [this] { writer().portStalled(); }, false,
+       "устройство не принимает данные"},
+  };
+  const std::string longLine(50, 'x');
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    terminal.reset();
+    port = FakeSerialPort{};
+    port.existingPaths = {kDevice};
+    startConnected();
+    form().AutoConnect->setChecked(true);
+    port.room = 4;
+    send("first");
+    send(longLine);
+    port.held = c.held;
+    c.cut();
+
+    const QStringList expected = {
+        "first", QString::fromStdString(longLine),
+        QString("Не отправлено %1 из 6 байт строки «first»: ").arg(2 + c.held) + c.reason,
+        "Не отправлено 51 из 51 байт строки «" + QString(40, 'x') + "…»: " + c.reason};
+    EXPECT_EQ(log().split('\n'), expected);
+    EXPECT_TRUE(writer().idle());
+    EXPECT_FALSE(port.watching());
+    EXPECT_EQ(form().StaticText3->text(), "TX: 57 RX: 0") << "the total counts what was accepted";
+    EXPECT_EQ(terminal->link().PortOpen(), !c.closed);
+
+    // Nothing is left over to cut the next line.
+    port.unplugged = port.writeFails = false;
+    port.room = -1;
+    port.written.clear();
+    // Connect again: by hand after a Disconnect, by the supervisor after a drop.
+    if (c.closed && terminal->connection().ConnectRequested() == 0) form().BTConnect->click();
+    if (c.closed) terminal->connection().CheckConnectTimer();
+    ASSERT_TRUE(terminal->link().PortOpen());
+    send("next");
+    EXPECT_EQ(port.written, "next\r");
+    EXPECT_EQ(log().split('\n').size(), 5);
+  }
+}
+
+TEST_F(QueuedSendTest, TheStallLimitCoversWhatIsLeftAndRestartsWithEveryByteTaken) {
+  // 9600 baud, eleven bits a byte, and a second.
+  send(std::string(2047, 'a'));
+  EXPECT_EQ(writer().stallLimitMs(), 2048 * 11 * 1000 / 9600 + 1000);
+  port.held = 900;
+  port.makeRoom(1048);
+  EXPECT_EQ(writer().stallLimitMs(), (1000 + 900) * 11 * 1000 / 9600 + 1000)
+      << "what the driver holds must drain before it takes more";
+  port.makeRoom(-1);
+  EXPECT_EQ(writer().stallLimitMs(), -1);
+}
+
+}  // namespace
