@@ -35,7 +35,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   m_connection =
       std::make_unique<ConnectionController>(f, *m_portAccess, m_link, platform.sleeper, platform.notifier);
   m_portWriter = std::make_unique<PortWriter>(m_link, *m_logView);
-  m_transmit = std::make_unique<TransmitController>(f, m_link, *m_portWriter, m_history, *m_logView, m_totals,
+  m_transmit = std::make_unique<TransmitController>(f, m_link, *m_portWriter, *m_logView, m_totals,
                                                     platform.clock, platform.notifier);
   m_receive = std::make_unique<ReceiveController>(f, m_link, *m_logView, m_totals, platform.clock);
   m_console = std::make_unique<ConsoleController>(f, *m_transmit, m_history, m_link);
@@ -72,6 +72,9 @@ Terminal::~Terminal() {
 }
 
 void Terminal::wire() {
+  // Every line the send path accepts enters the history, whatever its source.
+  QObject::connect(m_transmit.get(), &TransmitController::lineAccepted, m_console.get(),
+                   &ConsoleController::recordSentLine);
   // Connected: with SendAsReconn ticked, the console line goes out (a
   // loaded command file takes its place once command files exist).
   QObject::connect(m_connection.get(), &ConnectionController::CheckSendDataAftConnect, m_console.get(),

@@ -19,8 +19,8 @@
 #include <string>
 
 #include "app/PlatformServices.h"
-#include "receive/ByteTotals.h"
 #include "platform/FileStore.h"
+#include "receive/ByteTotals.h"
 #include "receive/PacketStatistics.h"
 #include "sending/CommandHistory.h"
 #include "serial/SerialLink.h"

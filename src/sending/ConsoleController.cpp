@@ -38,12 +38,13 @@ ConsoleController::ConsoleController(TForm1& form, TransmitController& transmit,
           [this] { choose(m_form.FastOldCmd, m_form.MainStrCmd); });
   connect(m_form.LBTail, &QListWidget::itemDoubleClicked, this,
           [this] { choose(m_form.LBTail, m_form.AddStrCmd); });
-  m_transmit.onHistoryChanged = [this] {
-    if (m_historyShown) ReadOldCmd();
-  };
   for (QObject* watched : {static_cast<QObject*>(m_form.MainStrCmd), static_cast<QObject*>(m_form.AddStrCmd),
                            static_cast<QObject*>(m_form.FastOldCmd), static_cast<QObject*>(m_form.LBTail)})
     watched->installEventFilter(this);
+}
+
+void ConsoleController::recordSentLine(const std::string& line) {
+  if (m_history.AddOldCmd(line) && m_historyShown) ReadOldCmd();
 }
 
 void ConsoleController::ButtonSendClick() {

@@ -11,6 +11,7 @@
 // the focus; choosing copies, never sends.
 
 #include <QObject>
+#include <string>
 
 class CommandHistory;
 class SerialLink;
@@ -27,6 +28,9 @@ class ConsoleController : public QObject {
   void ButtonSendClick();
   // Hands the console line, as it stands, to the send path.
   void sendConsoleLine();
+  // Records a line the send path accepted, from whatever source; refreshes
+  // the history drop-down while HistoryShown is on.
+  void recordSentLine(const std::string& line);
   // Refills the history drop-down, newest first, nothing selected.
   void ReadOldCmd();
   // Run whenever the button becomes selected (never for a click on the

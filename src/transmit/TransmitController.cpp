@@ -13,7 +13,6 @@
 #include "receive/ByteTotals.h"
 #include "receive/LogEntry.h"
 #include "receive/LogView.h"
-#include "sending/CommandHistory.h"
 #include "serial/SerialLink.h"
 #include "transmit/ChecksumTemplates.h"
 #include "transmit/PayloadEncoder.h"
@@ -31,13 +30,11 @@ class BusyFlag {
 };
 }  // namespace
 
-TransmitController::TransmitController(TForm1& form, SerialLink& link, PortWriter& writer,
-                                       CommandHistory& history, LogView& log, ByteTotals& totals,
-                                       Clock& clock, Notifier& notifier)
+TransmitController::TransmitController(TForm1& form, SerialLink& link, PortWriter& writer, LogView& log,
+                                       ByteTotals& totals, Clock& clock, Notifier& notifier)
     : m_form(form),
       m_link(link),
       m_writer(writer),
-      m_history(history),
       m_log(log),
       m_totals(totals),
       m_clock(clock),
@@ -56,7 +53,7 @@ void TransmitController::SendPortData(const std::string& line) {
 }
 
 void TransmitController::transmit(const std::string& line) {
-  if (m_history.AddOldCmd(line) && onHistoryChanged) onHistoryChanged();
+  emit lineAccepted(line);
 
   const OutputMode mode = m_form.RBHEX->isChecked() ? OutputMode::Hex : OutputMode::Ascii;
   // Checksums are taken over the line actually being sent, whatever its

@@ -1,7 +1,7 @@
 #pragma once
 // TransmitController: SendPortData, the one send operation. Every source of
-// outgoing data hands it one line; it records the line in the history,
-// appends the tail with its checksums, encodes, echoes into the log (when the
+// outgoing data hands it one line; it announces the line (the console
+// records it in the history), appends the tail with its checksums, encodes, echoes into the log (when the
 // echo passes the filter), counts, and hands the bytes to the PortWriter,
 // which puts them on the port behind any earlier line still going out.
 // With the port closed it shows the port-error window and does nothing
@@ -19,11 +19,9 @@
 // bytes that later fail to go out are reported in the log by the writer.
 
 #include <QObject>
-#include <functional>
 #include <string>
 
 class Clock;
-class CommandHistory;
 class LogView;
 class Notifier;
 class PortWriter;
@@ -35,19 +33,20 @@ struct ByteTotals;
 class TransmitController : public QObject {
   Q_OBJECT
  public:
-  TransmitController(TForm1& form, SerialLink& link, PortWriter& writer, CommandHistory& history,
-                     LogView& log, ByteTotals& totals, Clock& clock, Notifier& notifier);
+  TransmitController(TForm1& form, SerialLink& link, PortWriter& writer, LogView& log, ByteTotals& totals,
+                     Clock& clock, Notifier& notifier);
 
   void SendPortData(const std::string& line);
 
   // The window shown when sending with the port closed; it exists only once
   // start-up has finished.
   void setOpenPortErrorWindow(QDialog* window) { m_openPortError = window; }
-  // Runs after a line has entered the history (the history drop-down may
-  // need refilling).
-  std::function<void()> onHistoryChanged;
-
   bool SendBusy() const { return m_sendBusy; }
+
+ signals:
+  // A line is about to go out (the port is open and the line not empty),
+  // before anything is encoded: the history records it here.
+  void lineAccepted(const std::string& line);
 
  private:
   void transmit(const std::string& line);
@@ -55,7 +54,6 @@ class TransmitController : public QObject {
   TForm1& m_form;
   SerialLink& m_link;
   PortWriter& m_writer;
-  CommandHistory& m_history;
   LogView& m_log;
   ByteTotals& m_totals;
   Clock& m_clock;
