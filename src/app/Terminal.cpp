@@ -35,9 +35,9 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   m_connection =
       std::make_unique<ConnectionController>(f, *m_portAccess, m_link, platform.sleeper, platform.notifier);
   m_portWriter = std::make_unique<PortWriter>(m_link, *m_logView);
-  m_transmit = std::make_unique<TransmitController>(f, m_link, *m_portWriter, *m_logView, m_totals,
-                                                    platform.clock, platform.notifier);
-  m_receive = std::make_unique<ReceiveController>(f, m_link, *m_logView, m_totals, platform.clock);
+  m_transmit = std::make_unique<TransmitController>(f, m_link, *m_portWriter, *m_logView, platform.clock,
+                                                    platform.notifier);
+  m_receive = std::make_unique<ReceiveController>(f, m_link, *m_logView, platform.clock);
   m_console = std::make_unique<ConsoleController>(f, *m_transmit, m_history, m_link);
   m_housekeeping = std::make_unique<HousekeepingController>(f, platform.clock);
 
@@ -69,6 +69,10 @@ Terminal::~Terminal() {
   m_portAccess.reset();
   m_logView.reset();
   m_logFile.reset();
+}
+
+const ByteTotals& Terminal::totals() const {
+  return m_logView->totals();
 }
 
 void Terminal::wire() {

@@ -54,7 +54,7 @@ class Terminal {
   TOpenPortError& openPortError() { return *m_openPortError; }
   SerialLink& link() { return m_link; }
   CommandHistory& history() { return m_history; }
-  const ByteTotals& totals() const { return m_totals; }
+  const ByteTotals& totals() const;
 
   PortAccessController& portAccess() { return *m_portAccess; }
   ConnectionController& connection() { return *m_connection; }
@@ -100,7 +100,6 @@ class Terminal {
   PlatformServices m_platform;
   SerialLink m_link;
   CommandHistory m_history;
-  ByteTotals m_totals;
 
   std::unique_ptr<TForm1> m_form;
   std::unique_ptr<LogFileController> m_logFile;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "platform/Cp1251.h"
 #include "receive/LogEntry.h"
@@ -32,6 +33,24 @@ bool LogView::passes(std::string_view entry) const {
 void LogView::append(std::string_view entry) {
   m_form.MainWindow->appendPlainText(Cp1251::toUnicode(displayText(entry)));
   m_logFile.write(entry);
+}
+
+void LogView::countSent(int bytes) {
+  m_totals.addTx(bytes);
+  showTotals();
+}
+
+void LogView::countReceived(int bytes) {
+  m_totals.addRx(bytes);
+  showTotals();
+}
+
+void LogView::showTotals() {
+  m_labels.setText(m_form.StaticText3, QString::fromStdString(m_totals.label()));
+}
+
+OutputMode LogView::outputMode() const {
+  return m_form.RBHEX->isChecked() ? OutputMode::Hex : OutputMode::Ascii;
 }
 
 void LogView::showStatistics() {

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "receive/ByteTotals.h"
+#include "receive/OutputMode.h"
 #include "receive/PacketStatistics.h"
 #include "ui/DeferredLabels.h"
 
@@ -27,6 +29,14 @@ class LogView : public QObject {
   void append(std::string_view entry);
 
   PacketStatistics& statistics() { return m_stats; }
+  // The byte totals under the log: the send path and the receive path
+  // report here, and only here is StaticText3 written.
+  const ByteTotals& totals() const { return m_totals; }
+  void countSent(int bytes);
+  void countReceived(int bytes);
+  // The output mode selected under the log (RBASCII/RBHEX), for encoding and
+  // rendering alike.
+  OutputMode outputMode() const;
   DeferredLabels& labels() { return m_labels; }
   // Shows the four statistics labels from the counters.
   void showStatistics();
@@ -43,9 +53,12 @@ class LogView : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void showTotals();
+
   TForm1& m_form;
   LogFileController& m_logFile;
   PacketStatistics m_stats;
+  ByteTotals m_totals;
   DeferredLabels m_labels;
   std::string m_filter;  // FiltrLog's text as bytes, kept in step with the field
   bool m_paused = false;

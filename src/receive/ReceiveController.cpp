@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "platform/Clock.h"
-#include "receive/ByteTotals.h"
 #include "receive/LogEntry.h"
 #include "receive/LogView.h"
 #include "receive/PacketEnd.h"
@@ -19,9 +18,8 @@
 #include "ui/UpDownArrows.h"
 #include "ui/WidgetColors.h"
 
-ReceiveController::ReceiveController(TForm1& form, SerialLink& link, LogView& log, ByteTotals& totals,
-                                     Clock& clock)
-    : m_form(form), m_link(link), m_log(log), m_totals(totals), m_clock(clock) {
+ReceiveController::ReceiveController(TForm1& form, SerialLink& link, LogView& log, Clock& clock)
+    : m_form(form), m_link(link), m_log(log), m_clock(clock) {
   connect(m_form.RxTimer, &QTimer::timeout, this, &ReceiveController::RxTimerTimer);
   connect(m_form.TimeOutRx, &UpDownArrows::stepped, this, &ReceiveController::TimeOutRxClick);
 }
@@ -31,21 +29,18 @@ void ReceiveController::RxTimerTimer() {
   in.portOpen = m_link.PortOpen();
   if (in.portOpen) in.nowMs = WeekClockMs(m_clock.now());
   in.idleTimeoutMs = m_idleTimeoutMs;
-  in.asciiMode = !m_form.RBHEX->isChecked();
+  in.asciiMode = m_log.outputMode() == OutputMode::Ascii;
   // The totals count a read at once, so whatever the hand-over sends (the
   // after-answer step) already shows the bytes it answers.
   m_assembler.RxTimerTick(
       m_link.port(), in, [this](bool gapPassed) { ReadBufRxInLog(gapPassed); },
-      [this](int got) {
-        m_totals.addRx(got);
-        m_log.labels().setText(m_form.StaticText3, QString::fromStdString(m_totals.label()));
-      });
+      [this](int got) { m_log.countReceived(got); });
 }
 
 void ReceiveController::ReadBufRxInLog(bool gapPassed) {
   const std::string_view held = m_assembler.pending();
   if (held.empty()) return;
-  const OutputMode mode = m_form.RBHEX->isChecked() ? OutputMode::Hex : OutputMode::Ascii;
+  const OutputMode mode = m_log.outputMode();
   if (!rendersHandOver(mode, gapPassed, held)) return;
   const std::string body = renderPacket(held, mode);
   m_assembler.clear();

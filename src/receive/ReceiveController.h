@@ -13,12 +13,11 @@ class Clock;
 class LogView;
 class SerialLink;
 class TForm1;
-struct ByteTotals;
 
 class ReceiveController : public QObject {
   Q_OBJECT
  public:
-  ReceiveController(TForm1& form, SerialLink& link, LogView& log, ByteTotals& totals, Clock& clock);
+  ReceiveController(TForm1& form, SerialLink& link, LogView& log, Clock& clock);
 
   void RxTimerTimer();
   // Renders the whole buffer as one packet. gapPassed is the hand-over's
@@ -41,7 +40,6 @@ class ReceiveController : public QObject {
   TForm1& m_form;
   SerialLink& m_link;
   LogView& m_log;
-  ByteTotals& m_totals;
   Clock& m_clock;
   PacketAssembler m_assembler;
   int m_idleTimeoutMs = 0;

@@ -10,7 +10,6 @@
 #include "platform/Clock.h"
 #include "platform/Cp1251.h"
 #include "platform/Notifier.h"
-#include "receive/ByteTotals.h"
 #include "receive/LogEntry.h"
 #include "receive/LogView.h"
 #include "serial/SerialLink.h"
@@ -31,14 +30,8 @@ class BusyFlag {
 }  // namespace
 
 TransmitController::TransmitController(TForm1& form, SerialLink& link, PortWriter& writer, LogView& log,
-                                       ByteTotals& totals, Clock& clock, Notifier& notifier)
-    : m_form(form),
-      m_link(link),
-      m_writer(writer),
-      m_log(log),
-      m_totals(totals),
-      m_clock(clock),
-      m_notifier(notifier) {}
+                                       Clock& clock, Notifier& notifier)
+    : m_form(form), m_link(link), m_writer(writer), m_log(log), m_clock(clock), m_notifier(notifier) {}
 
 void TransmitController::SendPortData(const std::string& line) {
   if (m_sendBusy) return;
@@ -55,7 +48,7 @@ void TransmitController::SendPortData(const std::string& line) {
 void TransmitController::transmit(const std::string& line) {
   emit lineAccepted(line);
 
-  const OutputMode mode = m_form.RBHEX->isChecked() ? OutputMode::Hex : OutputMode::Ascii;
+  const OutputMode mode = m_log.outputMode();
   // Checksums are taken over the line actually being sent, whatever its
   // source, so a macro or file line carries its own checksum.
   const std::string tail = ConvAddStr(Cp1251::fromUnicode(m_form.AddStrCmd->text()), line, mode);
@@ -72,8 +65,7 @@ void TransmitController::transmit(const std::string& line) {
 
   SerialPort& port = m_link.port();
   if (m_writer.idle() && port.outputHeld() == 0) port.purgeInput();
-  m_totals.addTx(static_cast<int>(payload.bytes.size()));
-  m_log.labels().setText(m_form.StaticText3, QString::fromStdString(m_totals.label()));
+  m_log.countSent(static_cast<int>(payload.bytes.size()));
   m_writer.send(payload.bytes, line);
   m_log.labels().setText(m_form.LSend, QString::fromStdString(stats.sendLabel()));
 }

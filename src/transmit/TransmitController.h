@@ -28,13 +28,12 @@ class PortWriter;
 class QDialog;
 class SerialLink;
 class TForm1;
-struct ByteTotals;
 
 class TransmitController : public QObject {
   Q_OBJECT
  public:
-  TransmitController(TForm1& form, SerialLink& link, PortWriter& writer, LogView& log, ByteTotals& totals,
-                     Clock& clock, Notifier& notifier);
+  TransmitController(TForm1& form, SerialLink& link, PortWriter& writer, LogView& log, Clock& clock,
+                     Notifier& notifier);
 
   void SendPortData(const std::string& line);
 
@@ -55,7 +54,6 @@ class TransmitController : public QObject {
   SerialLink& m_link;
   PortWriter& m_writer;
   LogView& m_log;
-  ByteTotals& m_totals;
   Clock& m_clock;
   Notifier& m_notifier;
   QDialog* m_openPortError = nullptr;
