@@ -31,6 +31,7 @@
 #include "receive/LogFileController.h"
 #include "receive/LogView.h"
 #include "receive/ReceiveController.h"
+#include "support/FileContents.h"
 #include "support/RealPlatform.h"
 #include "support/TempWorkDir.h"
 #include "support/VirtualDevice.h"
@@ -138,11 +139,6 @@ int connectedMode(int seconds) {
   return 0;
 }
 
-std::string readAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::string withoutLineBreaks(const std::string& s) {
   std::string out;
   out.reserve(s.size());
@@ -196,7 +192,7 @@ int streamMode(const std::string& kind, long bytes) {
 
   const std::string expected = StreamPattern::make(
       binary ? StreamPattern::Kind::Binary : StreamPattern::Kind::Text, static_cast<size_t>(bytes));
-  const std::string file = readAll(p.dir.file(logName));
+  const std::string file = readFile(p.dir.file(logName));
   const bool fileHoldsAll =
       binary ? hexLinesToBytes(file) == expected : withoutLineBreaks(file) == withoutLineBreaks(expected);
   const double ceiling = 2048.0 * ticksPerSecond;

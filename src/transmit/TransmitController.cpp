@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <optional>
 
+#include "core/BusyGuard.h"
 #include "platform/Clock.h"
 #include "platform/Cp1251.h"
 #include "platform/Notifier.h"
@@ -18,24 +19,13 @@
 #include "transmit/PortWriter.h"
 #include "ui/TForm1.h"
 
-namespace {
-class BusyFlag {
- public:
-  explicit BusyFlag(bool& flag) : m_flag(flag) { m_flag = true; }
-  ~BusyFlag() { m_flag = false; }
-
- private:
-  bool& m_flag;
-};
-}  // namespace
-
 TransmitController::TransmitController(TForm1& form, SerialLink& link, PortWriter& writer, LogView& log,
                                        Clock& clock, Notifier& notifier)
     : m_form(form), m_link(link), m_writer(writer), m_log(log), m_clock(clock), m_notifier(notifier) {}
 
 void TransmitController::SendPortData(const std::string& line) {
   if (m_sendBusy) return;
-  BusyFlag busy(m_sendBusy);
+  BusyGuard busy(m_sendBusy);
   if (!m_link.PortOpen()) {
     if (m_openPortError) m_notifier.showModal(m_openPortError);
     return;

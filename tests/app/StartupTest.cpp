@@ -13,16 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "support/FileContents.h"
 #include "support/FileSizeLimit.h"
 #include "support/TerminalHarness.h"
 #include "ui/LogWindow.h"
 
 namespace {
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 using StartupTest = TerminalHarness;
 

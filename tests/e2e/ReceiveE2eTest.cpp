@@ -20,15 +20,11 @@
 #include "receive/LogFileController.h"
 #include "receive/ReceiveController.h"
 #include "support/E2eHarness.h"
+#include "support/FileContents.h"
 #include "support/PtyPair.h"
 #include "ui/LogWindow.h"
 
 namespace {
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> split(const std::string& text, const std::string& separator) {
   std::vector<std::string> parts;

@@ -40,6 +40,7 @@
 #include <thread>
 
 #include "support/ChildProcess.h"
+#include "support/FileContents.h"
 #include "support/TempWorkDir.h"
 #include "support/VirtualDevice.h"
 #include "ui/TForm1.h"
@@ -50,11 +51,6 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kCommandMs = 5000;  // one xdotool command
 constexpr int kWaitMs = 5000;     // the program or the device to get somewhere
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
   const auto deadline = SteadyClock::now() + std::chrono::milliseconds(timeoutMs);

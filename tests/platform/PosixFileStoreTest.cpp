@@ -11,17 +11,13 @@
 #include <vector>
 
 #include "platform/PosixFileStore.h"
+#include "support/FileContents.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempWorkDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 void writeAll(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -105,12 +101,12 @@ TEST_F(PosixFileStoreTest, WriteReplacesTheFileKeepsItsModeAndLeavesNoTemporary)
   const std::string bytes = std::string("new\0data", 8);
   const FileResult result = files.writeAtomically("OldCmd", bytes);
   ASSERT_TRUE(result.ok) << result.error;
-  EXPECT_EQ(readAll("OldCmd"), bytes);
+  EXPECT_EQ(readFile("OldCmd"), bytes);
   EXPECT_EQ(fs::status("OldCmd").permissions(), fs::perms(0640));
   EXPECT_EQ(namesIn("."), std::vector<std::string>{"OldCmd"});
 
   ASSERT_TRUE(files.writeAtomically(dir.file("fresh"), "x").ok);
-  EXPECT_EQ(readAll("fresh"), "x");
+  EXPECT_EQ(readFile("fresh"), "x");
 }
 
 TEST_F(PosixFileStoreTest, AFailedWriteLeavesTheOldFileIntactAndRemovesTheTemporary) {
@@ -123,7 +119,7 @@ TEST_F(PosixFileStoreTest, AFailedWriteLeavesTheOldFileIntactAndRemovesTheTempor
   }
   EXPECT_FALSE(result.ok);
   EXPECT_NE(result.error.find("OldCmd: File too large"), std::string::npos) << result.error;
-  EXPECT_EQ(readAll("OldCmd"), old);
+  EXPECT_EQ(readFile("OldCmd"), old);
   EXPECT_EQ(namesIn("."), std::vector<std::string>{"OldCmd"});
 }
 
@@ -140,7 +136,7 @@ TEST_F(PosixFileStoreTest, ATargetThatCannotBeReplacedIsReportedAndLeftAsItWas) 
     EXPECT_FALSE(result.ok) << c.path;
     EXPECT_NE(result.error.find(c.text), std::string::npos) << result.error;
   }
-  EXPECT_EQ(readAll("OldCmd/inside"), "keep");
+  EXPECT_EQ(readFile("OldCmd/inside"), "keep");
   EXPECT_EQ(namesIn("."), std::vector<std::string>{"OldCmd"});
 }
 
@@ -149,7 +145,7 @@ TEST_F(PosixFileStoreTest, RenameReplacesTheTargetOrReportsWhyNot) {
   writeAll("CmdConfig.damaged-20240305-140307", "older copy");
   ASSERT_TRUE(files.rename("CmdConfig", "CmdConfig.damaged-20240305-140307").ok);
   EXPECT_EQ(namesIn("."), std::vector<std::string>{"CmdConfig.damaged-20240305-140307"});
-  EXPECT_EQ(readAll("CmdConfig.damaged-20240305-140307"), "damaged");
+  EXPECT_EQ(readFile("CmdConfig.damaged-20240305-140307"), "damaged");
 
   const FileResult missing = files.rename("CmdConfig", "elsewhere");
   EXPECT_FALSE(missing.ok);
@@ -161,14 +157,14 @@ TEST_F(PosixFileStoreTest, AFileCreatedForAppendingReplacesAnOldOneAndHoldsEachA
   writeAll(name, "an earlier run");
   CreatedFile created = files.createForAppending(name);
   ASSERT_TRUE(created.file) << created.error;
-  EXPECT_EQ(readAll(name), "");
+  EXPECT_EQ(readFile(name), "");
 
   ASSERT_TRUE(created.file->append("AT\r\n").ok);
-  EXPECT_EQ(readAll(name), "AT\r\n") << "a reader sees the entry while the file is open";
+  EXPECT_EQ(readFile(name), "AT\r\n") << "a reader sees the entry while the file is open";
   ASSERT_TRUE(created.file->append("\xCF\xF0\xE8\r\n").ok);
-  EXPECT_EQ(readAll(name), "AT\r\n\xCF\xF0\xE8\r\n");
+  EXPECT_EQ(readFile(name), "AT\r\n\xCF\xF0\xE8\r\n");
   created.file.reset();
-  EXPECT_EQ(readAll(name), "AT\r\n\xCF\xF0\xE8\r\n");
+  EXPECT_EQ(readFile(name), "AT\r\n\xCF\xF0\xE8\r\n");
 }
 
 TEST_F(PosixFileStoreTest, AppendingFailuresCarryThePathAndTheSystemText) {

@@ -16,6 +16,7 @@
 
 #include "receive/LogFileController.h"
 #include "receive/ReceiveController.h"
+#include "support/FileContents.h"
 #include "support/FileSizeLimit.h"
 #include "support/TerminalHarness.h"
 #include "ui/LogWindow.h"
@@ -28,11 +29,6 @@ namespace fs = std::filesystem;
 const std::string kName = "LOG_2024 3 5 14 3 7.txt";
 const QString kWriting = QStringLiteral("Лог записывается в файл LOG_2024 3 5 14 3 7.txt");
 const QString kPaused = QStringLiteral("Запись в файл лога приостановлена (LOG_2024 3 5 14 3 7.txt)");
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 int logFilesIn(const std::string& folder) {
   int count = 0;

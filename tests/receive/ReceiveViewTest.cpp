@@ -20,6 +20,7 @@
 #include "assist/HousekeepingController.h"
 #include "receive/LogFileController.h"
 #include "receive/ReceiveController.h"
+#include "support/FileContents.h"
 #include "support/TerminalHarness.h"
 #include "transmit/TransmitController.h"
 #include "ui/Colors.h"
@@ -28,11 +29,6 @@
 #include "ui/WidgetColors.h"
 
 namespace {
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class ReceiveViewTest : public TerminalHarness {
  protected:

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/FileContents.h"
 #include "support/FileSizeLimit.h"
 #include "support/TerminalHarness.h"
 
@@ -268,11 +269,6 @@ TEST_F(ConsoleTest, SelectingAnOutputModeResetsTheTailOnlyOnAChange) {
     EXPECT_TRUE(button->isChecked());
     EXPECT_EQ(form().AddStrCmd->text(), s.tailAfter);
   }
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST_F(ConsoleTest, HistoryComesBackAfterARestartUnlessItsFileWasDeleted) {
