@@ -1,4 +1,5 @@
 #include "ui/TopBar.h"
+#include "platform/BaudRates.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/BaudRates.h"
 #include "ui/FormWidgets.h"
 #include "ui/TForm1.h"
 #include "ui/UpDownArrows.h"
@@ -28,11 +30,9 @@ void buildTopBar(TForm1& form) {
   form.BTRescan = fw::button(p, "BTRescan", "ReScan", {64, 0, 65, 25});
   form.ComPort = fw::comboBox(p, "ComPort", {}, -1, {128, 0, 61, kComboHeight}, "Port");
   // The rates above 115200 come after it, so a stored index keeps its rate.
-  form.BaudRate =
-      fw::comboBox(p, "BaudRate",
-                   {"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200", "230400", "460800",
-                    "500000", "576000", "921600", "1000000", "1500000", "2000000", "3000000"},
-                   0, {188, 0, 61, kComboHeight}, "BaudRate");
+  QStringList rates;
+  for (int rate : kOfferedBaudRates) rates << QString::number(rate);
+  form.BaudRate = fw::comboBox(p, "BaudRate", rates, 0, {188, 0, 61, kComboHeight}, "BaudRate");
   form.ComBits = fw::comboBox(p, "ComBits", {"5", "6", "7", "8"}, 3, {248, 0, 37, kComboHeight}, "Bits");
   form.ComStopBits =
       fw::comboBox(p, "ComStopBits", {"1", "1,5", "2"}, 0, {284, 0, 37, kComboHeight}, "StopBit");
