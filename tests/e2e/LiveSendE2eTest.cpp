@@ -54,6 +54,18 @@ class LiveSendE2eTest : public E2eHarness {
     QTest::keyClick(form().MainStrCmd, Qt::Key_Return, ctrl ? Qt::ControlModifier : Qt::NoModifier);
   }
   PortWriter& writer() { return terminal->portWriter(); }
+  // Connects at 115200 and sends two 20,001-byte lines with Ctrl+Enter to a
+  // device that reads nothing yet: the pty holds part of the first line and
+  // the rest waits in the writer.
+  std::pair<std::string, std::string> sendTwoLinesUnread(PtyPair& device) {
+    connectAt(device, 7);
+    std::pair<std::string, std::string> lines{pattern(20001, 1), pattern(20001, 2)};
+    typeAndSend(lines.first, true);
+    typeAndSend(lines.second, true);
+    waitUntil([] { return false; }, 300);
+    EXPECT_FALSE(writer().idle());
+    return lines;
+  }
   QString log() const { return terminal->form().MainWindow->toPlainText(); }
 
   // The log's reports of bytes that did not go out.
@@ -144,14 +156,7 @@ TEST_F(LiveSendE2eTest, TheWindowStaysLiveWhileASlowDeviceTakesALineAndItsAnswer
 
 TEST_F(LiveSendE2eTest, TwoLongLinesSentBackToBackArriveWholeAndInOrder) {
   PtyPair device;
-  connectAt(device, 7);
-  const std::string first = pattern(20001, 1);
-  const std::string second = pattern(20001, 2);
-  typeAndSend(first, true);
-  typeAndSend(second, true);
-  // The device reads nothing yet: the pty holds part of the first line.
-  waitUntil([] { return false; }, 300);
-  EXPECT_FALSE(writer().idle());
+  const auto [first, second] = sendTwoLinesUnread(device);
 
   std::string arrived;
   std::atomic<bool> done{false};
@@ -206,13 +211,7 @@ TEST_F(LiveSendE2eTest, DisconnectAbandonsTheRestSaysHowMuchOfWhichLineAndTheDev
 
 TEST_F(LiveSendE2eTest, AHangUpAbandonsTheRestWithoutSpinningAndTheNextDeviceWorks) {
   PtyPair device;
-  connectAt(device, 7);
-  const std::string first = pattern(20001, 1);
-  const std::string second = pattern(20001, 2);
-  typeAndSend(first, true);
-  typeAndSend(second, true);
-  waitUntil([] { return false; }, 200);
-  ASSERT_FALSE(writer().idle());
+  const auto [first, second] = sendTwoLinesUnread(device);
 
   device.hangUp();
   ASSERT_TRUE(waitUntil([&] { return notices().size() == 2; }, 3000)) << log().right(600).toStdString();

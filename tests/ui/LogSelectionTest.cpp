@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "SmallLog.h"
 #include "ui/LogWindow.h"
 
 namespace {
@@ -32,11 +33,7 @@ constexpr int kPastEnd = -1;
 class LogSelection : public ::testing::Test {
  protected:
   void SetUp() override {
-    QFont font("Liberation Sans");
-    font.setPixelSize(12);
-    log.setFont(font);
-    log.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    log.resize(240, 120);
+    makeSmallLog(log);
     log.show();
     QGuiApplication::clipboard()->setText("before");
   }

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <vector>
 
+#include "SmallLog.h"
 #include "ui/LogWindow.h"
 
 namespace {
@@ -82,13 +83,7 @@ TEST(LogWindowTest, ClearAndSetTextMatchAPlainTextEdit) {
 // A small shown log with a fixed font, so line heights are known.
 class ShownLogWindow : public ::testing::Test {
  protected:
-  void SetUp() override {
-    QFont font("Liberation Sans");
-    font.setPixelSize(12);
-    log.setFont(font);
-    log.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    log.resize(240, 120);
-  }
+  void SetUp() override { makeSmallLog(log); }
 
   // Painting brings the scroll range up to date without waiting for the
   // repaint timer.
