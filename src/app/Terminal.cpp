@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "assist/HousekeepingController.h"
+#include "macros/MacroFile.h"
 #include "platform/Cp1251.h"
 #include "platform/Notifier.h"
 #include "receive/LogFileController.h"
@@ -111,7 +112,17 @@ std::array<Terminal::DataFileRow, Terminal::kDataFileCount> Terminal::dataFileTa
   return {{
       // The macro store: loaded at start-up before the history, reset and
       // rewritten there when damaged; shut-down never saves it.
-      {"CmdConfig", {}, {}},
+      {MacroFile::kFileName,
+       [this](const std::string& name) {
+         return MacroFile::LoadCmdConfig(
+             m_platform.files, m_platform.clock, m_macros,
+             [this] {
+               m_platform.notifier.message(
+                   m_form.get(), QStringLiteral("Проблема с файлом конфигурации, он будет перезаписан"));
+             },
+             name);
+       },
+       {}},
       {HistoryFile::kFileName,
        [this](const std::string& name) {
          FileResult loaded = HistoryFile::loadOrCreate(m_platform.files, m_history, name);

@@ -19,8 +19,9 @@
 #include <string>
 
 #include "app/PlatformServices.h"
-#include "receive/ByteTotals.h"
+#include "macros/MacroStore.h"
 #include "platform/FileStore.h"
+#include "receive/ByteTotals.h"
 #include "receive/PacketStatistics.h"
 #include "sending/CommandHistory.h"
 #include "serial/SerialLink.h"
@@ -53,6 +54,7 @@ class Terminal {
   TOpenPortError& openPortError() { return *m_openPortError; }
   SerialLink& link() { return m_link; }
   CommandHistory& history() { return m_history; }
+  MacroStore& macros() { return m_macros; }
   const ByteTotals& totals() const { return m_totals; }
 
   PortAccessController& portAccess() { return *m_portAccess; }
@@ -98,6 +100,7 @@ class Terminal {
   PlatformServices m_platform;
   SerialLink m_link;
   CommandHistory m_history;
+  MacroStore m_macros;
   ByteTotals m_totals;
 
   std::unique_ptr<TForm1> m_form;
