@@ -7,6 +7,7 @@
 
 #include "assist/HousekeepingController.h"
 #include "macros/MacroFile.h"
+#include "macros/MacroPanelController.h"
 #include "platform/Cp1251.h"
 #include "platform/Notifier.h"
 #include "receive/LogFileController.h"
@@ -38,6 +39,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
                                                     platform.clock, platform.notifier);
   m_receive = std::make_unique<ReceiveController>(f, m_link, *m_logView, m_totals, platform.clock);
   m_console = std::make_unique<ConsoleController>(f, *m_transmit, m_history, m_link);
+  m_macroPanel = std::make_unique<MacroPanelController>(f, m_macros, *m_transmit);
   m_housekeeping = std::make_unique<HousekeepingController>(f, platform.clock);
 
   wire();
@@ -60,6 +62,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
 Terminal::~Terminal() {
   // Controllers refer to the form: they go first.
   m_housekeeping.reset();
+  m_macroPanel.reset();
   m_console.reset();
   m_receive.reset();
   m_transmit.reset();
@@ -94,11 +97,11 @@ void Terminal::FormCreate() {
   m_portAccess->rescanAtStartUp();
 
   writeStartupHelp();
+  m_macros.SetCurrentList(1);
   loadDataFile(kSettingsFile);
-  showMacroList();
-  wireMacroPanel();
-  f.ListDec->setEnabled(false);
-  f.ListInc->setEnabled(true);
+  m_macroPanel->ReadListCmd(m_macros.GetCurrentList());
+  m_macroPanel->wireMacroButtons();
+  m_macroPanel->applyPagingRule();
   m_logView->labels().flush();
 }
 

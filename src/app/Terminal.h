@@ -31,6 +31,7 @@ class ConsoleController;
 class HousekeepingController;
 class LogFileController;
 class LogView;
+class MacroPanelController;
 class PortAccessController;
 class ReceiveController;
 class TForm1;
@@ -64,6 +65,7 @@ class Terminal {
   LogView& logView() { return *m_logView; }
   LogFileController& logFile() { return *m_logFile; }
   ConsoleController& console() { return *m_console; }
+  MacroPanelController& macroPanel() { return *m_macroPanel; }
   HousekeepingController& housekeeping() { return *m_housekeeping; }
 
   // The shut-down sequence; false keeps the window open.
@@ -94,8 +96,6 @@ class Terminal {
 
   // Steps whose owners come later; kept at their place in the sequences.
   void writeStartupHelp() {}
-  void showMacroList() {}
-  void wireMacroPanel() {}
 
   PlatformServices m_platform;
   SerialLink m_link;
@@ -111,6 +111,7 @@ class Terminal {
   std::unique_ptr<TransmitController> m_transmit;
   std::unique_ptr<ReceiveController> m_receive;
   std::unique_ptr<ConsoleController> m_console;
+  std::unique_ptr<MacroPanelController> m_macroPanel;
   std::unique_ptr<HousekeepingController> m_housekeeping;
   std::unique_ptr<TFormEditHelpCmd> m_editHelpCmd;
   std::unique_ptr<TInfo> m_info;
