@@ -78,6 +78,9 @@ TEST_F(MacroPanelTest, PagingAndTheChooserKeepThePagingRuleOverAllLists) {
   }
   terminal->macroPanel().CBListsClick(-1);
   expectShowing(2);
+  // The arrow keys choose as well.
+  QTest::keyClick(form().CBLists, Qt::Key_Up);
+  expectShowing(1);
   EXPECT_EQ(form().MacroButtons[0]->text(), "") << "list 2 has no macros";
 }
 
