@@ -6,6 +6,8 @@
 #include <QTimer>
 
 #include "assist/HousekeepingController.h"
+#include "macros/MacroFile.h"
+#include "macros/MacroPanelController.h"
 #include "platform/Cp1251.h"
 #include "platform/Notifier.h"
 #include "receive/LogFileController.h"
@@ -39,6 +41,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
                                                     platform.notifier);
   m_receive = std::make_unique<ReceiveController>(f, m_link, *m_logView, platform.clock);
   m_console = std::make_unique<ConsoleController>(f, *m_transmit, m_history, m_link);
+  m_macroPanel = std::make_unique<MacroPanelController>(f, m_macros, *m_transmit);
   m_housekeeping = std::make_unique<HousekeepingController>(f, platform.clock);
 
   wire();
@@ -61,6 +64,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
 Terminal::~Terminal() {
   // Controllers refer to the form: they go first.
   m_housekeeping.reset();
+  m_macroPanel.reset();
   m_console.reset();
   m_receive.reset();
   m_transmit.reset();
@@ -103,11 +107,11 @@ void Terminal::FormCreate() {
   m_portAccess->rescanAtStartUp();
 
   writeStartupHelp();
+  m_macros.SetCurrentList(1);
   loadDataFile(kSettingsFile);
-  showMacroList();
-  wireMacroPanel();
-  f.ListDec->setEnabled(false);
-  f.ListInc->setEnabled(true);
+  m_macroPanel->ReadListCmd(m_macros.GetCurrentList());
+  m_macroPanel->wireMacroButtons();
+  m_macroPanel->applyPagingRule();
   m_logView->labels().flush();
 }
 
@@ -121,7 +125,17 @@ std::array<Terminal::DataFileRow, Terminal::kDataFileCount> Terminal::dataFileTa
   return {{
       // The macro store: loaded at start-up before the history, reset and
       // rewritten there when damaged; shut-down never saves it.
-      {"CmdConfig", {}, {}},
+      {MacroFile::kFileName,
+       [this](const std::string& name) {
+         return MacroFile::LoadCmdConfig(
+             m_platform.files, m_platform.clock, m_macros,
+             [this] {
+               m_platform.notifier.message(
+                   m_form.get(), QStringLiteral("Проблема с файлом конфигурации, он будет перезаписан"));
+             },
+             name);
+       },
+       {}},
       {HistoryFile::kFileName,
        [this](const std::string& name) {
          FileResult loaded = HistoryFile::loadOrCreate(m_platform.files, m_history, name);

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "app/PlatformServices.h"
+#include "macros/MacroStore.h"
 #include "platform/FileStore.h"
 #include "receive/ByteTotals.h"
 #include "receive/PacketStatistics.h"
@@ -30,6 +31,7 @@ class ConsoleController;
 class HousekeepingController;
 class LogFileController;
 class LogView;
+class MacroPanelController;
 class PortAccessController;
 class PortWriter;
 class ReceiveController;
@@ -54,6 +56,7 @@ class Terminal {
   TOpenPortError& openPortError() { return *m_openPortError; }
   SerialLink& link() { return m_link; }
   CommandHistory& history() { return m_history; }
+  MacroStore& macros() { return m_macros; }
   const ByteTotals& totals() const;
 
   PortAccessController& portAccess() { return *m_portAccess; }
@@ -64,6 +67,7 @@ class Terminal {
   LogView& logView() { return *m_logView; }
   LogFileController& logFile() { return *m_logFile; }
   ConsoleController& console() { return *m_console; }
+  MacroPanelController& macroPanel() { return *m_macroPanel; }
   HousekeepingController& housekeeping() { return *m_housekeeping; }
 
   // The shut-down sequence; false keeps the window open.
@@ -94,12 +98,11 @@ class Terminal {
 
   // Steps whose owners come later; kept at their place in the sequences.
   void writeStartupHelp() {}
-  void showMacroList() {}
-  void wireMacroPanel() {}
 
   PlatformServices m_platform;
   SerialLink m_link;
   CommandHistory m_history;
+  MacroStore m_macros;
 
   std::unique_ptr<TForm1> m_form;
   std::unique_ptr<LogFileController> m_logFile;
@@ -110,6 +113,7 @@ class Terminal {
   std::unique_ptr<TransmitController> m_transmit;
   std::unique_ptr<ReceiveController> m_receive;
   std::unique_ptr<ConsoleController> m_console;
+  std::unique_ptr<MacroPanelController> m_macroPanel;
   std::unique_ptr<HousekeepingController> m_housekeeping;
   std::unique_ptr<TFormEditHelpCmd> m_editHelpCmd;
   std::unique_ptr<TInfo> m_info;

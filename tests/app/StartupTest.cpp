@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/CmdConfigImage.h"
 #include "support/FileContents.h"
 #include "support/FileSizeLimit.h"
 #include "support/TerminalHarness.h"
@@ -23,10 +24,12 @@ namespace {
 using StartupTest = TerminalHarness;
 
 TEST_F(StartupTest, FirstStartInAnEmptyFolderShowsTheDesignDefaults) {
+  withMacroFile = false;
   start();
   TForm1& f = form();
   EXPECT_EQ(readFile("OldCmd"), std::string(12800, '\0'));
-  EXPECT_TRUE(notifier.messages.isEmpty());
+  EXPECT_EQ(readFile("CmdConfig").size(), 10'258'000u);
+  EXPECT_EQ(notifier.messages, QStringList{"Проблема с файлом конфигурации, он будет перезаписан"});
   EXPECT_TRUE(notifier.errors.isEmpty());
 
   EXPECT_EQ(f.windowTitle(), "Quorvane v1_14");
@@ -57,6 +60,35 @@ TEST_F(StartupTest, DamagedHistoryIsReportedAndTheRestOfStartupStillRuns) {
   EXPECT_TRUE(notifier.errors.first().contains("OldCmd"));
   EXPECT_EQ(form().ComPort->currentText(), "USB0") << "the port rescan after the history still ran";
   EXPECT_EQ(readFile("OldCmd").size(), 300u) << "a damaged file is left for the user to look at";
+}
+
+TEST_F(StartupTest, ADamagedMacroFileIsKeptAsideReportedOnceAndRewritten) {
+  std::string damaged = cmdconfig::soundFile();
+  cmdconfig::putText(damaged, cmdconfig::commandAt(37, 1), "AT+LOST");
+  cmdconfig::putInt32(damaged, cmdconfig::recordStart(37) + cmdconfig::kMagicAt, 0);
+  std::ofstream("CmdConfig", std::ios::binary) << damaged;
+  start();
+  EXPECT_EQ(notifier.messages, QStringList{"Проблема с файлом конфигурации, он будет перезаписан"});
+  EXPECT_TRUE(notifier.errors.isEmpty());
+  EXPECT_TRUE(readFile("CmdConfig.damaged-20240305-140307") == damaged);
+  // The reset empties the texts through their length bytes only.
+  std::string rewritten = damaged;
+  rewritten[cmdconfig::commandAt(37, 1)] = '\0';
+  cmdconfig::putInt32(rewritten, cmdconfig::recordStart(37) + cmdconfig::kMagicAt, 12345);
+  EXPECT_TRUE(readFile("CmdConfig") == rewritten);
+  EXPECT_EQ(readFile("OldCmd").size(), 12800u) << "start-up went on";
+}
+
+TEST_F(StartupTest, AnUnreadableMacroFileIsReportedAndTheRestOfStartupStillRuns) {
+  files = &fakeFiles;
+  fakeFiles.files["CmdConfig"] = "kept as it is";
+  fakeFiles.fail(FakeFileStore::Step::Open, EACCES, "CmdConfig");
+  start();
+  EXPECT_EQ(notifier.errors, QStringList{"CmdConfig: Permission denied"});
+  EXPECT_TRUE(notifier.messages.isEmpty());
+  EXPECT_EQ(fakeFiles.files["CmdConfig"], "kept as it is");
+  EXPECT_TRUE(fakeFiles.exists("OldCmd")) << "the history step after it still ran";
+  EXPECT_EQ(form().ComPort->currentText(), "USB0");
 }
 
 TEST_F(StartupTest, CloseRewritesTheHistoryOnlyWhileItsFileExists) {
@@ -121,7 +153,7 @@ TEST_P(FailingFileStep, IsReportedAndLeavesTheOldFileIntact) {
   fakeFiles.files["OldCmd"] = old;
 
   if (!c.atShutDown) {
-    fakeFiles.fail(c.step, c.error);
+    fakeFiles.fail(c.step, c.error, "OldCmd");
     start();
     ASSERT_EQ(notifier.errors.size(), 1);
     EXPECT_EQ(notifier.errors.first(), c.text);

@@ -40,6 +40,7 @@
 #include <thread>
 
 #include "support/ChildProcess.h"
+#include "support/CmdConfigImage.h"
 #include "support/FileContents.h"
 #include "support/TempWorkDir.h"
 #include "support/VirtualDevice.h"
@@ -183,6 +184,9 @@ TEST_F(Smoke, TheProgramSendsATypedLineReceivesTheAnswerAndKeepsTheLineInItsHist
                                     layout.ComBits->currentText().toStdString() + " " +
                                     layout.ComStopBits->currentText().toStdString();
 
+  // A folder the program has run in before: at a first start its macro-file
+  // message would come up before the window.
+  cmdconfig::createIfMissing(dir.file("CmdConfig"));
   std::vector<std::string> programEnv = displayEnv();
   programEnv.push_back("QT_QPA_PLATFORM=xcb");
   // Started in the test's folder, where it keeps its files.

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "platform/Cp1251.h"
+#include "support/CmdConfigImage.h"
 #include "support/EventPump.h"
 
 E2eHarness::~E2eHarness() {
@@ -11,6 +12,7 @@ E2eHarness::~E2eHarness() {
 }
 
 void E2eHarness::start() {
+  if (withMacroFile) cmdconfig::createIfMissing("CmdConfig");
   terminal = std::make_unique<Terminal>(services(), 0);
 }
 

@@ -21,6 +21,8 @@ class E2eHarness : public ::testing::Test, protected RealPlatform {
  protected:
   TempWorkDir dir;
   std::unique_ptr<Terminal> terminal;
+  // As in TerminalHarness: a sound "CmdConfig" is put in place first.
+  bool withMacroFile = true;
 
   ~E2eHarness() override;
 

@@ -6,6 +6,7 @@
 #include <QtTest/QTest>
 
 #include "receive/ReceiveController.h"
+#include "support/CmdConfigImage.h"
 #include "ui/LogWindow.h"
 
 TerminalHarness::TerminalHarness() {
@@ -20,6 +21,11 @@ TerminalHarness::~TerminalHarness() {
 }
 
 void TerminalHarness::start() {
+  if (withMacroFile) {
+    if (files == &fakeFiles && !fakeFiles.exists("CmdConfig"))
+      fakeFiles.files["CmdConfig"] = cmdconfig::soundFile();
+    if (files == &posixFiles) cmdconfig::createIfMissing("CmdConfig");
+  }
   terminal = std::make_unique<Terminal>(
       PlatformServices{port, ports, clock, sleeper, pointer, notifier, *files, devices}, 0);
 }

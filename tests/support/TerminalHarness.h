@@ -39,6 +39,11 @@ class TerminalHarness : public ::testing::Test {
   PosixFileStore posixFiles;
   FakeFileStore fakeFiles;
   FileStore* files = &posixFiles;
+  // start() first puts a sound "CmdConfig" (100 default lists) into the
+  // folder, or into fakeFiles, unless one is there: a folder the program has
+  // run in before, so that only tests of the first start, which clear this,
+  // see the message of a missing macro file.
+  bool withMacroFile = true;
   SystemDeviceProbe devices;
   std::unique_ptr<Terminal> terminal;
 

@@ -1,0 +1,53 @@
+#include "macros/MacroFile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "macros/MacroStore.h"
+
+namespace MacroFile {
+
+std::string damagedName(const std::string& path, const LocalTime& t) {
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
+                t.second);
+  return path + ".damaged-" + stamp;
+}
+
+namespace {
+// Copies the whole records of `bytes` into the store, list 1 first, up to
+// the first one without the magic number (which stays in memory as read).
+// True when all 100 were there and sound.
+bool takeRecords(std::string_view bytes, MacroStore& store) {
+  const size_t whole = std::min<size_t>(bytes.size() / MacroStore::kRecordSize, MacroStore::kLists);
+  for (size_t i = 0; i < whole; ++i) {
+    const int n = static_cast<int>(i) + 1;
+    std::copy_n(bytes.data() + i * MacroStore::kRecordSize, MacroStore::kRecordSize, store.record(n).begin());
+    if (!store.hasMagic(n)) return false;
+  }
+  return whole == static_cast<size_t>(MacroStore::kLists);
+}
+}  // namespace
+
+FileResult LoadCmdConfig(FileStore& files, const Clock& clock, MacroStore& store,
+                         const std::function<void()>& warnDamaged, const std::string& path) {
+  FileRead file = files.read(path, MacroStore::kImageSize);
+  if (file.failed()) return FileResult::failure(std::move(file.error));
+  if (!file.missing() && takeRecords(file.bytes, store)) return {};
+  file.bytes = {};  // 10 MB no longer needed
+
+  if (warnDamaged) warnDamaged();
+  FileResult kept;
+  if (!file.missing()) kept = files.rename(path, damagedName(path, clock.now()));
+  store.ResetMacroStore();
+  // Never write over a damaged file that could not be put aside.
+  if (!kept.ok) return kept;
+  return WriteCmdConfig(files, store, path);
+}
+
+FileResult WriteCmdConfig(FileStore& files, const MacroStore& store, const std::string& path) {
+  return files.writeAtomically(path, store.image());
+}
+
+}  // namespace MacroFile

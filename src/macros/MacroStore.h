@@ -1,0 +1,81 @@
+#pragma once
+// MacroStore: the 100 macro lists of the panel, held as one allocation of
+// 100 records of 102,580 bytes that is byte for byte the image of the file
+// "CmdConfig" (see MacroFile). List n (1..100) is record n; each list has a
+// name, 48 macros (slot k, 1..48) of a name, a command and 12 description
+// lines (line j, 1..12), and the magic number 12345 at offset 102,500.
+//
+// Texts are Windows-1251 short strings read and stored through RecordCodec:
+// a longer text is cut to its slot's capacity, a length byte above the
+// capacity (a damaged file) reads as the capacity. Reserved bytes are never
+// touched, so what a file held there goes back out with every save.
+// Numbers passed in are in range by contract; the codec throws on a field
+// outside its record. The accessors change memory only: MacroFile reads and
+// writes the file. CurrentList, the list on show, is kept here as well and
+// never leaves 1..100.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "records/RecordCodec.h"
+
+class MacroStore {
+ public:
+  static constexpr int kLists = 100;
+  static constexpr int kSlots = 48;
+  static constexpr int kHelpLines = 12;
+  static constexpr size_t kRecordSize = 102'580;
+  static constexpr size_t kImageSize = kRecordSize * kLists;  // 10,258,000
+  static constexpr size_t kMagicOffset = 102'500;
+  static constexpr std::int32_t kMagic = 12345;
+
+  // The fields of record n, offsets from the record's start.
+  static constexpr RecordCodec::ShortString listNameSlot() { return {0, 151}; }
+  static constexpr RecordCodec::ShortString commandSlot(int k) { return {152 + 252 * size_t(k - 1), 251}; }
+  static constexpr RecordCodec::ShortString nameSlot(int k) { return {12'248 + 52 * size_t(k - 1), 51}; }
+  static constexpr RecordCodec::ShortString helpSlot(int k, int j) {
+    return {14'744 + 1'824 * size_t(k - 1) + 152 * size_t(j - 1), 151};
+  }
+
+  // Every list in its default content (see ResetMacroStore), zeros elsewhere.
+  MacroStore();
+  MacroStore(const MacroStore&) = delete;
+  MacroStore& operator=(const MacroStore&) = delete;
+
+  // The views stay valid until the text is stored again.
+  std::string_view GetListName(int n) const;
+  void PutListName(int n, std::string_view text);
+  std::string_view GetCmdName(int n, int k) const;
+  void PutCmdName(int n, int k, std::string_view text);
+  std::string_view GetCmdData(int n, int k) const;
+  void PutCmdData(int n, int k, std::string_view text);
+  std::string_view GetCmdHelp(int n, int k, int j) const;
+  void PutCmdHelp(int n, int k, int j, std::string_view text);
+
+  // Empties list n: name, commands, names and description lines get length
+  // 0; the magic and the reserved bytes stay.
+  void ClrListCmd(int n);
+  // Every list: name "List n", every text length 0 (the bytes behind the
+  // length bytes untouched), magic 12345.
+  void ResetMacroStore();
+
+  // The list on show, always 1..100: a value outside (from a damaged
+  // settings file) falls back to 1.
+  int GetCurrentList() const { return m_currentList; }
+  void SetCurrentList(int n) { m_currentList = (n >= 1 && n <= kLists) ? n : 1; }
+
+  // Whether record n carries the magic number.
+  bool hasMagic(int n) const;
+  // The whole image, a view of the store itself (for the save: no copy).
+  std::string_view image() const;
+  // Record n, to be filled from a file.
+  std::span<unsigned char> record(int n);
+  std::span<const unsigned char> record(int n) const;
+
+ private:
+  std::unique_ptr<unsigned char[]> m_image;
+  int m_currentList = 1;
+};

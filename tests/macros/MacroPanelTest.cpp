@@ -1,0 +1,199 @@
+// The macro panel in the real window: paging and the chooser over all 100
+// lists, the two display modes, what a macro click does in each send mode,
+// emptying a list, and the large name display.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest/QTest>
+
+#include <fstream>
+#include <string>
+
+#include "macros/MacroPanelController.h"
+#include "support/CmdConfigImage.h"
+#include "support/TerminalHarness.h"
+
+namespace {
+
+using namespace cmdconfig;
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class MacroPanelTest : public TerminalHarness {
+ protected:
+  // List 1 holds a modem's macros, list 12 one more; the rest are defaults.
+  void SetUp() override {
+    std::string file = soundFile();
+    putText(file, listNameAt(1), "Modem");
+    putText(file, nameAt(1, 9), "signal");
+    putText(file, commandAt(1, 9), "AT+CSQ");
+    putText(file, nameAt(1, 48), "reset");
+    putText(file, commandAt(1, 48), "ATZ");
+    putText(file, nameAt(1, 2), "no command");
+    putText(file, nameAt(12, 1), "twelve");
+    std::ofstream("CmdConfig", std::ios::binary) << file;
+  }
+
+  void choose(int index) {
+    form().CBLists->setCurrentIndex(index);
+    emit form().CBLists->activated(index);
+  }
+  // What the panel shows for list n; fails the test where it is not.
+  void expectShowing(int n) {
+    const QString name = n == 1 ? "Modem" : QString("List %1").arg(n);
+    ASSERT_EQ(terminal->macros().GetCurrentList(), n);
+    EXPECT_EQ(form().CBLists->currentIndex(), n - 1);
+    EXPECT_EQ(form().CBLists->currentText(), name);
+    EXPECT_EQ(form().STListName->text(), name);
+    EXPECT_EQ(form().ListDec->isEnabled(), n != 1) << "list " << n;
+    EXPECT_EQ(form().ListInc->isEnabled(), n != 100) << "list " << n;
+  }
+};
+
+TEST_F(MacroPanelTest, PagingAndTheChooserKeepThePagingRuleOverAllLists) {
+  start();
+  ASSERT_EQ(form().CBLists->count(), 100);
+  expectShowing(1);
+  for (int n = 2; n <= 100; ++n) {
+    form().ListInc->click();
+    ASSERT_NO_FATAL_FAILURE(expectShowing(n));
+  }
+  terminal->macroPanel().ListIncClick();
+  expectShowing(100);
+  for (int n = 99; n >= 1; --n) {
+    form().ListDec->click();
+    ASSERT_NO_FATAL_FAILURE(expectShowing(n));
+  }
+  terminal->macroPanel().ListDecClick();
+  expectShowing(1);
+
+  for (int index : {49, 99, 0, 98, 1}) {
+    choose(index);
+    ASSERT_NO_FATAL_FAILURE(expectShowing(index + 1));
+  }
+  terminal->macroPanel().CBListsClick(-1);
+  expectShowing(2);
+  // The arrow keys choose as well.
+  QTest::keyClick(form().CBLists, Qt::Key_Up);
+  expectShowing(1);
+  EXPECT_EQ(form().MacroButtons[0]->text(), "") << "list 2 has no macros";
+}
+
+TEST_F(MacroPanelTest, NameModeShowsNamesInBoldAndCommandModeShowsCommands) {
+  start();
+  QPushButton* button9 = form().MacroButtons[8];
+  QLineEdit* edit9 = form().MacroEdits[8];
+  const auto expectMode = [&](const QString& text, const QString& tip, bool bold, int maxLength) {
+    EXPECT_EQ(button9->text(), text);
+    EXPECT_EQ(edit9->text(), text);
+    EXPECT_EQ(button9->toolTip(), tip);
+    EXPECT_EQ(edit9->toolTip(), tip);
+    EXPECT_EQ(button9->font().bold(), bold);
+    EXPECT_EQ(edit9->font().bold(), bold);
+    EXPECT_EQ(edit9->maxLength(), maxLength);
+  };
+  expectMode("signal", "AT+CSQ", true, 50);
+  EXPECT_EQ(form().MacroButtons[47]->text(), "reset");
+
+  form().RbData->click();
+  expectMode("AT+CSQ", "signal", false, 250);
+  EXPECT_EQ(form().MacroButtons[47]->text(), "ATZ");
+  EXPECT_EQ(form().MacroButtons[1]->text(), "") << "a macro without a command";
+
+  form().RBName->click();
+  expectMode("signal", "AT+CSQ", true, 50);
+}
+
+// A macro click in each send mode: "При выборе" sends the command at once
+// (whatever the button shows); every other mode puts it into the console.
+struct ClickCase {
+  const char* name;
+  QRadioButton* TForm1::*mode;
+  int slot;
+  bool sends;
+  const char* consoleAfter;
+};
+
+class MacroClick : public MacroPanelTest, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(MacroClick, SendsOrFillsTheConsoleLine) {
+  const ClickCase& c = GetParam();
+  startConnected();
+  (form().*c.mode)->click();
+  form().MainStrCmd->setText("typed before");
+  port.written.clear();
+
+  form().MacroButtons[c.slot - 1]->click();
+  EXPECT_EQ(form().MainStrCmd->text(), c.consoleAfter);
+  EXPECT_EQ(port.written, c.sends ? "AT+CSQ\r" : "");
+  EXPECT_EQ(form().focusWidget(), c.sends ? static_cast<QWidget*>(form().ButtonSend) : form().MainStrCmd);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SendModes, MacroClick,
+    ::testing::Values(ClickCase{"OnChoiceSends", &TForm1::RBSel, 9, true, "typed before"},
+                      ClickCase{"ManualFillsTheLine", &TForm1::RBManual, 9, false, "AT+CSQ"},
+                      ClickCase{"AfterAnswerFillsTheLine", &TForm1::RBAfterAns, 9, false, "AT+CSQ"},
+                      ClickCase{"PeriodFillsTheLine", &TForm1::RBPeriod, 9, false, "AT+CSQ"},
+                      ClickCase{"AnEmptyCommandEmptiesTheLine", &TForm1::RBManual, 2, false, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MacroPanelTest, AClickInCommandModeSendsTheSameCommand) {
+  startConnected();
+  form().RbData->click();
+  form().RBSel->click();
+  port.written.clear();
+  form().MacroButtons[47]->click();
+  EXPECT_EQ(port.written, "ATZ\r");
+}
+
+TEST_F(MacroPanelTest, AnEmptiedListShowsAndKeepsItsNumberAsName) {
+  start();
+  const std::string fileBefore = readFile("CmdConfig");
+  choose(11);
+  ASSERT_EQ(form().MacroButtons[0]->text(), "twelve");
+
+  form().DelList->click();
+  EXPECT_EQ(form().MacroButtons[0]->text(), "");
+  EXPECT_EQ(form().CBLists->itemText(11), "[12]");
+  EXPECT_EQ(form().STListName->text(), "[12]");
+  EXPECT_EQ(terminal->macros().GetListName(12), "[12]");
+  EXPECT_EQ(terminal->macros().GetListName(1), "Modem") << "other lists keep theirs";
+  EXPECT_TRUE(readFile("CmdConfig") == fileBefore) << "only the editor's save writes the file";
+}
+
+TEST_F(MacroPanelTest, PagingWithTheEditorOnKeepsTheEditsOfTheListLeft) {
+  start();
+  terminal->macroPanel().setEditorOn(true);
+  form().MacroEdits[0]->setText("edited");
+  form().ListNameEDT->setText("Renamed");
+  form().ListInc->click();
+  EXPECT_EQ(terminal->macros().GetCmdName(1, 1), "edited");
+  EXPECT_EQ(terminal->macros().GetListName(1), "Renamed");
+  EXPECT_EQ(terminal->macros().GetCmdData(1, 9), "AT+CSQ") << "name mode writes names only";
+  EXPECT_EQ(form().CBLists->itemText(0), "Renamed");
+}
+
+TEST_F(MacroPanelTest, DoubleClicksSwapTheChooserAndTheLargeNameUnlessACommandFileIsShown) {
+  start();
+  QTest::mouseDClick(form().CBLists->lineEdit(), Qt::LeftButton);
+  EXPECT_TRUE(form().CBLists->isHidden());
+  EXPECT_FALSE(form().STListName->isHidden());
+  EXPECT_EQ(form().STListName->text(), "Modem");
+
+  terminal->macroPanel().setCommandFileLoaded(true);
+  QTest::mouseDClick(form().STListName, Qt::LeftButton);
+  EXPECT_FALSE(form().STListName->isHidden()) << "a command file keeps the display";
+
+  terminal->macroPanel().setCommandFileLoaded(false);
+  QTest::mouseDClick(form().STListName, Qt::LeftButton);
+  EXPECT_FALSE(form().CBLists->isHidden());
+  EXPECT_TRUE(form().STListName->isHidden());
+}
+
+}  // namespace

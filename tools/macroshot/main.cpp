@@ -1,0 +1,84 @@
+// macroshot: pictures of the macro panel showing a list of sample macros,
+// once in name mode and once in command mode.
+//   macroshot NAMES.png COMMANDS.png
+// The program runs in a temporary folder on the test platform; the sample
+// list goes into its store, as if read from "CmdConfig".
+#include <QApplication>
+#include <QFileInfo>
+#include <QRadioButton>
+#include <cstdio>
+#include <string>
+
+#include "app/Terminal.h"
+#include "macros/MacroPanelController.h"
+#include "platform/Cp1251.h"
+#include "support/CmdConfigImage.h"
+#include "support/RealPlatform.h"
+#include "support/TempWorkDir.h"
+#include "ui/TForm1.h"
+
+namespace {
+
+struct Sample {
+  const char* name;
+  const char* command;
+};
+
+// A modem and a GPS receiver on one bench: short names, longer commands.
+const Sample kSamples[] = {
+    {"Проверка", "AT"},
+    {"Версия", "AT+GMR"},
+    {"Сигнал", "AT+CSQ"},
+    {"Оператор", "AT+COPS?"},
+    {"Сброс", "ATZ"},
+    {"Эхо выкл", "ATE0"},
+    {"IMEI", "AT+CGSN"},
+    {"SIM", "AT+CPIN?"},
+    {"Сеть", "AT+CREG?"},
+    {"SMS текст", "AT+CMGF=1"},
+    {"Баланс", "AT+CUSD=1,\"*100#\""},
+    {"GPS вкл", "$PMTK101*32"},
+    {"Частота 1 Гц", "$PMTK220,1000*1F"},
+    {"Только RMC", "$PMTK314,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0*29"},
+};
+
+bool save(QWidget& window, const QString& path) {
+  QApplication::processEvents();
+  if (window.grab().save(path)) return true;
+  std::fprintf(stderr, "macroshot: cannot write %s\n", qPrintable(path));
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: macroshot NAMES.png COMMANDS.png\n");
+    return 2;
+  }
+  QApplication app(argc, argv);
+  // The program's folder becomes the working directory.
+  const QString names = QFileInfo(argv[1]).absoluteFilePath();
+  const QString commands = QFileInfo(argv[2]).absoluteFilePath();
+  TempWorkDir dir;
+  cmdconfig::createIfMissing("CmdConfig");
+  RealPlatform platform;
+  Terminal terminal(platform.services());
+  MacroStore& store = terminal.macros();
+  store.PutListName(1, Cp1251::fromUnicode("Модем и GPS"));
+  int slot = 1;
+  for (const Sample& s : kSamples) {
+    store.PutCmdName(1, slot, Cp1251::fromUnicode(QString::fromUtf8(s.name)));
+    store.PutCmdData(1, slot, Cp1251::fromUnicode(QString::fromUtf8(s.command)));
+    // Down the first column, then the last, wide one.
+    slot = slot == 8 ? 41 : slot + 1;
+  }
+  terminal.macroPanel().ReadListCmd(1);
+
+  TForm1& form = terminal.form();
+  form.show();
+  bool ok = save(form, names);
+  form.RbData->click();
+  ok = ok && save(form, commands);
+  return ok ? 0 : 1;
+}
