@@ -76,21 +76,20 @@ struct Program : RealPlatform {
   TempWorkDir dir;
   VirtualDevice device{{"", "silent", ""}};
   Terminal terminal{services()};
-  long ticks = 0;
-  long fullReads = 0;  // ticks that read a whole 2048 bytes
-  long readingTicks = 0;
-  int lastRx = 0;
+  // The receive engine's wakes; the names are those of the figures printed.
+  long wakes0 = 0;
+  long readingWakes0 = 0;
+  long rxAtReset = 0;
+
+  long ticks() { return terminal.receive().wakeUps() - wakes0; }
+  long readingTicks() { return terminal.receive().readingWakeUps() - readingWakes0; }
+  void resetTicks() {
+    wakes0 = terminal.receive().wakeUps();
+    readingWakes0 = terminal.receive().readingWakeUps();
+  }
 
   Program() {
     TForm1& f = terminal.form();
-    // Connected after the receive controller, so it runs after each tick.
-    QObject::connect(f.RxTimer, &QTimer::timeout, [this] {
-      ++ticks;
-      const int rx = terminal.totals().RxByteTotal;
-      if (rx != lastRx) ++readingTicks;
-      if (rx - lastRx == 2048) ++fullReads;
-      lastRx = rx;
-    });
     f.show();
     f.ComPort->setCurrentText(QString::fromStdString(device.path()));
     f.BaudRate->setCurrentIndex(7);
@@ -131,11 +130,11 @@ int floorMode(int seconds) {
 int connectedMode(int seconds) {
   Program p;
   runFor(1000);
-  p.ticks = 0;
+  p.resetTicks();
   CpuWindow w;
   runFor(seconds * 1000);
   std::printf("cpu_percent: %.3f\nticks_per_second: %.1f\n", w.percentOfCore(),
-              p.ticks / (w.wall.elapsed() / 1000.0));
+              p.ticks() / (w.wall.elapsed() / 1000.0));
   return 0;
 }
 
@@ -171,16 +170,14 @@ int streamMode(const std::string& kind, long bytes) {
   const std::string logName = p.terminal.logFile().LogFileName();
 
   runFor(500);
-  p.ticks = 0;
+  p.resetTicks();
   QElapsedTimer idle;
   idle.start();
   runFor(2000);
-  const double ticksPerSecond = p.ticks / (idle.elapsed() / 1000.0);
+  const double ticksPerSecond = p.ticks() / (idle.elapsed() / 1000.0);
 
   const int rx0 = p.terminal.totals().RxByteTotal;
-  p.ticks = 0;
-  p.readingTicks = 0;
-  p.fullReads = 0;
+  p.resetTicks();
   CpuWindow w;
   p.device.startStream(bytes, binary ? "binary" : "text");
   const bool complete = runFor(120000, [&] {
@@ -195,15 +192,13 @@ int streamMode(const std::string& kind, long bytes) {
   const std::string file = readFile(p.dir.file(logName));
   const bool fileHoldsAll =
       binary ? hexLinesToBytes(file) == expected : withoutLineBreaks(file) == withoutLineBreaks(expected);
-  const double ceiling = 2048.0 * ticksPerSecond;
   std::printf("complete: %s\nbytes_sent: %ld\nbytes_received: %ld\nlog_file_holds_all: %s\n",
               complete ? "yes" : "no", bytes, received, fileHoldsAll ? "yes" : "no");
   std::printf("seconds: %.3f\nbytes_per_second: %.0f\nticks_per_second_idle: %.1f\n", seconds,
               received / seconds, ticksPerSecond);
-  std::printf("ticks_per_second_streaming: %.1f\nbytes_per_reading_tick: %.0f\nfull_reads_percent: %.1f\n",
-              p.ticks / seconds, received / double(p.readingTicks), 100.0 * p.fullReads / p.readingTicks);
-  std::printf("fraction_of_ceiling: %.3f\ncpu_ms: %.1f\nlog_lines: %d\n", (received / seconds) / ceiling,
-              cpuMs, f.MainWindow->blockCount());
+  std::printf("ticks_per_second_streaming: %.1f\nbytes_per_reading_tick: %.0f\n", p.ticks() / seconds,
+              received / double(p.readingTicks()));
+  std::printf("cpu_ms: %.1f\nlog_lines: %d\n", cpuMs, f.MainWindow->blockCount());
   return complete && fileHoldsAll ? 0 : 1;
 }
 

@@ -213,6 +213,35 @@ void PosixSerialPort::watchWritable(std::function<void()> writable) {
   m_writeWatch->setEnabled(true);
 }
 
+void PosixSerialPort::watchReadable(std::function<void()> readable) {
+  m_readable = std::move(readable);
+  if (!m_readable || m_fd < 0) {
+    if (m_readWatch) m_readWatch->setEnabled(false);
+    return;
+  }
+  if (!m_readWatch) {
+    m_readWatch = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
+    QObject::connect(m_readWatch.get(), &QSocketNotifier::activated, [this] {
+      // A hung-up descriptor stays readable for ever (read gives 0 or EIO):
+      // tell the reader once and stop watching until the next open.
+      if (bytesWaiting() == 0 && deviceGone()) m_readWatch->setEnabled(false);
+      if (std::function<void()> readable = m_readable) readable();
+    });
+  }
+  m_readWatch->setEnabled(true);
+}
+
+void PosixSerialPort::dropReadWatch() {
+  m_readable = nullptr;
+  if (!m_readWatch) return;
+  m_readWatch->setEnabled(false);
+  QObject::disconnect(m_readWatch.get(), nullptr, nullptr, nullptr);
+  if (QCoreApplication::instance())
+    m_readWatch.release()->deleteLater();
+  else
+    m_readWatch.reset();
+}
+
 void PosixSerialPort::dropWriteWatch() {
   m_writable = nullptr;
   if (!m_writeWatch) return;
@@ -229,6 +258,7 @@ void PosixSerialPort::close() {
   // A notifier left on a closed descriptor would watch whatever file gets
   // its number next.
   dropWriteWatch();
+  dropReadWatch();
   // Output a serial driver still holds would make close() wait for it (up
   // to half a minute for a stuck device); the send path has counted it as
   // not sent. A pseudo-terminal never waits and cannot tell what it holds:

@@ -10,9 +10,9 @@
 // once-a-second probe: on a device that went away it fails at once (poll
 // reports a hang-up, tcsetattr/tcgetattr fail with EIO).
 // Nothing here waits: a dead device makes every call return at once, and
-// writeSome() takes what the driver has room for. Write readiness comes from
-// a socket notifier on the descriptor, which exists only while someone
-// watches and is switched off before the descriptor is closed.
+// writeSome() takes what the driver has room for. Read and write readiness
+// come from socket notifiers on the descriptor, which exist only while
+// someone watches and are switched off before the descriptor is closed.
 // Owned by the application and used through SerialPort by SerialLink.
 
 #include <memory>
@@ -37,6 +37,7 @@ class PosixSerialPort : public SerialPort {
   int writeSome(const char* data, int count) override;
   int outputHeld() override;
   void watchWritable(std::function<void()> writable) override;
+  void watchReadable(std::function<void()> readable) override;
   void close() override;
 
  private:
@@ -45,8 +46,11 @@ class PosixSerialPort : public SerialPort {
   // Switches the notifier off at once and lets it go when the event loop
   // is back: it may be the one whose signal is running right now.
   void dropWriteWatch();
+  void dropReadWatch();
 
   int m_fd = -1;
   std::function<void()> m_writable;
   std::unique_ptr<QSocketNotifier> m_writeWatch;
+  std::function<void()> m_readable;
+  std::unique_ptr<QSocketNotifier> m_readWatch;
 };

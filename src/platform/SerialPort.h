@@ -1,8 +1,9 @@
 #pragma once
 // SerialPort: one serial device, opened by path, used from the UI thread.
 //
-// Nothing here waits for the device. The receive tick asks how many bytes
-// are waiting and reads only those; the send path hands the driver what it
+// Nothing here waits for the device. The receive path is woken from the
+// event loop when bytes arrive (watchReadable) and reads only what is
+// waiting; the send path hands the driver what it
 // takes now (writeSome) and asks to be woken from the event loop when it can
 // take more (watchWritable), so a slow or stuck device never freezes the
 // window. Bytes the driver has taken are out from the program's side; the
@@ -54,6 +55,13 @@ class SerialPort {
   // the next writeSome says so). An empty function stops the calls; close()
   // stops them too, before the handle goes.
   virtual void watchWritable(std::function<void()> writable) = 0;
+  // While `readable` is set and a handle is held, calls it from the event
+  // loop whenever received bytes wait to be read. A device that went away
+  // (hung up, unplugged) is reported by one call and then no longer watched,
+  // so a dead descriptor cannot wake the program in a loop; the next open
+  // needs a new watch. An empty function stops the calls; close() stops
+  // them too, before the handle goes.
+  virtual void watchReadable(std::function<void()> readable) = 0;
   // Releases the device. Output the driver still holds (as far as it tells)
   // is discarded, so a stuck device cannot hold the close up.
   virtual void close() = 0;

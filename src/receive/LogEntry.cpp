@@ -1,6 +1,8 @@
 #include "receive/LogEntry.h"
 
+#include <array>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -17,6 +19,17 @@ void appendHexByte(std::string& out, unsigned char byte) {
   out += kDigits[byte >> 4];
   out += kDigits[byte & 0x0F];
 }
+
+// "00 " to "FF ": each byte's HEX text with its separator, so a packet is
+// rendered by copying three characters a byte.
+struct HexTable {
+  std::array<std::array<char, 3>, 256> text{};
+  constexpr HexTable() {
+    constexpr char digits[] = "0123456789ABCDEF";
+    for (int b = 0; b < 256; ++b) text[static_cast<size_t>(b)] = {digits[b >> 4], digits[b & 0x0F], ' '};
+  }
+};
+constexpr HexTable kHex;
 
 }  // namespace
 
@@ -36,12 +49,15 @@ std::string renderPacket(std::string_view bytes, OutputMode mode) {
   std::string body;
   if (mode == OutputMode::Hex) {
     // Bytes separated by one space. The separator after the last byte is
-    // never produced, so nothing has to be taken off the entry afterwards.
-    body.reserve(bytes.size() * 3);
+    // cut off, so nothing has to be taken off the entry afterwards.
+    if (bytes.empty()) return body;
+    body.resize(bytes.size() * 3);
+    char* out = body.data();
     for (char c : bytes) {
-      if (!body.empty()) body += ' ';
-      appendHexByte(body, static_cast<unsigned char>(c));
+      std::memcpy(out, kHex.text[static_cast<unsigned char>(c)].data(), 3);
+      out += 3;
     }
+    body.pop_back();
     return body;
   }
   body.reserve(bytes.size() + bytes.size() / 8);

@@ -1,33 +1,63 @@
 #include "receive/PacketAssembler.h"
 
+#include <algorithm>
+
 #include "core/BusyGuard.h"
 #include "platform/SerialPort.h"
 
-int PacketAssembler::RxTimerTick(SerialPort& port, const TickInput& in, const HandOver& handOver,
-                                 const BytesRead& bytesRead) {
-  // A tick that arrives while the previous one is still handing over (from a
+PacketAssembler::Wake PacketAssembler::wake(SerialPort& port, const WakeInput& in, const NowMs& nowMs,
+                                            const HandOver& handOver, const BytesRead& bytesRead) {
+  Wake result;
+  // A wake that arrives while the previous one is still handing over (from a
   // message box opened inside the hand-over) is skipped, and lets the next
-  // one poll again.
+  // one read again. It may have been the gap's wake: come back shortly.
   if (m_busy) {
     m_busy = false;
-    return 0;
+    result.nextWakeMs = 1;
+    return result;
   }
   BusyGuard guard(m_busy);
-  if (!in.portOpen) return 0;
+  if (!in.portOpen) return result;
 
+  const int start = nowMs();
+  int now = start;
+  for (;;) {
+    const int got = step(port, in, now, handOver, bytesRead);
+    result.bytesRead += got;
+    now = nowMs();
+    // A step that found nothing ends the run; so does the slice (or the
+    // week clock's wrap inside it). The port's watch wakes us again for
+    // whatever is still waiting.
+    if (got <= 0 || now - start >= kSliceMs || now < start) break;
+  }
+  if (m_length > 0) result.nextWakeMs = untilGap(in, now);
+  return result;
+}
+
+int PacketAssembler::step(SerialPort& port, const WakeInput& in, int nowMs, const HandOver& handOver,
+                          const BytesRead& bytesRead) {
   m_queueCount = port.bytesWaiting();
   const int got = m_queueCount > 0 ? ReadComInBufRx(port, m_queueCount) : 0;
   if (got > 0 && bytesRead) bytesRead(got);
   // The week clock returns to 0 on Monday morning; restart the gap from there
   // rather than wait a week.
-  if (in.nowMs < m_lastRxMs) m_lastRxMs = in.nowMs;
-  if (m_queueCount > 0) m_lastRxMs = in.nowMs;
+  if (nowMs < m_lastRxMs) m_lastRxMs = nowMs;
+  if (m_queueCount > 0) m_lastRxMs = nowMs;
 
-  const int idleMs = in.nowMs - m_lastRxMs;
+  const int idleMs = nowMs - m_lastRxMs;
   const OutputMode mode = in.asciiMode ? OutputMode::Ascii : OutputMode::Hex;
   const PacketEnd end = packetEnd(mode, idleMs > in.idleTimeoutMs, pending());
   if (end.handOver) handOver(end.gapPassed);
   return got;
+}
+
+int PacketAssembler::untilGap(const WakeInput& in, int nowMs) const {
+  // The gap has passed once idle exceeds the separation time by a
+  // millisecond. Across the week clock's wrap the gap restarts at 0, so
+  // wake at the wrap to let a step see it.
+  const long long due = static_cast<long long>(m_lastRxMs) + in.idleTimeoutMs + 1 - nowMs;
+  const long long toWrap = static_cast<long long>(kWeekMs) - nowMs;
+  return static_cast<int>(std::clamp<long long>(std::min(due, toWrap), 0, in.idleTimeoutMs + 1LL));
 }
 
 int PacketAssembler::ReadComInBufRx(SerialPort& port, int count) {

@@ -1,12 +1,20 @@
 #pragma once
-// PacketAssembler: the receive poll. Each tick moves the bytes waiting in the
-// driver into RxBuffer (never more than the room left) and asks the
-// packet-end rule (receive/PacketEnd.h) whether what has gathered is a
-// packet: when the line has been quiet longer than the separation time, or
-// when more than 1500 bytes have gathered. Bytes that did not fit stay in the
-// driver for the next tick, so nothing is lost here.
-// Called by the receive controller every millisecond; the hand-over callback
-// renders the buffer (and empties it through clear()).
+// PacketAssembler: the receive engine. It is woken when bytes arrive (the
+// port's readiness watch) and when the gap of the held bytes is due (a
+// single-shot timer the caller sets from what wake() returns); it sleeps
+// otherwise. Each wake is a run of receive steps back to back: a step moves
+// the bytes waiting in the driver into RxBuffer (never more than the room
+// left) and asks the packet-end rule (receive/PacketEnd.h) whether what has
+// gathered is a packet: when the line has been quiet longer than the
+// separation time, measured with the week clock from the last step that
+// found bytes waiting, or when more than 1500 bytes have gathered. The run
+// goes on while steps find bytes, so a fast stream is cut into all its
+// packets in one wake, up to a time slice that keeps the window live.
+// Bytes that did not fit stay in the driver for the next step.
+// A wake that arrives while a hand-over is still running (from a message box
+// opened inside it) is skipped, and the next one reads again (RxBusy).
+// Called by the receive controller; the hand-over callback renders the
+// buffer (and empties it through clear()).
 
 #include <array>
 #include <functional>
@@ -20,21 +28,32 @@ class PacketAssembler {
  public:
   static constexpr int kBufferSize = 2048;
   static constexpr int kHandOverAbove = static_cast<int>(kPacketCutAbove);
+  // A wake that keeps finding bytes yields to the event loop after this long.
+  static constexpr int kSliceMs = 4;
+  // The week clock's length: it reads 0 again at this count.
+  static constexpr int kWeekMs = 7 * 24 * 3600 * 1000;
 
-  struct TickInput {
+  struct WakeInput {
     bool portOpen = false;
-    int nowMs = 0;  // WeekClockMs of this tick
     int idleTimeoutMs = 0;
     bool asciiMode = true;
   };
+  // The week clock (WeekClockMs) now; read at every step.
+  using NowMs = std::function<int()>;
   // gapPassed: the separation time has run out (only ever true in ASCII mode).
   using HandOver = std::function<void(bool gapPassed)>;
-  // Told of every read as it happens, before any hand-over of the same tick.
+  // Told of every read as it happens, before any hand-over of the same step.
   using BytesRead = std::function<void(int got)>;
 
-  // One tick. Returns the number of bytes read from the port in this tick.
-  int RxTimerTick(SerialPort& port, const TickInput& in, const HandOver& handOver,
-                  const BytesRead& bytesRead = {});
+  struct Wake {
+    int bytesRead = 0;
+    // When to wake again if nothing arrives, in ms from now (0: at once);
+    // -1 when only arriving bytes need a wake.
+    int nextWakeMs = -1;
+  };
+
+  Wake wake(SerialPort& port, const WakeInput& in, const NowMs& nowMs, const HandOver& handOver,
+            const BytesRead& bytesRead = {});
 
   std::string_view pending() const { return {m_buffer.data(), m_length}; }
   unsigned RxLength() const { return m_length; }
@@ -44,7 +63,12 @@ class PacketAssembler {
   bool RxBusy() const { return m_busy; }
 
  private:
+  // One receive step at week-clock time nowMs; returns the bytes read.
+  int step(SerialPort& port, const WakeInput& in, int nowMs, const HandOver& handOver,
+           const BytesRead& bytesRead);
   int ReadComInBufRx(SerialPort& port, int count);
+  // Milliseconds from nowMs until a step would find the gap passed.
+  int untilGap(const WakeInput& in, int nowMs) const;
 
   std::array<char, kBufferSize> m_buffer{};
   unsigned m_length = 0;

@@ -20,21 +20,41 @@
 
 ReceiveController::ReceiveController(TForm1& form, SerialLink& link, LogView& log, Clock& clock)
     : m_form(form), m_link(link), m_log(log), m_clock(clock) {
+  // RxTimer only ever runs for the gap of bytes held; started once at
+  // start-up, it wakes the engine once and stops.
+  m_form.RxTimer->setSingleShot(true);
   connect(m_form.RxTimer, &QTimer::timeout, this, &ReceiveController::RxTimerTimer);
   connect(m_form.TimeOutRx, &UpDownArrows::stepped, this, &ReceiveController::TimeOutRxClick);
+  m_link.opened = [this] {
+    m_link.port().watchReadable([this] { RxTimerTimer(); });
+    // Bytes held from before a close are handed over once their gap has
+    // passed, without waiting for new ones: wake once from the event loop.
+    m_form.RxTimer->start(0);
+  };
+}
+
+ReceiveController::~ReceiveController() {
+  m_link.opened = nullptr;
+  m_link.port().watchReadable(nullptr);
 }
 
 void ReceiveController::RxTimerTimer() {
-  PacketAssembler::TickInput in;
+  ++m_wakeUps;
+  PacketAssembler::WakeInput in;
   in.portOpen = m_link.PortOpen();
-  if (in.portOpen) in.nowMs = WeekClockMs(m_clock.now());
   in.idleTimeoutMs = m_idleTimeoutMs;
   in.asciiMode = m_log.outputMode() == OutputMode::Ascii;
   // The totals count a read at once, so whatever the hand-over sends (the
   // after-answer step) already shows the bytes it answers.
-  m_assembler.RxTimerTick(
-      m_link.port(), in, [this](bool gapPassed) { ReadBufRxInLog(gapPassed); },
+  const PacketAssembler::Wake wake = m_assembler.wake(
+      m_link.port(), in, [this] { return WeekClockMs(m_clock.now()); },
+      [this](bool gapPassed) { ReadBufRxInLog(gapPassed); },
       [this](int got) { m_log.countReceived(got); });
+  if (wake.bytesRead > 0) ++m_readingWakeUps;
+  if (wake.nextWakeMs >= 0)
+    m_form.RxTimer->start(wake.nextWakeMs);
+  else
+    m_form.RxTimer->stop();
 }
 
 void ReceiveController::ReadBufRxInLog(bool gapPassed) {
@@ -66,6 +86,8 @@ void ReceiveController::TimeOutRxClick(bool up) {
 
 void ReceiveController::setRxIdleTimeoutMs(int value) {
   m_idleTimeoutMs = value;
+  // Bytes held wait for the new separation time, not the old one.
+  if (m_assembler.RxLength() > 0 && m_link.PortOpen()) m_form.RxTimer->start(0);
   m_form.TimeOutAns->setText(QStringLiteral("TimeRX: %1").arg(value));
   setBackgroundColor(m_form.TimeOutAns, value != 0 ? colors::yellow() : colors::buttonFace());
 }

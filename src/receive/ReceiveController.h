@@ -1,7 +1,9 @@
 #pragma once
-// ReceiveController: the 1 ms receive tick and the rendering of each packet
-// into the log. The tick polls the port through the packet assembler; each
-// packet it hands over is rendered (ASCII or HEX), stamped, filtered,
+// ReceiveController: wakes the receive engine and renders each packet into
+// the log. The engine (the packet assembler) runs when the port reports
+// bytes waiting and when RxTimer, now a single-shot timer, says the held
+// bytes' gap is due; with nothing arriving and nothing held, nothing runs.
+// Each packet it hands over is rendered (ASCII or HEX), stamped, filtered,
 // counted, timed against the previous one and appended to the log, and then
 // the scheduler's after-answer step runs. Also the separation-time arrows.
 
@@ -18,7 +20,13 @@ class ReceiveController : public QObject {
   Q_OBJECT
  public:
   ReceiveController(TForm1& form, SerialLink& link, LogView& log, Clock& clock);
+  ~ReceiveController() override;
+  ReceiveController(const ReceiveController&) = delete;
+  ReceiveController& operator=(const ReceiveController&) = delete;
 
+  // One wake of the engine: reads what waits, hands over every packet the
+  // rules complete, and sets RxTimer for the gap of what is still held.
+  // Run by the port's watch, by RxTimer, and once when the port opens.
   void RxTimerTimer();
   // Renders the whole buffer as one packet. gapPassed is the hand-over's
   // flag, set only in ASCII mode; there the buffer is rendered only when the
@@ -30,6 +38,9 @@ class ReceiveController : public QObject {
   void setRxIdleTimeoutMs(int value);
   int RxIdleTimeoutMs() const { return m_idleTimeoutMs; }
   PacketAssembler& assembler() { return m_assembler; }
+  // Wakes of the engine since start-up, and those that read bytes.
+  long wakeUps() const { return m_wakeUps; }
+  long readingWakeUps() const { return m_readingWakeUps; }
 
  signals:
   // A received packet has been rendered (shown or filtered out): the
@@ -43,4 +54,6 @@ class ReceiveController : public QObject {
   Clock& m_clock;
   PacketAssembler m_assembler;
   int m_idleTimeoutMs = 0;
+  long m_wakeUps = 0;
+  long m_readingWakeUps = 0;
 };

@@ -15,6 +15,7 @@ bool SerialLink::OpenPort(const std::string& path, const LineSettings& settings)
   if (path.empty() || !m_port.open(path)) return false;
   m_config = settings;
   m_open = m_port.configure(m_config);
+  if (m_open && opened) opened();
   return m_open;
 }
 

@@ -36,6 +36,9 @@ class SerialLink {
   // open releasing it), while its output can still be counted: the send
   // path abandons what has not gone out.
   std::function<void()> closing;
+  // Runs when OpenPort has opened and configured the port: the receive path
+  // starts watching it for input.
+  std::function<void()> opened;
 
  private:
   SerialPort& m_port;

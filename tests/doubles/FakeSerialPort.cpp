@@ -45,6 +45,15 @@ void FakeSerialPort::watchWritable(std::function<void()> callback) {
   writable = m_held ? std::move(callback) : nullptr;
 }
 
+void FakeSerialPort::watchReadable(std::function<void()> callback) {
+  readable = m_held ? std::move(callback) : nullptr;
+}
+
+void FakeSerialPort::deliver(const std::string& bytes) {
+  incoming += bytes;
+  if (std::function<void()> wake = readable) wake();
+}
+
 void FakeSerialPort::makeRoom(int bytes) {
   room = bytes < 0 || room < 0 ? -1 : room + bytes;
   // A copy: the call may stop the watch.
@@ -55,4 +64,5 @@ void FakeSerialPort::close() {
   if (m_held) ++closeCount;
   m_held = false;
   writable = nullptr;
+  readable = nullptr;
 }

@@ -34,6 +34,7 @@ class FakeSerialPort : public SerialPort {
   std::vector<LineSettings> applied;  // every configure() call, accepted or not
   std::string openPath;
   std::function<void()> writable;  // set while the program waits for room
+  std::function<void()> readable;  // set while the program watches for input
 
   bool open(const std::string& path) override;
   bool isHeld() const override { return m_held; }
@@ -44,12 +45,16 @@ class FakeSerialPort : public SerialPort {
   int writeSome(const char* data, int count) override;
   int outputHeld() override { return held; }
   void watchWritable(std::function<void()> callback) override;
+  void watchReadable(std::function<void()> callback) override;
   void close() override;
 
   // The driver takes `bytes` more (-1: no limit from now on) and, if the
   // program is waiting, it is told so.
   void makeRoom(int bytes);
   bool watching() const { return static_cast<bool>(writable); }
+  // The device sends `bytes`; a program watching for input is woken, as the
+  // event loop would wake it.
+  void deliver(const std::string& bytes);
 
  private:
   bool m_held = false;

@@ -286,6 +286,55 @@ TEST_F(PosixSerialPortWatchTest, AHungUpDeviceWakesTheWriterAndFailsTheWrite) {
   EXPECT_EQ(port.outputHeld(), 0);
 }
 
+TEST_F(PosixSerialPortWatchTest, TheReaderIsWokenWhileBytesWaitAndSleepsOtherwise) {
+  ASSERT_TRUE(port.configure({115200, 8, 0}));
+  int wakes = 0;
+  std::string got;
+  port.watchReadable([&] {
+    ++wakes;
+    char buffer[64];
+    got.append(buffer, static_cast<size_t>(port.read(buffer, sizeof buffer)));
+  });
+  runUntil([] { return false; }, 50);
+  EXPECT_EQ(wakes, 0) << "a silent device wakes nobody";
+
+  pty.send("hello");
+  EXPECT_TRUE(runUntil([&] { return got == "hello"; }, 2000));
+  const int afterReading = wakes;
+  runUntil([] { return false; }, 50);
+  EXPECT_EQ(wakes, afterReading) << "everything read: back to sleep";
+
+  port.watchReadable(nullptr);
+  pty.send("more");
+  runUntil([] { return false; }, 50);
+  EXPECT_EQ(wakes, afterReading);
+}
+
+TEST_F(PosixSerialPortWatchTest, AHungUpDeviceWakesTheReaderOnceNotInALoop) {
+  ASSERT_TRUE(port.configure({115200, 8, 0}));
+  int wakes = 0;
+  port.watchReadable([&] { ++wakes; });
+  pty.hangUp();
+  EXPECT_TRUE(runUntil([&] { return wakes > 0; }, 2000));
+  runUntil([] { return false; }, 100);
+  EXPECT_EQ(wakes, 1);
+}
+
+TEST_F(PosixSerialPortWatchTest, CloseEndsTheReadWatchBeforeTheDescriptorGoes) {
+  ASSERT_TRUE(port.configure({115200, 8, 0}));
+  int wakes = 0;
+  port.watchReadable([&] {
+    ++wakes;
+    port.close();
+  });
+  pty.send("x");
+  EXPECT_TRUE(runUntil([&] { return wakes > 0; }, 2000));
+  ASSERT_TRUE(port.open(pty.slavePath()));
+  pty.send("y");
+  runUntil([] { return false; }, 50);
+  EXPECT_EQ(wakes, 1) << "a new open needs a new watch";
+}
+
 TEST_F(PosixSerialPortTest, PurgeInputLeavesWhatWasWrittenOnItsWay) {
   ASSERT_TRUE(port.configure({9600, 8, 0}));
   ASSERT_EQ(port.writeSome("ATZ\r", 4), 4);

@@ -9,27 +9,38 @@
 
 namespace {
 
-// Drives the assembler the way the receive controller does: the hand-over
+// Drives the engine the way the receive controller does: the hand-over
 // records the packet and empties the buffer.
 struct PacketAssemblerTest : ::testing::Test {
   FakeSerialPort port;
   PacketAssembler rx;
   std::vector<std::string> packets;
   std::vector<bool> gapFlags;
-  PacketAssembler::TickInput in{true, 1000, 10, true};
+  std::vector<size_t> leftInDriver;  // bytes still in the driver at each hand-over
+  int queueSeenAtRead = -1;          // RxQueueCount as the last read found it
+  PacketAssembler::WakeInput in{true, 10, true};
+  int now = 1000;
 
   PacketAssemblerTest() {
     port.existingPaths = {"/dev/ttyUSB0"};
     port.open("/dev/ttyUSB0");
   }
 
+  PacketAssembler::Wake wakeAt(int nowMs, const PacketAssembler::HandOver& handOver) {
+    now = nowMs;
+    return rx.wake(
+        port, in, [this] { return now; }, handOver, [this](int) { queueSeenAtRead = rx.RxQueueCount(); });
+  }
+
   int tickAt(int nowMs) {
-    in.nowMs = nowMs;
-    return rx.RxTimerTick(port, in, [this](bool gapPassed) {
-      packets.emplace_back(rx.pending());
-      gapFlags.push_back(gapPassed);
-      rx.clear();
-    });
+    return wakeAt(nowMs,
+                  [this](bool gapPassed) {
+                    packets.emplace_back(rx.pending());
+                    gapFlags.push_back(gapPassed);
+                    leftInDriver.push_back(port.incoming.size());
+                    rx.clear();
+                  })
+        .bytesRead;
   }
 };
 
@@ -39,7 +50,7 @@ TEST_F(PacketAssemblerTest, PacketEndsOnceTheLineIsQuietLongerThanTheSeparationT
   port.incoming = "AT";
   EXPECT_EQ(tickAt(1005), 2);
   EXPECT_EQ(rx.LastRxMs(), 1005);
-  EXPECT_EQ(rx.RxQueueCount(), 2);
+  EXPECT_EQ(queueSeenAtRead, 2);
   // The line end inside did not end the packet; exactly the separation time is not enough.
   tickAt(1015);
   EXPECT_TRUE(packets.empty());
@@ -96,28 +107,31 @@ TEST_F(PacketAssemblerTest, ReadsNoMoreThanTheRoomAndLeavesTheRestInTheDriver) {
   std::string stream;
   for (int i = 0; i < 3000; ++i) stream += static_cast<char>('a' + i % 26);
   port.incoming = stream;
-  EXPECT_EQ(tickAt(1000), 2048);
+  // The first packet is the full room, handed over while the rest still
+  // waits in the driver; the same wake then reads the rest.
+  EXPECT_EQ(tickAt(1000), 3000);
   ASSERT_EQ(packets.size(), 1u);
   EXPECT_EQ(packets[0], stream.substr(0, 2048));
-  EXPECT_EQ(port.incoming.size(), 952u);
+  EXPECT_EQ(leftInDriver, std::vector<size_t>{952});
+  EXPECT_EQ(rx.pending(), stream.substr(2048));
 
-  EXPECT_EQ(tickAt(1001), 952);
-  tickAt(1012);
+  tickAt(1011);
   ASSERT_EQ(packets.size(), 2u);
   EXPECT_EQ(packets[1], stream.substr(2048));
 }
 
 TEST_F(PacketAssemblerTest, FullBufferThatIsNotEmptiedReadsNothingMore) {
   port.incoming = std::string(2100, 'z');
-  in.nowMs = 1000;
   int calls = 0;
-  rx.RxTimerTick(port, in, [&](bool) { ++calls; });
+  EXPECT_EQ(wakeAt(1000, [&](bool) { ++calls; }).bytesRead, 2048);
   EXPECT_EQ(rx.RxLength(), 2048u);
-  in.nowMs = 1001;
-  EXPECT_EQ(rx.RxTimerTick(port, in, [&](bool) { ++calls; }), 0);
+  const int callsInFirstWake = calls;
+  EXPECT_EQ(wakeAt(1001, [&](bool) { ++calls; }).bytesRead, 0);
   EXPECT_EQ(rx.RxLength(), 2048u);
   EXPECT_EQ(port.incoming.size(), 52u);
-  EXPECT_EQ(calls, 2);
+  // Each wake offers the full buffer again.
+  EXPECT_GE(callsInFirstWake, 1);
+  EXPECT_GT(calls, callsInFirstWake);
 }
 
 TEST_F(PacketAssemblerTest, LongSeparationTimeCutsATrickleAbove1500Bytes) {
@@ -177,16 +191,15 @@ TEST_F(PacketAssemblerTest, TickArrivingDuringTheHandOverIsSkippedAndTheNextPoll
   port.incoming = "first";
   tickAt(1000);
   int nestedResults[2] = {-1, -1};
-  in.nowMs = 1011;
-  rx.RxTimerTick(port, in, [&](bool) {
+  wakeAt(1011, [&](bool) {
     packets.emplace_back(rx.pending());
     rx.clear();
     EXPECT_TRUE(rx.RxBusy());
-    // A message box opened here runs further ticks inside the hand-over.
+    // A message box opened here runs further wakes inside the hand-over.
     port.incoming = "second";
-    nestedResults[0] = rx.RxTimerTick(port, in, [](bool) {});
+    nestedResults[0] = wakeAt(1011, [](bool) {}).bytesRead;
     EXPECT_FALSE(rx.RxBusy());
-    nestedResults[1] = rx.RxTimerTick(port, in, [](bool) {});
+    nestedResults[1] = wakeAt(1011, [](bool) {}).bytesRead;
   });
   EXPECT_EQ(nestedResults[0], 0);
   EXPECT_EQ(nestedResults[1], 6);
@@ -197,12 +210,72 @@ TEST_F(PacketAssemblerTest, TickArrivingDuringTheHandOverIsSkippedAndTheNextPoll
 TEST_F(PacketAssemblerTest, HandOverThatThrowsDoesNotStopThePoll) {
   port.incoming = "abc";
   tickAt(1000);
-  in.nowMs = 1011;
-  EXPECT_THROW(rx.RxTimerTick(port, in, [](bool) { throw std::runtime_error("disk full"); }),
-               std::runtime_error);
+  EXPECT_THROW(wakeAt(1011, [](bool) { throw std::runtime_error("disk full"); }), std::runtime_error);
   EXPECT_FALSE(rx.RxBusy());
   tickAt(1012);
   EXPECT_EQ(packets, std::vector<std::string>{"abc"});
+}
+
+TEST_F(PacketAssemblerTest, NextWakeIsWhenTheGapOfTheHeldBytesIsDue) {
+  const int lastMsOfWeek = PacketAssembler::kWeekMs - 1;
+  struct Case {
+    const char* name;
+    int idleTimeoutMs;
+    int readAtMs;  // when "abc" is read
+    int askAtMs;   // the wake whose answer is checked (nothing new arrives)
+    int nextWakeMs;
+  } cases[] = {
+      {"right after the read", 10, 1000, 1000, 11},
+      {"part of the gap gone", 10, 1000, 1004, 7},
+      {"zero separation", 0, 1000, 1000, 1},
+      {"the week clock wraps first", 10, lastMsOfWeek - 2, lastMsOfWeek - 2, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    in.idleTimeoutMs = c.idleTimeoutMs;
+    rx.clear();
+    port.incoming = "abc";
+    tickAt(c.readAtMs);
+    EXPECT_EQ(wakeAt(c.askAtMs, [](bool) {}).nextWakeMs, c.nextWakeMs);
+  }
+  // Nothing held: only arriving bytes wake the engine.
+  rx.clear();
+  EXPECT_EQ(wakeAt(2000, [](bool) {}).nextWakeMs, -1);
+  // The port closed: nothing to wake for until it opens again.
+  port.incoming = "abc";
+  tickAt(3000);
+  in.portOpen = false;
+  EXPECT_EQ(wakeAt(3001, [](bool) {}).nextWakeMs, -1);
+}
+
+TEST_F(PacketAssemblerTest, LongStreamYieldsAfterTheSliceAndLosesNothing) {
+  std::string stream;
+  for (int i = 0; i < 40000; ++i) stream += static_cast<char>(i % 251);
+  port.incoming = stream;
+  // A slow machine: every reading of the clock finds a millisecond gone.
+  int clock = 1000;
+  auto handOver = [this](bool) {
+    packets.emplace_back(rx.pending());
+    rx.clear();
+  };
+  int wakes = 0;
+  while (!port.incoming.empty() && wakes < 100) {
+    const PacketAssembler::Wake w = rx.wake(
+        port, in, [&] { return clock++; }, handOver);
+    ++wakes;
+    EXPECT_LE(w.bytesRead, (PacketAssembler::kSliceMs + 1) * PacketAssembler::kBufferSize);
+  }
+  EXPECT_GT(wakes, 1);
+  rx.wake(
+      port, in, [&] { return clock += 100; }, handOver);
+  std::string joined;
+  for (const std::string& p : packets) {
+    if (&p != &packets.back()) {
+      EXPECT_GT(p.size(), 1500u);
+    }
+    joined += p;
+  }
+  EXPECT_EQ(joined, stream);
 }
 
 // A driver that reports waiting bytes but whose reads fail.
@@ -217,8 +290,11 @@ TEST(PacketAssemblerFailedRead, AddsNoBytesButKeepsThePacketOpen) {
   port.incoming = "abc";
   PacketAssembler rx;
   int handOvers = 0;
-  const PacketAssembler::TickInput in{true, 1000, 10, true};
-  EXPECT_EQ(rx.RxTimerTick(port, in, [&](bool) { ++handOvers; }), 0);
+  const PacketAssembler::WakeInput in{true, 10, true};
+  EXPECT_EQ(rx.wake(
+                  port, in, [] { return 1000; }, [&](bool) { ++handOvers; })
+                .bytesRead,
+            0);
   EXPECT_EQ(rx.RxLength(), 0u);
   EXPECT_EQ(rx.RxQueueCount(), 3);
   EXPECT_EQ(rx.LastRxMs(), 1000);
