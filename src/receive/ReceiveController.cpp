@@ -25,17 +25,17 @@ ReceiveController::ReceiveController(TForm1& form, SerialLink& link, LogView& lo
   m_form.RxTimer->setSingleShot(true);
   connect(m_form.RxTimer, &QTimer::timeout, this, &ReceiveController::RxTimerTimer);
   connect(m_form.TimeOutRx, &UpDownArrows::stepped, this, &ReceiveController::TimeOutRxClick);
-  m_link.opened = [this] {
-    m_link.port().watchReadable([this] { RxTimerTimer(); });
-    // Bytes held from before a close are handed over once their gap has
-    // passed, without waiting for new ones: wake once from the event loop.
-    m_form.RxTimer->start(0);
-  };
 }
 
 ReceiveController::~ReceiveController() {
-  m_link.opened = nullptr;
   m_link.port().watchReadable(nullptr);
+}
+
+void ReceiveController::portOpened() {
+  m_link.port().watchReadable([this] { RxTimerTimer(); });
+  // Bytes held from before a close are handed over once their gap has
+  // passed, without waiting for new ones: wake once from the event loop.
+  m_form.RxTimer->start(0);
 }
 
 void ReceiveController::RxTimerTimer() {
@@ -48,8 +48,7 @@ void ReceiveController::RxTimerTimer() {
   // after-answer step) already shows the bytes it answers.
   const PacketAssembler::Wake wake = m_assembler.wake(
       m_link.port(), in, [this] { return WeekClockMs(m_clock.now()); },
-      [this](bool gapPassed) { ReadBufRxInLog(gapPassed); },
-      [this](int got) { m_log.countReceived(got); });
+      [this](bool gapPassed) { ReadBufRxInLog(gapPassed); }, [this](int got) { m_log.countReceived(got); });
   if (wake.bytesRead > 0) ++m_readingWakeUps;
   if (wake.nextWakeMs >= 0)
     m_form.RxTimer->start(wake.nextWakeMs);

@@ -28,6 +28,8 @@ class ReceiveController : public QObject {
   // rules complete, and sets RxTimer for the gap of what is still held.
   // Run by the port's watch, by RxTimer, and once when the port opens.
   void RxTimerTimer();
+  // The port has opened: watch it for input.
+  void portOpened();
   // Renders the whole buffer as one packet. gapPassed is the hand-over's
   // flag, set only in ASCII mode; there the buffer is rendered only when the
   // packet-end rule ends it (the gap passed or over 1500 bytes held).

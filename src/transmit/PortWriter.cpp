@@ -25,14 +25,16 @@ std::string notice(const OutgoingQueue::Abandoned& cut, const QString& why) {
 PortWriter::PortWriter(SerialLink& link, LogView& log) : m_link(link), m_log(log) {
   m_stall.setSingleShot(true);
   connect(&m_stall, &QTimer::timeout, this, &PortWriter::portStalled);
-  // Before the port lets the device go, while its output can still be
-  // counted.
-  m_link.closing = [this] { abandon(Cut::Closed, m_link.port().outputHeld()); };
 }
 
 PortWriter::~PortWriter() {
-  m_link.closing = nullptr;
   stopWaiting();
+}
+
+void PortWriter::portClosing() {
+  // Before the port lets the device go, while its output can still be
+  // counted.
+  abandon(Cut::Closed, m_link.port().outputHeld());
 }
 
 void PortWriter::send(std::string bytes, std::string line) {

@@ -41,6 +41,9 @@ class PortWriter : public QObject {
   // Queues the bytes of one send (named by `line` in a report) and hands
   // the port what it takes now.
   void send(std::string bytes, std::string line);
+  // The link is about to let the device go: what has not gone out is
+  // abandoned and reported.
+  void portClosing();
 
   // Nothing of ours is waiting for the port.
   bool idle() const { return m_queue.empty(); }
