@@ -24,6 +24,8 @@
 // following if the view was following. Double-click (also the window's mode
 // switch) and select-all leave following alone.
 //
+// Storage, layout and painting are in LogWindow.cpp, keys, mouse and
+// selection in LogWindowInput.cpp.
 // Created by TForm1 as MainWindow; the log view appends, clears and copies it
 // into the pause view; the housekeeping tick trims it by blockCount.
 
