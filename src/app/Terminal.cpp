@@ -6,7 +6,10 @@
 #include <QTimer>
 
 #include "assist/HousekeepingController.h"
+#include "macros/FullEditorController.h"
+#include "macros/MacroEditorController.h"
 #include "macros/MacroFile.h"
+#include "macros/MacroHelpController.h"
 #include "macros/MacroPanelController.h"
 #include "platform/Cp1251.h"
 #include "platform/Notifier.h"
@@ -42,6 +45,13 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   m_receive = std::make_unique<ReceiveController>(f, m_link, *m_logView, platform.clock);
   m_console = std::make_unique<ConsoleController>(f, *m_transmit, m_history, m_link);
   m_macroPanel = std::make_unique<MacroPanelController>(f, m_macros, *m_transmit);
+  // The full macro editor is a secondary window, but its controller is
+  // bound before start-up wires the macro fields that open it.
+  m_editHelpCmd = std::make_unique<TFormEditHelpCmd>();
+  m_fullEditor = std::make_unique<FullEditorController>(*m_editHelpCmd, f, m_macros);
+  m_macroEditor = std::make_unique<MacroEditorController>(f, m_macros, *m_macroPanel, *m_editHelpCmd,
+                                                          *m_fullEditor, platform.files, platform.notifier);
+  m_macroHelp = std::make_unique<MacroHelpController>(f, m_macros);
   m_housekeeping = std::make_unique<HousekeepingController>(f, platform.clock);
 
   wire();
@@ -55,7 +65,6 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
 
   FormCreate();
 
-  m_editHelpCmd = std::make_unique<TFormEditHelpCmd>();
   m_info = std::make_unique<TInfo>();
   m_openPortError = std::make_unique<TOpenPortError>();
   m_transmit->setOpenPortErrorWindow(m_openPortError.get());
@@ -66,6 +75,9 @@ Terminal::~Terminal() {
   m_link.opened = nullptr;
   // Controllers refer to the form: they go first.
   m_housekeeping.reset();
+  m_macroHelp.reset();
+  m_macroEditor.reset();
+  m_fullEditor.reset();
   m_macroPanel.reset();
   m_console.reset();
   m_receive.reset();
@@ -117,6 +129,8 @@ void Terminal::FormCreate() {
   loadDataFile(kSettingsFile);
   m_macroPanel->ReadListCmd(m_macros.GetCurrentList());
   m_macroPanel->wireMacroButtons();
+  m_macroEditor->wireMacroEdits();
+  m_macroHelp->wireMacroControls();
   m_macroPanel->applyPagingRule();
   m_logView->labels().flush();
 }

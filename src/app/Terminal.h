@@ -2,7 +2,9 @@
 // Terminal: the whole program assembled. It creates the main window, the
 // core state and the controllers in dependency order, runs the start-up
 // sequence while the main window is being created (before it is shown),
-// then creates the three secondary windows, and runs the shut-down sequence
+// then creates the other secondary windows (the full macro editor comes
+// before start-up, which wires the fields that open it), and runs the
+// shut-down sequence
 // when the user closes the main window.
 //
 // The data files are rows of one table: the file's name, what start-up
@@ -29,8 +31,11 @@
 class ConnectionController;
 class ConsoleController;
 class HousekeepingController;
+class FullEditorController;
 class LogFileController;
 class LogView;
+class MacroEditorController;
+class MacroHelpController;
 class MacroPanelController;
 class PortAccessController;
 class PortWriter;
@@ -68,6 +73,9 @@ class Terminal {
   LogFileController& logFile() { return *m_logFile; }
   ConsoleController& console() { return *m_console; }
   MacroPanelController& macroPanel() { return *m_macroPanel; }
+  MacroEditorController& macroEditor() { return *m_macroEditor; }
+  MacroHelpController& macroHelp() { return *m_macroHelp; }
+  TFormEditHelpCmd& fullEditor() { return *m_editHelpCmd; }
   HousekeepingController& housekeeping() { return *m_housekeeping; }
 
   // The shut-down sequence; false keeps the window open.
@@ -114,6 +122,9 @@ class Terminal {
   std::unique_ptr<ReceiveController> m_receive;
   std::unique_ptr<ConsoleController> m_console;
   std::unique_ptr<MacroPanelController> m_macroPanel;
+  std::unique_ptr<FullEditorController> m_fullEditor;
+  std::unique_ptr<MacroEditorController> m_macroEditor;
+  std::unique_ptr<MacroHelpController> m_macroHelp;
   std::unique_ptr<HousekeepingController> m_housekeeping;
   std::unique_ptr<TFormEditHelpCmd> m_editHelpCmd;
   std::unique_ptr<TInfo> m_info;

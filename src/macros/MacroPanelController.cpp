@@ -11,6 +11,7 @@
 #include "platform/Cp1251.h"
 #include "transmit/TransmitController.h"
 #include "ui/TForm1.h"
+#include "ui/TypedLengthLimit.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ void MacroPanelController::ReadListCmd(int n) {
       setBold(edit, bold);
       button->setText(caption(text));
       // The same text again must not look like an edit to the editor.
-      if (edit->text() != text) edit->setText(text);
+      if (edit->text() != text) setTextWhole(edit, text);
       button->setToolTip(tip);
       edit->setToolTip(tip);
     };
@@ -89,7 +90,7 @@ void MacroPanelController::ReadListCmd(int n) {
   if (m_store.GetListName(n).empty()) m_store.PutListName(n, "[" + std::to_string(n) + "]");
   const QString listName = Cp1251::toUnicode(m_store.GetListName(n));
   f.STListName->setText(listName);
-  f.ListNameEDT->setText(listName);
+  setTextWhole(f.ListNameEDT, listName);
 
   QStringList names;
   names.reserve(MacroStore::kLists);
@@ -155,7 +156,7 @@ void MacroPanelController::DelListClick() {
 }
 
 void MacroPanelController::setEditLimit(int length) {
-  for (QLineEdit* edit : m_form.MacroEdits) edit->setMaxLength(length);
+  for (QLineEdit* edit : m_form.MacroEdits) limitTypedLength(edit, length);
 }
 
 void MacroPanelController::RBNameClick() {

@@ -12,6 +12,7 @@
 #include "ui/Colors.h"
 #include "ui/FormWidgets.h"
 #include "ui/TForm1.h"
+#include "ui/TypedLengthLimit.h"
 #include "ui/WidgetColors.h"
 #include "ui/layout/LayoutApplier.h"
 
@@ -31,7 +32,8 @@ void buildMacroGrid(TForm1& form) {
   // The fields come second so that each lies above its button when shown.
   for (int i = 0; i < TForm1::kMacroCount; ++i) {
     form.MacroEdits[i] =
-        fw::edit(form.MainPanel, QString("Edit%1").arg(i + 1), {}, form.MacroButtons[i]->geometry(), 50);
+        fw::edit(form.MainPanel, QString("Edit%1").arg(i + 1), {}, form.MacroButtons[i]->geometry());
+    limitTypedLength(form.MacroEdits[i], 50);
     form.MacroEdits[i]->hide();
   }
 }
@@ -70,7 +72,8 @@ void buildMacroPanel(TForm1& form) {
       fw::label(p, "STListName", {}, {8, 32, 289, 33}, true, "Список откроется по двойному клику");
   form.STListName->setFont(fw::pixelFont(&form, 24, true));
   form.STListName->hide();
-  form.ListNameEDT = fw::edit(p, "ListNameEDT", {}, {8, 32, 289, 33}, 150);
+  form.ListNameEDT = fw::edit(p, "ListNameEDT", {}, {8, 32, 289, 33});
+  limitTypedLength(form.ListNameEDT, 150);
   form.ListNameEDT->setFont(fw::pixelFont(&form, 20, true));
   form.ListNameEDT->hide();
 

@@ -4,6 +4,9 @@
 // builds the window and its fields at their design geometry; the macro
 // controller fills them when the window opens and writes them back. Created
 // once at start-up, after the main window, and kept until the end.
+// Resizing keeps every field's right margin: the fields grow and shrink by
+// as much as the window's width differs from its design width, their
+// heights and positions fixed.
 
 #include <QDialog>
 #include <array>
@@ -21,6 +24,9 @@ class TFormEditHelpCmd : public QDialog {
 
   explicit TFormEditHelpCmd(QWidget* parent = nullptr);
 
+  // The fields' widths for a window `width` pixels wide.
+  void FormCanResize(int width);
+
   QLabel* Label1 = nullptr;
   QLineEdit* CmdName = nullptr;
   QLabel* Label2 = nullptr;
@@ -28,4 +34,7 @@ class TFormEditHelpCmd : public QDialog {
   QLabel* Label3 = nullptr;
   // Edit1..Edit12 of this window, the description lines in order.
   std::array<QLineEdit*, kDescriptionLines> Edits{};
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 };

@@ -14,6 +14,7 @@
 #include "macros/MacroPanelController.h"
 #include "support/CmdConfigImage.h"
 #include "support/TerminalHarness.h"
+#include "ui/TypedLengthLimit.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST_F(MacroPanelTest, NameModeShowsNamesInBoldAndCommandModeShowsCommands) {
     EXPECT_EQ(edit9->toolTip(), tip);
     EXPECT_EQ(button9->font().bold(), bold);
     EXPECT_EQ(edit9->font().bold(), bold);
-    EXPECT_EQ(edit9->maxLength(), maxLength);
+    EXPECT_EQ(typedLengthLimit(edit9), maxLength);
   };
   expectMode("signal", "AT+CSQ", true, 50);
   EXPECT_EQ(form().MacroButtons[47]->text(), "reset");

@@ -11,6 +11,7 @@
 #include "ui/TFormEditHelpCmd.h"
 #include "ui/TInfo.h"
 #include "ui/TOpenPortError.h"
+#include "ui/TypedLengthLimit.h"
 
 namespace {
 
@@ -57,8 +58,8 @@ TEST(TFormEditHelpCmdTest, HoldsNameCommandAndTwelveDescriptionLines) {
   EXPECT_EQ(editor.objectName(), "TFormEditHelpCmd");
   EXPECT_EQ(editor.windowTitle(), "Редактор макроса");
   EXPECT_EQ(editor.size(), QSize(384, 397));
-  EXPECT_EQ(editor.CmdName->maxLength(), 50);
-  EXPECT_EQ(editor.CmdData->maxLength(), 250);
+  EXPECT_EQ(typedLengthLimit(editor.CmdName), 50);
+  EXPECT_EQ(typedLengthLimit(editor.CmdData), 250);
   EXPECT_TRUE(editor.CmdName->font().bold());
   for (int j = 0; j < TFormEditHelpCmd::kDescriptionLines; ++j) {
     QLineEdit* line = editor.Edits[j];
@@ -66,7 +67,7 @@ TEST(TFormEditHelpCmdTest, HoldsNameCommandAndTwelveDescriptionLines) {
     EXPECT_EQ(line->objectName(), QString("Edit%1").arg(j + 1));
     EXPECT_EQ(line->y(), 112 + 20 * j);
     EXPECT_EQ(line->width(), 361);
-    EXPECT_EQ(line->maxLength(), 50);
+    EXPECT_EQ(typedLengthLimit(line), 50);
     EXPECT_EQ(line->font().pixelSize(), 13);
   }
 }

@@ -15,10 +15,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include "ui/ClickableLabel.h"
 #include "ui/LogWindow.h"
 #include "ui/TForm1.h"
+#include "ui/TypedLengthLimit.h"
 #include "ui/UpDownArrows.h"
 
 namespace {
@@ -88,7 +90,7 @@ TEST_F(TForm1Test, ControlListsHoldTheGridAndHelpLinesInOrder) {
     EXPECT_EQ(form.MacroButtons[i]->objectName(), QString("Button%1").arg(i + 1));
     EXPECT_EQ(form.MacroEdits[i]->objectName(), QString("Edit%1").arg(i + 1));
     EXPECT_EQ(form.MacroEdits[i]->geometry(), form.MacroButtons[i]->geometry()) << i + 1;
-    EXPECT_EQ(form.MacroEdits[i]->maxLength(), 50);
+    EXPECT_EQ(typedLengthLimit(form.MacroEdits[i]), 50);
     EXPECT_TRUE(form.MacroEdits[i]->isHidden());
   }
   // Numbered down the columns: Button10 is the second row of column 2.
@@ -203,8 +205,18 @@ TEST_F(TForm1Test, OnlyTheFieldsWithADesignLimitCutWhatIsTyped) {
         field->objectName().isEmpty() ? field->parentWidget()->objectName() : field->objectName();
     SCOPED_TRACE(name.toStdString());
     const int limit = limited.value(name, -1);
-    field->setText(longText);
-    EXPECT_EQ(field->text().size(), limit > 0 ? limit : longText.size());
+    if (typedLengthLimit(field) > 0) {
+      // The macro fields cut only typing: the program's own texts stay whole.
+      EXPECT_EQ(typedLengthLimit(field), limit);
+      field->clear();
+      QTest::keyClicks(field, QString(limit + 3, u'x'));
+      EXPECT_EQ(field->text().size(), limit);
+      setTextWhole(field, longText.left(limit + 1));
+      EXPECT_EQ(field->text().size(), limit + 1);
+    } else {
+      field->setText(longText);
+      EXPECT_EQ(field->text().size(), limit > 0 ? limit : longText.size());
+    }
     field->clear();
   }
 }
@@ -250,7 +262,7 @@ TEST_F(TForm1Test, RadioGroupsAreIndependent) {
 TEST_F(TForm1Test, EditLimits) {
   EXPECT_EQ(form.FiltrLog->maxLength(), 250);
   EXPECT_EQ(form.PeriodTX->maxLength(), 5);
-  EXPECT_EQ(form.ListNameEDT->maxLength(), 150);
+  EXPECT_EQ(typedLengthLimit(form.ListNameEDT), 150);
 }
 
 TEST_F(TForm1Test, HintsOfTheLogViewsAndLineSettings) {

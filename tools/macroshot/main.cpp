@@ -1,21 +1,29 @@
 // macroshot: pictures of the macro panel showing a list of sample macros,
-// once in name mode and once in command mode.
-//   macroshot NAMES.png COMMANDS.png
+// once in name mode and once in command mode, and optionally the editor:
+// the panel with the fields in place of the buttons, and the full macro
+// editor over it for the macro "Сигнал".
+//   macroshot NAMES.png COMMANDS.png [INPLACE.png FULL.png]
 // The program runs in a temporary folder on the test platform; the sample
 // list goes into its store, as if read from "CmdConfig".
 #include <QApplication>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <cstdio>
 #include <string>
 
 #include "app/Terminal.h"
+#include "macros/MacroEditorController.h"
+#include "macros/MacroHelpController.h"
 #include "macros/MacroPanelController.h"
 #include "platform/Cp1251.h"
 #include "support/CmdConfigImage.h"
 #include "support/RealPlatform.h"
 #include "support/TempWorkDir.h"
 #include "ui/TForm1.h"
+#include "ui/TFormEditHelpCmd.h"
 
 namespace {
 
@@ -52,14 +60,16 @@ bool save(QWidget& window, const QString& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: macroshot NAMES.png COMMANDS.png\n");
+  if (argc != 3 && argc != 5) {
+    std::fprintf(stderr, "usage: macroshot NAMES.png COMMANDS.png [INPLACE.png FULL.png]\n");
     return 2;
   }
   QApplication app(argc, argv);
   // The program's folder becomes the working directory.
   const QString names = QFileInfo(argv[1]).absoluteFilePath();
   const QString commands = QFileInfo(argv[2]).absoluteFilePath();
+  const QString inPlace = argc == 5 ? QFileInfo(argv[3]).absoluteFilePath() : QString();
+  const QString full = argc == 5 ? QFileInfo(argv[4]).absoluteFilePath() : QString();
   TempWorkDir dir;
   cmdconfig::createIfMissing("CmdConfig");
   RealPlatform platform;
@@ -73,6 +83,10 @@ int main(int argc, char** argv) {
     // Down the first column, then the last, wide one.
     slot = slot == 8 ? 41 : slot + 1;
   }
+  const char* const signalHelp[] = {"Уровень сигнала", "Ответ: +CSQ: rssi,ber", "rssi 0..31, 99 - неизвестно",
+                                    "ber 0..7, 99 - неизвестно"};
+  for (int j = 1; j <= 4; ++j)
+    store.PutCmdHelp(1, 3, j, Cp1251::fromUnicode(QString::fromUtf8(signalHelp[j - 1])));
   terminal.macroPanel().ReadListCmd(1);
 
   TForm1& form = terminal.form();
@@ -80,5 +94,32 @@ int main(int argc, char** argv) {
   bool ok = save(form, names);
   form.RbData->click();
   ok = ok && save(form, commands);
+  if (ok && argc == 5) {
+    form.RBName->click();
+    form.EditAllCmd->click();
+    QLineEdit* field = form.MacroEdits[2];
+    field->setFocus();
+    terminal.macroHelp().ShowHelpAsFocus(3);
+    ok = save(form, inPlace);
+    // The full editor opens modally: the notifier takes its picture from
+    // inside, drawn centred over the main window.
+    TFormEditHelpCmd& editor = terminal.fullEditor();
+    platform.notifier.onModal = [&] {
+      editor.show();
+      editor.Edits[4]->setFocus();
+      editor.Edits[4]->setText(QString::fromUtf8("Пример: +CSQ: 21,0"));
+      QApplication::processEvents();
+      QPixmap picture(form.size());
+      form.render(&picture);
+      QPainter painter(&picture);
+      const QPoint at((form.width() - editor.width()) / 2, (form.height() - editor.height()) / 2);
+      painter.drawPixmap(at, editor.grab());
+      painter.setPen(Qt::darkGray);
+      painter.drawRect(QRect(at, editor.size()).adjusted(0, 0, -1, -1));
+      ok = picture.save(full);
+      editor.close();
+    };
+    terminal.macroEditor().ShowWindowEdtHelp(3);
+  }
   return ok ? 0 : 1;
 }

@@ -1,0 +1,145 @@
+#include "macros/MacroEditorController.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "macros/FullEditorController.h"
+#include "macros/MacroFile.h"
+#include "macros/MacroPanelController.h"
+#include "macros/MacroStore.h"
+#include "platform/Cp1251.h"
+#include "platform/Notifier.h"
+#include "ui/Colors.h"
+#include "ui/TForm1.h"
+#include "ui/TFormEditHelpCmd.h"
+#include "ui/TypedLengthLimit.h"
+#include "ui/WidgetColors.h"
+
+MacroEditorController::MacroEditorController(TForm1& form, MacroStore& store, MacroPanelController& panel,
+                                             TFormEditHelpCmd& fullEditor,
+                                             FullEditorController& fullEditorController, FileStore& files,
+                                             Notifier& notifier)
+    : m_form(form),
+      m_store(store),
+      m_panel(panel),
+      m_fullEditor(fullEditor),
+      m_fullEditorController(fullEditorController),
+      m_files(files),
+      m_notifier(notifier) {
+  connect(form.EditAllCmd, &QPushButton::clicked, this, &MacroEditorController::EditAllCmdClick);
+  connect(form.SaveF, &QPushButton::clicked, this, &MacroEditorController::SaveFClick);
+}
+
+void MacroEditorController::wireMacroEdits() {
+  for (int k = 1; k <= MacroStore::kSlots; ++k) {
+    QLineEdit* edit = m_form.MacroEdits[k - 1];
+    connect(edit, &QLineEdit::textChanged, this, [this, k] { SaveEditTextCmd(k); });
+    edit->installEventFilter(this);
+  }
+}
+
+bool MacroEditorController::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonDblClick) {
+    const auto& edits = m_form.MacroEdits;
+    const auto it = std::find(edits.begin(), edits.end(), watched);
+    if (it != edits.end()) {
+      ShowWindowEdtHelp(static_cast<int>(it - edits.begin()) + 1);
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void MacroEditorController::EditAllCmdClick() {
+  if (m_editorTag == 0)
+    enterEditor();
+  else
+    leaveEditor();
+}
+
+void MacroEditorController::enterEditor() {
+  TForm1& f = m_form;
+  m_editorTag = 1;
+  m_panel.setEditorOn(true);
+  f.EditAllCmd->setText("Выйти из редактора");
+  f.CBLists->hide();
+  f.ListNameEDT->show();
+  f.DelList->show();
+  f.SaveF->show();
+  f.StaticText1->show();
+  f.STLog->hide();
+  f.ButtonReadFile->hide();
+  m_panel.ReadListCmd(m_store.GetCurrentList());
+  for (QPushButton* button : f.MacroButtons) button->hide();
+  for (QLineEdit* edit : f.MacroEdits) edit->show();
+  setTextWhole(f.ListNameEDT, Cp1251::toUnicode(m_store.GetListName(m_store.GetCurrentList())));
+}
+
+void MacroEditorController::leaveEditor() {
+  TForm1& f = m_form;
+  const int n = m_store.GetCurrentList();
+  m_editorTag = 0;
+  m_panel.setEditorOn(false);
+  f.EditAllCmd->setText("Редактор");
+  m_store.PutListName(n, Cp1251::fromUnicode(f.ListNameEDT->text()));
+  f.ListNameEDT->hide();
+  f.STListName->setText(Cp1251::toUnicode(m_store.GetListName(n)));
+  m_panel.WriteListCmd();
+  m_panel.ReadListCmd(n);
+  for (QPushButton* button : f.MacroButtons) button->show();
+  for (QLineEdit* edit : f.MacroEdits) edit->hide();
+  // On a failed save the header keeps the editor's arrangement, so
+  // "Сохранить" stays at hand for another try.
+  if (!SaveCmdConfig()) return;
+  f.ButtonReadFile->show();
+  f.STListName->hide();
+  f.CBLists->show();
+  f.DelList->hide();
+  f.STLog->show();
+  f.SaveF->hide();
+  f.StaticText1->hide();
+}
+
+bool MacroEditorController::SaveCmdConfig() {
+  m_panel.WriteListCmd();
+  const FileResult saved = MacroFile::WriteCmdConfig(m_files, m_store);
+  if (saved.ok) return true;
+  m_notifier.error(&m_form, QString::fromLocal8Bit(saved.error));
+  return false;
+}
+
+void MacroEditorController::SaveFClick() {
+  m_form.SaveF->setEnabled(false);
+  SaveCmdConfig();
+  // Enabled again after a failure too: the user frees the disk and retries.
+  m_form.SaveF->setEnabled(true);
+}
+
+void MacroEditorController::SaveEditTextCmd(int k) {
+  m_editSlot = k;
+  const int n = m_store.GetCurrentList();
+  const std::string text = Cp1251::fromUnicode(m_form.MacroEdits[k - 1]->text());
+  if (m_form.RBName->isChecked()) m_store.PutCmdName(n, k, text);
+  if (m_form.RbData->isChecked()) m_store.PutCmdData(n, k, text);
+}
+
+void MacroEditorController::ShowWindowEdtHelp(int k) {
+  TForm1& f = m_form;
+  m_editSlot = k;
+  QLineEdit* edit = f.MacroEdits[k - 1];
+  setBackgroundColor(edit, colors::green());
+  m_panel.WriteListCmd();
+  m_fullEditorController.FormActivate(m_editSlot);
+  m_notifier.showModal(&m_fullEditor);
+  const int n = m_store.GetCurrentList();
+  m_panel.ReadListCmd(n);
+  // Slot k, not EditSlot: refilling the fields may have moved EditSlot.
+  for (int j = 1; j <= MacroStore::kHelpLines; ++j)
+    m_store.PutCmdHelp(n, k, j, Cp1251::fromUnicode(f.HelpLabels[j - 1]->text()));
+  setBackgroundColor(edit, colors::windowBackground());
+}

@@ -1,0 +1,68 @@
+#pragma once
+// MacroEditorController: the in-place macro editor of the macro panel.
+// EditAllCmd ("Редактор" / "Выйти из редактора", its state in editorTag())
+// lays the 48 fields over the buttons, ListNameEDT over the chooser, and
+// shows "Очистить", "Сохранить" and the notice StaticText1 in place of the
+// log status line and the command-file button. Every change of a macro
+// field goes to the store at once (SaveEditTextCmd); the store reaches
+// "CmdConfig" only through SaveCmdConfig: on leaving the editor and on
+// "Сохранить". A failed save shows the error box with the system's text and
+// leaves both the old file and the store as they are, so the user can save
+// again; leaving the editor then keeps the editor's header (SaveF stays at
+// hand) while the buttons are already back. A double click on a field opens
+// the full macro editor for that slot (ShowWindowEdtHelp) and stores the
+// description the display lines hold when it closes.
+// Terminal builds it and runs wireMacroEdits at the start-up step that wires
+// the macro buttons.
+
+#include <QObject>
+
+class FileStore;
+class FullEditorController;
+class MacroPanelController;
+class MacroStore;
+class Notifier;
+class TForm1;
+class TFormEditHelpCmd;
+
+class MacroEditorController : public QObject {
+ public:
+  MacroEditorController(TForm1& form, MacroStore& store, MacroPanelController& panel,
+                        TFormEditHelpCmd& fullEditor, FullEditorController& fullEditorController,
+                        FileStore& files, Notifier& notifier);
+
+  void EditAllCmdClick();
+  void SaveFClick();
+  // WriteListCmd, then the whole store to "CmdConfig"; false (after the
+  // error box) when the file could not be written.
+  bool SaveCmdConfig();
+  // Field k (1..48) changed, typed or set by the program.
+  void SaveEditTextCmd(int k);
+  // Field k (1..48) double-clicked: the full editor for slot k.
+  void ShowWindowEdtHelp(int k);
+
+  // 0 with the editor off, 1 with it on.
+  int editorTag() const { return m_editorTag; }
+  // The slot whose field changed or was double-clicked last (1..48).
+  int EditSlot() const { return m_editSlot; }
+
+  // Start-up: the 48 fields start reporting changes and double clicks.
+  void wireMacroEdits();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void enterEditor();
+  void leaveEditor();
+
+  TForm1& m_form;
+  MacroStore& m_store;
+  MacroPanelController& m_panel;
+  TFormEditHelpCmd& m_fullEditor;
+  FullEditorController& m_fullEditorController;
+  FileStore& m_files;
+  Notifier& m_notifier;
+  int m_editorTag = 0;
+  int m_editSlot = 1;
+};

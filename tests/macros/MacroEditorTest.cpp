@@ -1,0 +1,229 @@
+// The in-place macro editor in the real window: what it shows and hides,
+// edits in both modes reaching "CmdConfig" on leaving and on "Сохранить"
+// (never before), the list name, "Очистить", and a save onto a failing disk.
+#include <QComboBox>
+#include <QRadioButton>
+
+#include "macros/MacroEditorController.h"
+#include "macros/MacroFile.h"
+#include "macros/MacroStore.h"
+#include "support/MacroEditorFixture.h"
+
+namespace {
+
+using namespace cmdconfig;
+
+class MacroEditorTest : public MacroEditorFixture {
+ protected:
+  // Every control the editor swaps, and whether it shows with the editor on.
+  void expectEditorArrangement(bool on) {
+    TForm1& f = form();
+    const struct {
+      const char* name;
+      QWidget* control;
+      bool visibleWhenOn;
+    } rows[] = {
+        {"CBLists", f.CBLists, false},
+        {"ListNameEDT", f.ListNameEDT, true},
+        {"DelList", f.DelList, true},
+        {"SaveF", f.SaveF, true},
+        {"StaticText1", f.StaticText1, true},
+        {"STLog", f.STLog, false},
+        {"ButtonReadFile", f.ButtonReadFile, false},
+    };
+    for (const auto& row : rows) EXPECT_EQ(!row.control->isHidden(), row.visibleWhenOn == on) << row.name;
+    EXPECT_FALSE(f.STListName->isVisibleTo(f.MainPanel));
+  }
+  void expectGrid(bool fieldsShown) {
+    for (int k = 1; k <= MacroStore::kSlots; ++k) {
+      ASSERT_EQ(edit(k)->isHidden(), !fieldsShown) << k;
+      ASSERT_EQ(button(k)->isHidden(), fieldsShown) << k;
+    }
+  }
+};
+
+TEST_F(MacroEditorTest, TheEditorButtonSwapsButtonsForFieldsAndTheHeader) {
+  start();
+  toggleEditor();
+  EXPECT_EQ(terminal->macroEditor().editorTag(), 1);
+  EXPECT_EQ(form().EditAllCmd->text(), "Выйти из редактора");
+  expectEditorArrangement(true);
+  expectGrid(true);
+  EXPECT_EQ(form().ListNameEDT->text(), "Modem");
+  EXPECT_EQ(edit(5)->text(), "signal");
+  EXPECT_EQ(form().StaticText1->text(),
+            "Двойной клик по команде откроет окно полного редактирования макроса");
+  EXPECT_TRUE(form().ListInc->isEnabled()) << "paging stays usable in the editor";
+
+  toggleEditor();
+  EXPECT_EQ(terminal->macroEditor().editorTag(), 0);
+  EXPECT_EQ(form().EditAllCmd->text(), "Редактор");
+  expectEditorArrangement(false);
+  expectGrid(false);
+  EXPECT_TRUE(notifier.errors.isEmpty());
+}
+
+// Typing into field 3 in either mode reaches the file on leaving the editor
+// or on "Сохранить", and not before.
+struct SaveCase {
+  const char* name;
+  bool commandMode;
+  bool saveButton;  // "Сохранить" with the editor still on; else leave it
+};
+
+class EditsReachTheFile : public MacroEditorTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(EditsReachTheFile, OnlyWhenSaved) {
+  const SaveCase c = GetParam();
+  start();
+  if (c.commandMode) form().RbData->click();
+  const size_t at = c.commandMode ? commandAt(1, 3) : nameAt(1, 3);
+  const std::string before = c.commandMode ? "AT+GMR" : "version";
+  toggleEditor();
+  edit(3)->clear();
+  type(edit(3), "ATI4 ");
+  edit(3)->insert("Ввод");  // as a paste would: the test keyboard is ASCII only
+  EXPECT_EQ(fileText(at), before) << "a keystroke alone never writes the file";
+  EXPECT_EQ(terminal->macroEditor().EditSlot(), 3);
+
+  if (c.saveButton)
+    form().SaveF->click();
+  else
+    toggleEditor();
+  EXPECT_EQ(fileText(at), "ATI4 \xC2\xE2\xEE\xE4") << "Windows-1251 in the file";
+  EXPECT_EQ(fileText(c.commandMode ? nameAt(1, 3) : commandAt(1, 3)), c.commandMode ? "version" : "AT+GMR");
+  EXPECT_TRUE(form().SaveF->isEnabled());
+  if (!c.saveButton) {
+    EXPECT_EQ(button(3)->text(), "ATI4 Ввод");
+    EXPECT_EQ(button(3)->font().bold(), !c.commandMode);
+  }
+  EXPECT_TRUE(notifier.errors.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, EditsReachTheFile,
+                         ::testing::Values(SaveCase{"NameOnLeaving", false, false},
+                                           SaveCase{"NameOnSave", false, true},
+                                           SaveCase{"CommandOnLeaving", true, false},
+                                           SaveCase{"CommandOnSave", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MacroEditorTest, SwitchingModesWhileEditingKeepsWhatWasTyped) {
+  start();
+  toggleEditor();
+  form().RbData->click();
+  type(edit(7), "AT+CGSN");
+  form().RBName->click();
+  EXPECT_EQ(edit(7)->text(), "");
+  type(edit(7), "IMEI");
+  form().RbData->click();
+  EXPECT_EQ(edit(7)->text(), "AT+CGSN");
+  toggleEditor();
+  EXPECT_EQ(fileText(commandAt(1, 7)), "AT+CGSN");
+  EXPECT_EQ(fileText(nameAt(1, 7)), "IMEI");
+}
+
+TEST_F(MacroEditorTest, EditsOnTwoListsSurvivePagingButNotARestartWithoutSaving) {
+  start();
+  toggleEditor();
+  type(edit(1), "one");
+  form().ListInc->click();
+  form().ListNameEDT->setText("Second");
+  type(edit(2), "two");
+  form().ListDec->click();
+  EXPECT_EQ(edit(1)->text(), "one");
+  form().ListInc->click();
+  EXPECT_EQ(edit(2)->text(), "two");
+  EXPECT_EQ(form().ListNameEDT->text(), "Second");
+
+  restart();
+  EXPECT_EQ(terminal->macros().GetCmdName(1, 1), "");
+  EXPECT_EQ(terminal->macros().GetCmdName(2, 2), "");
+  EXPECT_EQ(terminal->macros().GetListName(2), "List 2");
+}
+
+TEST_F(MacroEditorTest, TheListNameReachesTheStoreOnlyWhenTheFieldsAreTakenIn) {
+  start();
+  toggleEditor();
+  form().ListNameEDT->clear();
+  type(form().ListNameEDT, "Bench PSU");
+  EXPECT_EQ(terminal->macros().GetListName(1), "Modem") << "typing alone changes nothing";
+  form().SaveF->click();
+  EXPECT_EQ(fileText(listNameAt(1)), "Bench PSU");
+
+  type(form().ListNameEDT, " 2");
+  toggleEditor();
+  EXPECT_EQ(fileText(listNameAt(1)), "Bench PSU 2");
+  EXPECT_EQ(form().CBLists->currentText(), "Bench PSU 2");
+}
+
+TEST_F(MacroEditorTest, AClearedListIsSavedWithItsNumberAsName) {
+  start();
+  toggleEditor();
+  form().DelList->click();
+  toggleEditor();
+  EXPECT_EQ(fileText(listNameAt(1)), "[1]");
+  EXPECT_EQ(fileText(nameAt(1, 5)), "");
+  EXPECT_EQ(fileText(commandAt(1, 5)), "");
+  EXPECT_EQ(fileText(helpAt(1, 5, 1)), "");
+}
+
+// The file holds one character more than may be typed: showing such a text
+// in a field must not cut it, typing must not lengthen it, and typing into a
+// short text stops at the limit.
+TEST_F(MacroEditorTest, TextsLongerThanTheTypingLimitSurviveTheEditor) {
+  const std::string name51(51, 'n');
+  const std::string command251(251, 'c');
+  {
+    std::string file = readFile("CmdConfig");
+    putText(file, nameAt(1, 4), name51);
+    putText(file, commandAt(1, 4), command251);
+    std::ofstream("CmdConfig", std::ios::binary) << file;
+  }
+  start();
+  toggleEditor();
+  EXPECT_EQ(edit(4)->text().size(), 51);
+  type(edit(4), "x");
+  EXPECT_EQ(edit(4)->text().size(), 51) << "typing never lengthens a long text";
+  type(edit(6), QString(60, 'y'));
+  EXPECT_EQ(edit(6)->text().size(), 50);
+  form().RbData->click();
+  EXPECT_EQ(edit(4)->text().size(), 251);
+  toggleEditor();
+  EXPECT_EQ(fileText(nameAt(1, 4)), name51);
+  EXPECT_EQ(fileText(commandAt(1, 4)), command251);
+  EXPECT_EQ(fileText(nameAt(1, 6)), std::string(50, 'y'));
+}
+
+// A save onto a full disk: the error box with the system's text, the old
+// file intact, the edits still in memory, and a second try that works.
+TEST_F(MacroEditorTest, AFailedSaveKeepsTheOldFileAndLetsTheUserRetry) {
+  files = &fakeFiles;
+  fakeFiles.files["CmdConfig"] = readFile("CmdConfig");
+  start();
+  const std::string before = fakeFiles.files["CmdConfig"];
+  fakeFiles.fail(FakeFileStore::Step::Write, ENOSPC);
+
+  toggleEditor();
+  type(edit(9), "AT+COPS?");
+  form().SaveF->click();
+  ASSERT_EQ(notifier.errors.size(), 1);
+  EXPECT_TRUE(notifier.errors[0].contains("No space left on device")) << notifier.errors[0].toStdString();
+  EXPECT_EQ(fakeFiles.files["CmdConfig"], before);
+  EXPECT_TRUE(form().SaveF->isEnabled()) << "the user can try again";
+
+  toggleEditor();
+  EXPECT_EQ(notifier.errors.size(), 2);
+  EXPECT_EQ(fakeFiles.files["CmdConfig"], before);
+  EXPECT_EQ(terminal->macros().GetCmdName(1, 9), "AT+COPS?");
+  EXPECT_EQ(button(9)->text(), "AT+COPS?") << "the buttons are back";
+  EXPECT_FALSE(button(9)->isHidden());
+  EXPECT_FALSE(form().SaveF->isHidden()) << "the header keeps the save button at hand";
+  EXPECT_TRUE(form().CBLists->isHidden());
+
+  fakeFiles.clearFailures();
+  form().SaveF->click();
+  EXPECT_EQ(notifier.errors.size(), 2);
+  EXPECT_EQ(fakeFiles.files["CmdConfig"].substr(nameAt(1, 9) + 1, 8), "AT+COPS?");
+}
+
+}  // namespace
