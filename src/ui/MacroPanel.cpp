@@ -89,6 +89,9 @@ void buildMacroPanel(TForm1& form) {
   form.ListInc = fw::button(p, "ListInc", ">>>>>", {480, 32, 85, 33});
   for (QPushButton* arrow : {form.ListDec, form.ListInc}) arrow->setFont(fw::pixelFont(&form, 19, true));
   form.ListDec->setEnabled(false);
+  // "Сохранить" lies over the lower part of "<<<<<": shown in the editor it
+  // must be on top, or it could be neither seen nor clicked.
+  form.SaveF->raise();
   form.ButtonReadFile = fw::button(p, "ButtonReadFile", "Файл команд", {564, 32, 85, 33});
   form.DelList = fw::button(p, "DelList", "Очистить", {564, 32, 85, 33}, "Очистить весь список команд");
   form.DelList->hide();

@@ -54,6 +54,8 @@ TEST_F(MacroEditorTest, TheEditorButtonSwapsButtonsForFieldsAndTheHeader) {
   EXPECT_EQ(form().StaticText1->text(),
             "Двойной клик по команде откроет окно полного редактирования макроса");
   EXPECT_TRUE(form().ListInc->isEnabled()) << "paging stays usable in the editor";
+  // "Сохранить" shares its place with the lower part of "<<<<<": a click there reaches it.
+  EXPECT_EQ(form().MainPanel->childAt(form().SaveF->geometry().center()), form().SaveF);
 
   toggleEditor();
   EXPECT_EQ(terminal->macroEditor().editorTag(), 0);
