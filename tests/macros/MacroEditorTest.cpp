@@ -7,6 +7,7 @@
 #include "macros/MacroEditorController.h"
 #include "macros/MacroFile.h"
 #include "macros/MacroStore.h"
+#include "support/FileSizeLimit.h"
 #include "support/MacroEditorFixture.h"
 
 namespace {
@@ -226,6 +227,26 @@ TEST_F(MacroEditorTest, AFailedSaveKeepsTheOldFileAndLetsTheUserRetry) {
   form().SaveF->click();
   EXPECT_EQ(notifier.errors.size(), 2);
   EXPECT_EQ(fakeFiles.files["CmdConfig"].substr(nameAt(1, 9) + 1, 8), "AT+COPS?");
+}
+
+// The same on the real disk: the process may not write a file of more than
+// 1 MB (a full disk as far as this save goes, even for root).
+TEST_F(MacroEditorTest, ASaveThatTheDiskRefusesLeavesTheFileOnDiskWhole) {
+  start();
+  const std::string before = readFile("CmdConfig");
+  toggleEditor();
+  type(edit(9), "AT+COPS?");
+  {
+    FileSizeLimit full(1 << 20);
+    form().SaveF->click();
+  }
+  ASSERT_EQ(notifier.errors.size(), 1);
+  EXPECT_TRUE(notifier.errors[0].contains("CmdConfig")) << notifier.errors[0].toStdString();
+  EXPECT_TRUE(readFile("CmdConfig") == before) << "the file on disk changed";
+  EXPECT_EQ(terminal->macros().GetCmdName(1, 9), "AT+COPS?");
+  form().SaveF->click();
+  EXPECT_EQ(notifier.errors.size(), 1);
+  EXPECT_EQ(fileText(nameAt(1, 9)), "AT+COPS?");
 }
 
 }  // namespace
