@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
 
 #include "assist/HousekeepingController.h"
 #include "macros/FullEditorController.h"
@@ -160,10 +161,15 @@ std::array<Terminal::DataFileRow, Terminal::kDataFileCount> Terminal::dataFileTa
        [this](const std::string& name) {
          FileResult loaded = HistoryFile::loadOrCreate(m_platform.files, m_history, name);
          if (loaded.ok) m_console->ReadOldCmd();
+         m_historyDamaged = !loaded.ok;
          return loaded;
        },
        [this](const std::string& name) {
-         return HistoryFile::saveIfExists(m_platform.files, m_history, name);
+         std::optional<LocalTime> damagedAt;
+         if (m_historyDamaged) damagedAt = m_platform.clock.now();
+         FileResult saved = HistoryFile::saveIfExists(m_platform.files, m_history, name, damagedAt);
+         if (saved.ok) m_historyDamaged = false;
+         return saved;
        }},
       // The settings: applied after the port rescan and the start-up help,
       // written at shut-down after the log file is closed.

@@ -131,4 +131,6 @@ class Terminal {
   std::unique_ptr<TOpenPortError> m_openPortError;
   std::array<DataFileRow, kDataFileCount> m_dataFiles;
   bool m_closeFailedOnce = false;
+  // OldCmd was found damaged at start-up: kept aside before it is rewritten.
+  bool m_historyDamaged = false;
 };

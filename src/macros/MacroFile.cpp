@@ -1,19 +1,12 @@
 #include "macros/MacroFile.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 #include "macros/MacroStore.h"
+#include "platform/DamagedFile.h"
 
 namespace MacroFile {
-
-std::string damagedName(const std::string& path, const LocalTime& t) {
-  char stamp[32];
-  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
-                t.second);
-  return path + ".damaged-" + stamp;
-}
 
 namespace {
 // Copies the whole records of `bytes` into the store, list 1 first, up to
@@ -39,7 +32,7 @@ FileResult LoadCmdConfig(FileStore& files, const Clock& clock, MacroStore& store
 
   if (warnDamaged) warnDamaged();
   FileResult kept;
-  if (!file.missing()) kept = files.rename(path, damagedName(path, clock.now()));
+  if (!file.missing()) kept = keepDamaged(files, path, clock.now());
   store.ResetMacroStore();
   // Never write over a damaged file that could not be put aside.
   if (!kept.ok) return kept;

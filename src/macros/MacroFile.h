@@ -24,9 +24,6 @@ class MacroStore;
 namespace MacroFile {
 inline constexpr const char* kFileName = "CmdConfig";
 
-// "CmdConfig.damaged-20240305-140307" for 2024-03-05 14:03:07.
-std::string damagedName(const std::string& path, const LocalTime& time);
-
 // `warnDamaged` shows the message of a damaged file; it runs before the file
 // is touched.
 FileResult LoadCmdConfig(FileStore& files, const Clock& clock, MacroStore& store,

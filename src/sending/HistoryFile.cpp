@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/DamagedFile.h"
+
 namespace HistoryFile {
 
 FileResult loadOrCreate(FileStore& files, CommandHistory& history, const std::string& path) {
@@ -13,8 +15,12 @@ FileResult loadOrCreate(FileStore& files, CommandHistory& history, const std::st
   return {};
 }
 
-FileResult saveIfExists(FileStore& files, const CommandHistory& history, const std::string& path) {
+FileResult saveIfExists(FileStore& files, const CommandHistory& history, const std::string& path,
+                        std::optional<LocalTime> damagedAt) {
   if (!files.exists(path)) return {};
+  if (damagedAt) {
+    if (FileResult kept = keepDamaged(files, path, *damagedAt); !kept.ok) return kept;
+  }
   return files.writeAtomically(path, history.records());
 }
 

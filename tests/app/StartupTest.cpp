@@ -62,6 +62,20 @@ TEST_F(StartupTest, DamagedHistoryIsReportedAndTheRestOfStartupStillRuns) {
   EXPECT_EQ(readFile("OldCmd").size(), 300u) << "a damaged file is left for the user to look at";
 }
 
+TEST_F(StartupTest, ADamagedHistoryIsKeptAsideBeforeTheCloseWritesASoundOne) {
+  const std::string damaged(300, 'x');
+  std::ofstream("OldCmd", std::ios::binary) << damaged;
+  start();
+  clock.time.minute = 59;
+  ASSERT_TRUE(terminal->FormClose());
+  EXPECT_EQ(readFile("OldCmd.damaged-20240305-145907"), damaged)
+      << "the damaged file survives, byte for byte";
+  EXPECT_EQ(readFile("OldCmd"), std::string(12800, '\0'));
+  // Kept aside once: a later close rewrites the now sound file in place.
+  ASSERT_TRUE(terminal->FormClose());
+  EXPECT_EQ(readFile("OldCmd.damaged-20240305-145907"), damaged);
+}
+
 TEST_F(StartupTest, ADamagedMacroFileIsKeptAsideReportedOnceAndRewritten) {
   std::string damaged = cmdconfig::soundFile();
   cmdconfig::putText(damaged, cmdconfig::commandAt(37, 1), "AT+LOST");

@@ -11,6 +11,7 @@
 #include "doubles/FakeFileStore.h"
 #include "macros/MacroFile.h"
 #include "macros/MacroStore.h"
+#include "platform/DamagedFile.h"
 #include "support/CmdConfigImage.h"
 
 namespace {
@@ -35,7 +36,7 @@ struct MacroFileTest : ::testing::Test {
 };
 
 TEST_F(MacroFileTest, DamagedCopyIsNamedAfterTheClock) {
-  EXPECT_EQ(MacroFile::damagedName("CmdConfig", LocalTime{2031, 12, 9, 7, 5, 0, 999, 2}),
+  EXPECT_EQ(damagedName("CmdConfig", LocalTime{2031, 12, 9, 7, 5, 0, 999, 2}),
             "CmdConfig.damaged-20311209-070500");
 }
 

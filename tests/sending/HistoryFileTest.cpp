@@ -115,4 +115,20 @@ TEST_F(HistoryFileTest, EachFailingStepIsReportedAndLeavesTheOldFileIntact) {
   }
 }
 
+TEST_F(HistoryFileTest, ADamagedFileThatCannotBeKeptAsideIsNotWrittenOver) {
+  files.files["OldCmd"] = std::string(300, 'x');
+  history.AddOldCmd("in memory");
+  files.fail(Step::Rename, EACCES);
+  const LocalTime at{2024, 3, 5, 14, 3, 7, 0, 2};
+  const FileResult result = HistoryFile::saveIfExists(files, history, "OldCmd", at);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(files.files["OldCmd"], std::string(300, 'x'));
+  EXPECT_EQ(files.files.count("OldCmd.damaged-20240305-140307"), 0u);
+
+  files.clearFailures();
+  ASSERT_TRUE(HistoryFile::saveIfExists(files, history, "OldCmd", at).ok);
+  EXPECT_EQ(files.files["OldCmd.damaged-20240305-140307"], std::string(300, 'x'));
+  EXPECT_EQ(files.files["OldCmd"], history.records());
+}
+
 }  // namespace
