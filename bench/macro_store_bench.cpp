@@ -56,12 +56,3 @@ void BM_WriteCmdConfig(benchmark::State& state) {
 BENCHMARK(BM_StartupWithMacroFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadCmdConfig)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteCmdConfig)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -1,23 +1,7 @@
 #include "receive/ReferencePoll.h"
 
+#include "core/BusyGuard.h"
 #include "platform/SerialPort.h"
-
-namespace {
-
-// Clears the busy flag when the tick ends, however it ends: a hand-over that
-// throws must not leave the poll stopped.
-class BusyGuard {
- public:
-  explicit BusyGuard(bool& flag) : m_flag(flag) { m_flag = true; }
-  ~BusyGuard() { m_flag = false; }
-  BusyGuard(const BusyGuard&) = delete;
-  BusyGuard& operator=(const BusyGuard&) = delete;
-
- private:
-  bool& m_flag;
-};
-
-}  // namespace
 
 int ReferencePoll::RxTimerTick(SerialPort& port, const TickInput& in, const HandOver& handOver,
                                const BytesRead& bytesRead) {
