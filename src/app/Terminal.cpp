@@ -19,6 +19,7 @@
 #include "receive/ReceiveController.h"
 #include "sending/ConsoleController.h"
 #include "sending/HistoryFile.h"
+#include "sending/SendModeController.h"
 #include "serial/ConnectionController.h"
 #include "serial/PortAccessController.h"
 #include "transmit/PortWriter.h"
@@ -45,6 +46,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
                                                     platform.notifier);
   m_receive = std::make_unique<ReceiveController>(f, m_link, *m_logView, platform.clock);
   m_console = std::make_unique<ConsoleController>(f, *m_transmit, m_history, m_link);
+  m_sendModes = std::make_unique<SendModeController>(f, *m_console, m_link, *m_portWriter, platform.clock);
   m_macroPanel = std::make_unique<MacroPanelController>(f, m_macros, *m_transmit);
   // The full macro editor is a secondary window, but its controller is
   // bound before start-up wires the macro fields that open it.
@@ -80,6 +82,7 @@ Terminal::~Terminal() {
   m_macroEditor.reset();
   m_fullEditor.reset();
   m_macroPanel.reset();
+  m_sendModes.reset();
   m_console.reset();
   m_receive.reset();
   m_transmit.reset();
@@ -106,7 +109,9 @@ void Terminal::wire() {
   // loaded command file takes its place once command files exist).
   QObject::connect(m_connection.get(), &ConnectionController::CheckSendDataAftConnect, m_console.get(),
                    &ConsoleController::sendConsoleLine);
-  // Every rendered packet: the scheduler's after-answer step (nothing yet).
+  // Every rendered packet, shown or filtered: the after-answer step.
+  QObject::connect(m_receive.get(), &ReceiveController::packetRendered, m_sendModes.get(),
+                   &SendModeController::SendAfterAnswer);
   // Closing the window: the shut-down sequence may keep it open.
   m_form->onCloseRequest = [this] { return FormClose(); };
 }

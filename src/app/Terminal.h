@@ -40,6 +40,7 @@ class MacroPanelController;
 class PortAccessController;
 class PortWriter;
 class ReceiveController;
+class SendModeController;
 class TForm1;
 class TFormEditHelpCmd;
 class TInfo;
@@ -72,6 +73,7 @@ class Terminal {
   LogView& logView() { return *m_logView; }
   LogFileController& logFile() { return *m_logFile; }
   ConsoleController& console() { return *m_console; }
+  SendModeController& sendModes() { return *m_sendModes; }
   MacroPanelController& macroPanel() { return *m_macroPanel; }
   MacroEditorController& macroEditor() { return *m_macroEditor; }
   MacroHelpController& macroHelp() { return *m_macroHelp; }
@@ -121,6 +123,7 @@ class Terminal {
   std::unique_ptr<TransmitController> m_transmit;
   std::unique_ptr<ReceiveController> m_receive;
   std::unique_ptr<ConsoleController> m_console;
+  std::unique_ptr<SendModeController> m_sendModes;
   std::unique_ptr<MacroPanelController> m_macroPanel;
   std::unique_ptr<FullEditorController> m_fullEditor;
   std::unique_ptr<MacroEditorController> m_macroEditor;

@@ -1,0 +1,214 @@
+// The send modes through the real window: what each mode button enables and
+// whether it starts the period timer, the period field's digit filter for
+// typing and pasting, periodic sends of the console line measured by the
+// clock (port closed, slow device), and the console line sent again after
+// every answer in "После ответа".
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <functional>
+
+#include "receive/ReceiveController.h"
+#include "sending/ConsoleController.h"
+#include "sending/SendModeController.h"
+#include "support/TerminalHarness.h"
+#include "transmit/PortWriter.h"
+#include "ui/TOpenPortError.h"
+
+namespace {
+
+class SendModesTest : public TerminalHarness {
+ protected:
+  // Moves the clock and runs one period tick.
+  void periodTickAfter(int ms) {
+    clock.advanceMs(ms);
+    terminal->sendModes().TimerPeriodTimer();
+  }
+  // The device answers; two receive ticks later the packet is rendered.
+  void answer(const std::string& bytes) {
+    port.deliver(bytes);
+    tickAfter(1);
+    tickAfter(1);
+  }
+  // What one send of the console line puts on the wire.
+  std::string oneLine() {
+    const std::string before = port.written;
+    terminal->console().sendConsoleLine();
+    std::string line = port.written.substr(before.size());
+    port.written = before;
+    return line;
+  }
+  void midday() {
+    clock.time.hour = 12;
+    clock.time.minute = 0;
+    clock.time.second = 0;
+    clock.time.millisecond = 0;
+  }
+};
+
+TEST_F(SendModesTest, ModeButtonsSetSendStartCiklSendAndOnlyEverStartTheTimer) {
+  start();
+  TForm1& f = form();
+  EXPECT_TRUE(f.RBManual->isChecked());
+  EXPECT_FALSE(f.TimerPeriod->isActive()) << "the timer is stopped at start-up";
+  struct Case {
+    QRadioButton* TForm1::*button;
+    bool sendStart;
+    bool ciklSend;
+    bool timer;
+  };
+  // In order: once started, the timer keeps running whatever follows.
+  const Case cases[] = {
+      {&TForm1::RBSel, false, false, false},   {&TForm1::RBAfterAns, true, true, false},
+      {&TForm1::RBManual, true, false, false}, {&TForm1::RBPeriod, true, true, true},
+      {&TForm1::RBManual, true, false, true},  {&TForm1::RBSel, false, false, true},
+      {&TForm1::RBAfterAns, true, true, true},
+  };
+  for (const Case& c : cases) {
+    QRadioButton* button = f.*c.button;
+    button->click();
+    ASSERT_TRUE(button->isChecked()) << button->objectName().toStdString();
+    EXPECT_EQ(f.SendStart->isEnabled(), c.sendStart) << button->objectName().toStdString();
+    EXPECT_EQ(f.CiklSend->isEnabled(), c.ciklSend) << button->objectName().toStdString();
+    EXPECT_EQ(f.TimerPeriod->isActive(), c.timer) << button->objectName().toStdString();
+  }
+}
+
+TEST_F(SendModesTest, ARestoredModeRunsItsSelection) {
+  start();
+  form().RBPeriod->setChecked(true);
+  EXPECT_TRUE(form().TimerPeriod->isActive());
+  EXPECT_EQ(terminal->sendModes().scheduler().mode(), SendMode::Period);
+}
+
+TEST_F(SendModesTest, PeriodFieldTakesDigitsOnlyTypedOrPasted) {
+  start();
+  QLineEdit* field = form().PeriodTX;
+  struct Case {
+    const char* what;
+    QString before;
+    std::function<void(QLineEdit*)> act;
+    QString after;
+  };
+  const auto type = [](const char* keys) { return [keys](QLineEdit* e) { QTest::keyClicks(e, keys); }; };
+  const auto paste = [](const char* text) {
+    return [text](QLineEdit* e) {
+      QApplication::clipboard()->setText(text);
+      e->paste();
+    };
+  };
+  const Case cases[] = {
+      {"DigitsTyped", "", type("250"), "250"},
+      {"LettersAndSignsTypedAreDropped", "", type("1a-2 .3+"), "123"},
+      {"NoMoreThanFive", "", type("1234567"), "12345"},
+      {"BackspaceDeletes", "1000",
+       [](QLineEdit* e) {
+         e->end(false);
+         QTest::keyClick(e, Qt::Key_Backspace);
+       },
+       "100"},
+      {"DigitsPasted", "", paste("4500"), "4500"},
+      {"APasteWithALetterIsRefused", "10", paste("5x"), "10"},
+      {"APasteWithASpaceIsRefused", "", paste(" 300"), ""},
+      {"APasteBeyondFiveIsCutAtFive", "99", paste("1234"), "99123"},
+  };
+  for (const Case& c : cases) {
+    field->setText(c.before);
+    field->setFocus();
+    field->end(false);
+    c.act(field);
+    EXPECT_EQ(field->text(), c.after) << c.what;
+  }
+}
+
+TEST_F(SendModesTest, PeriodicModeSendsTheConsoleLineByTheClock) {
+  startConnected();
+  midday();
+  form().MainStrCmd->setText("PING");
+  const std::string line = oneLine();
+  ASSERT_FALSE(line.empty());
+  form().PeriodTX->setText("1000");
+  form().RBPeriod->click();
+
+  periodTickAfter(0);
+  EXPECT_EQ(port.written, line) << "the first tick sends at once";
+  periodTickAfter(1000);
+  EXPECT_EQ(port.written, line) << "exactly the period is not yet more than it";
+  periodTickAfter(1);
+  EXPECT_EQ(port.written, line + line);
+  form().MainStrCmd->setText("");
+  periodTickAfter(2000);
+  EXPECT_EQ(port.written, line + line) << "an empty line sends nothing";
+
+  form().RBManual->click();
+  form().MainStrCmd->setText("PING");
+  periodTickAfter(5000);
+  EXPECT_EQ(port.written, line + line) << "the timer runs on in another mode without effect";
+}
+
+TEST_F(SendModesTest, ClosedPortOrOutputStillWaitingHoldsThePeriodicSend) {
+  startConnected();
+  midday();
+  form().MainStrCmd->setText("PING");
+  const std::string line = oneLine();
+  form().PeriodTX->setText("100");
+  form().RBPeriod->click();
+  periodTickAfter(0);
+  ASSERT_EQ(port.written, line);
+
+  form().BTConnect->click();  // disconnect
+  ASSERT_FALSE(terminal->link().PortOpen());
+  periodTickAfter(500);
+  periodTickAfter(500);
+  EXPECT_EQ(port.written, line);
+  EXPECT_FALSE(terminal->openPortError().isVisible()) << "a period tick never reports the closed port";
+
+  form().BTConnect->click();  // connect again
+  ASSERT_TRUE(terminal->link().PortOpen());
+  periodTickAfter(1);
+  EXPECT_EQ(port.written, line + line) << "the first tick after the port opens catches up";
+
+  // A device that takes nothing: the line sent stays queued in the writer,
+  // and later ticks wait for it rather than stacking more behind it.
+  port.room = 0;
+  periodTickAfter(101);
+  ASSERT_FALSE(terminal->portWriter().idle());
+  for (int i = 0; i < 5; ++i) periodTickAfter(200);
+  port.makeRoom(-1);
+  EXPECT_EQ(port.written, line + line + line) << "only the one line was queued";
+  ASSERT_TRUE(terminal->portWriter().idle());
+  periodTickAfter(1);
+  EXPECT_EQ(port.written, line + line + line + line);
+}
+
+TEST_F(SendModesTest, AfterAnswerSendsTheConsoleLineAgainForEveryAnswer) {
+  startConnected();
+  terminal->receive().setRxIdleTimeoutMs(0);
+  form().MainStrCmd->setText("AT");
+  const std::string line = oneLine();
+
+  answer("OK\r\n");
+  EXPECT_EQ(port.written, "") << "in manual mode an answer sends nothing";
+
+  form().RBAfterAns->click();
+  typeAndEnter("AT", true);  // Ctrl+Enter keeps the line
+  ASSERT_EQ(port.written, line);
+  answer("OK\r\n");
+  EXPECT_EQ(port.written, line + line);
+  form().FiltrLog->setText("nothing matches this");
+  answer("OK\r\n");
+  EXPECT_EQ(port.written, line + line + line) << "an answer filtered out of the log still counts";
+  form().FiltrLog->clear();
+
+  typeAndEnter("AT");  // Enter empties the line
+  const std::string sent = port.written;
+  answer("OK\r\n");
+  EXPECT_EQ(port.written, sent) << "an emptied line is not repeated";
+}
+
+}  // namespace
