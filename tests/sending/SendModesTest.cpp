@@ -1,12 +1,14 @@
 // The send modes through the real window: what each mode button enables and
 // whether it starts the period timer, the period field's digit filter for
-// typing and pasting, periodic sends of the console line measured by the
+// typing, pasting and dropping, periodic sends of the console line measured by the
 // clock (port closed, slow device), and the console line sent again after
 // every answer in "После ответа".
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -86,7 +88,7 @@ TEST_F(SendModesTest, ARestoredModeRunsItsSelection) {
   EXPECT_EQ(terminal->sendModes().scheduler().mode(), SendMode::Period);
 }
 
-TEST_F(SendModesTest, PeriodFieldTakesDigitsOnlyTypedOrPasted) {
+TEST_F(SendModesTest, PeriodFieldTakesDigitsOnlyTypedPastedOrDropped) {
   start();
   QLineEdit* field = form().PeriodTX;
   struct Case {
@@ -100,6 +102,17 @@ TEST_F(SendModesTest, PeriodFieldTakesDigitsOnlyTypedOrPasted) {
     return [text](QLineEdit* e) {
       QApplication::clipboard()->setText(text);
       e->paste();
+    };
+  };
+  const auto drop = [](const char* text) {
+    return [text](QLineEdit* e) {
+      QMimeData data;
+      data.setText(text);
+      const QPoint at(e->width() - 2, e->height() / 2);
+      QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(e, &enter);
+      QDropEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(e, &event);
     };
   };
   const Case cases[] = {
@@ -116,6 +129,8 @@ TEST_F(SendModesTest, PeriodFieldTakesDigitsOnlyTypedOrPasted) {
       {"APasteWithALetterIsRefused", "10", paste("5x"), "10"},
       {"APasteWithASpaceIsRefused", "", paste(" 300"), ""},
       {"APasteBeyondFiveIsCutAtFive", "99", paste("1234"), "99123"},
+      {"DigitsDropped", "5", drop("00"), "500"},
+      {"ADropWithALetterIsRefused", "5", drop("0o"), "5"},
   };
   for (const Case& c : cases) {
     field->setText(c.before);
