@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <optional>
 
+#include "app/SettingsController.h"
+#include "assist/AppearanceController.h"
 #include "assist/HousekeepingController.h"
 #include "macros/FullEditorController.h"
 #include "macros/MacroEditorController.h"
@@ -56,6 +58,10 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
                                                           *m_fullEditor, platform.files, platform.notifier);
   m_macroHelp = std::make_unique<MacroHelpController>(f, m_macros);
   m_housekeeping = std::make_unique<HousekeepingController>(f, platform.clock);
+  m_appearance = std::make_unique<AppearanceController>(f, *m_console, platform.notifier);
+  m_settings = std::make_unique<SettingsController>(
+      f, SettingsController::Owners{*m_connection, *m_receive, *m_logView, *m_appearance, m_macros},
+      platform.files, platform.clock);
 
   wire();
   m_dataFiles = dataFileTable();
@@ -69,6 +75,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   FormCreate();
 
   m_info = std::make_unique<TInfo>();
+  m_appearance->setInfoWindow(m_info.get());
   m_openPortError = std::make_unique<TOpenPortError>();
   m_transmit->setOpenPortErrorWindow(m_openPortError.get());
 }
@@ -77,6 +84,8 @@ Terminal::~Terminal() {
   m_link.closing = nullptr;
   m_link.opened = nullptr;
   // Controllers refer to the form: they go first.
+  m_settings.reset();
+  m_appearance.reset();
   m_housekeeping.reset();
   m_macroHelp.reset();
   m_macroEditor.reset();
@@ -122,6 +131,7 @@ void Terminal::FormCreate() {
   m_logView->showStatistics();
   setBackgroundColor(f.FiltrLog, colors::buttonFace());
   f.MainWindow->clear();
+  m_appearance->startUpColours();
   f.BTConnect->setFocus();
   m_receive->setRxIdleTimeoutMs(0);
 
@@ -138,6 +148,7 @@ void Terminal::FormCreate() {
   m_macroEditor->wireMacroEdits();
   m_macroHelp->wireMacroControls();
   m_macroPanel->applyPagingRule();
+  m_settings->checkFontSize();
   m_logView->labels().flush();
 }
 
@@ -178,7 +189,8 @@ std::array<Terminal::DataFileRow, Terminal::kDataFileCount> Terminal::dataFileTa
        }},
       // The settings: applied after the port rescan and the start-up help,
       // written at shut-down after the log file is closed.
-      {"ConfigTerminal", {}, {}},
+      {ConfigTerminal::kFileName, [this](const std::string& name) { return m_settings->load(name); },
+       [this](const std::string& name) { return m_settings->save(name); }},
   }};
 }
 

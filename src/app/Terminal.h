@@ -28,6 +28,7 @@
 #include "sending/CommandHistory.h"
 #include "serial/SerialLink.h"
 
+class AppearanceController;
 class ConnectionController;
 class ConsoleController;
 class HousekeepingController;
@@ -41,6 +42,7 @@ class PortAccessController;
 class PortWriter;
 class ReceiveController;
 class SendModeController;
+class SettingsController;
 class TForm1;
 class TFormEditHelpCmd;
 class TInfo;
@@ -79,6 +81,9 @@ class Terminal {
   MacroHelpController& macroHelp() { return *m_macroHelp; }
   TFormEditHelpCmd& fullEditor() { return *m_editHelpCmd; }
   HousekeepingController& housekeeping() { return *m_housekeeping; }
+  AppearanceController& appearance() { return *m_appearance; }
+  SettingsController& settings() { return *m_settings; }
+  TInfo& info() { return *m_info; }
 
   // The shut-down sequence; false keeps the window open.
   bool FormClose();
@@ -129,6 +134,8 @@ class Terminal {
   std::unique_ptr<MacroEditorController> m_macroEditor;
   std::unique_ptr<MacroHelpController> m_macroHelp;
   std::unique_ptr<HousekeepingController> m_housekeeping;
+  std::unique_ptr<AppearanceController> m_appearance;
+  std::unique_ptr<SettingsController> m_settings;
   std::unique_ptr<TFormEditHelpCmd> m_editHelpCmd;
   std::unique_ptr<TInfo> m_info;
   std::unique_ptr<TOpenPortError> m_openPortError;

@@ -18,6 +18,8 @@
 #include <cstddef>
 #include <optional>
 
+#include "records/StoredColour.h"
+
 namespace colors {
 
 enum class ColorName {
@@ -107,6 +109,55 @@ inline QColor buttonFace() {
 }
 inline QColor tooltipBackground() {
   return color(ColorName::TooltipBackground);
+}
+
+// The palette role that stands for each system colour index a stored colour
+// may name (0 scroll bar, 5 window, 8 window text, 11 inactive border,
+// 15 button face, 24 tooltip background, 30 menu bar, ...). Roles the
+// toolkit lacks take the nearest one: the borders and 3-D shades its
+// shades of the button colour, the captions its highlight.
+inline constexpr std::array<QPalette::ColorRole, StoredColour::kLastSystemIndex + 1> kSystemColourRoles = {{
+    QPalette::Button,           // 0 scroll bar
+    QPalette::Dark,             // 1 desktop
+    QPalette::Highlight,        // 2 active caption
+    QPalette::Mid,              // 3 inactive caption
+    QPalette::Window,           // 4 menu
+    QPalette::Base,             // 5 window
+    QPalette::Shadow,           // 6 window frame
+    QPalette::WindowText,       // 7 menu text
+    QPalette::Text,             // 8 window text
+    QPalette::HighlightedText,  // 9 caption text
+    QPalette::Mid,              // 10 active border
+    QPalette::Midlight,         // 11 inactive border
+    QPalette::Dark,             // 12 application workspace
+    QPalette::Highlight,        // 13 highlight
+    QPalette::HighlightedText,  // 14 highlighted text
+    QPalette::Button,           // 15 button face
+    QPalette::Mid,              // 16 button shadow
+    QPalette::PlaceholderText,  // 17 grey text
+    QPalette::ButtonText,       // 18 button text
+    QPalette::WindowText,       // 19 inactive caption text
+    QPalette::Light,            // 20 button highlight
+    QPalette::Shadow,           // 21 3-D dark shadow
+    QPalette::Midlight,         // 22 3-D light
+    QPalette::ToolTipText,      // 23 tooltip text
+    QPalette::ToolTipBase,      // 24 tooltip background
+    QPalette::Window,           // 25 (unused)
+    QPalette::Link,             // 26 hot-tracked item
+    QPalette::Highlight,        // 27 active caption gradient
+    QPalette::Mid,              // 28 inactive caption gradient
+    QPalette::Highlight,        // 29 menu highlight
+    QPalette::Window,           // 30 menu bar
+}};
+
+// The screen colour of a stored one: its RGB, or the theme's colour for a
+// system index, read now. A value that is no colour gives black; callers
+// check isValid() first.
+inline QColor fromStored(StoredColour stored) {
+  if (stored.isSystem() && stored.isValid())
+    return QApplication::palette().color(kSystemColourRoles[static_cast<std::size_t>(stored.systemIndex())]);
+  if (!stored.isValid()) return QColor(0, 0, 0);
+  return QColor(stored.red(), stored.green(), stored.blue());
 }
 
 }  // namespace colors

@@ -54,8 +54,9 @@ void buildMacroPanel(TForm1& form) {
   form.LPlus->setFont(fw::pixelFont(&form, 19, true));
   form.LPlus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+  // A plain downward arrow (U+2193) in the window's own font.
   const auto makeArrow = [&](const char* name, const QRect& geometry) {
-    auto* arrow = new ClickableLabel("▼", p);
+    auto* arrow = new ClickableLabel(QStringLiteral("\u2193"), p);
     arrow->setObjectName(name);
     arrow->setGeometry(geometry);
     arrow->setFont(fw::boldFont(&form));

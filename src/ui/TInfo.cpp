@@ -1,11 +1,49 @@
 #include "ui/TInfo.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
 
 #include "ui/FormWidgets.h"
+#include "ui/InfoPictures.h"
 #include "ui/WidgetColors.h"
 
 namespace fw = formwidgets;
+
+namespace {
+
+constexpr int kMargin = 16;
+constexpr int kPicturesTop = 76;
+constexpr int kSmallLeft = kMargin + infopictures::kLargeWidth + 16;
+constexpr int kSmallGap = (infopictures::kLargeHeight - 3 * infopictures::kSmallHeight) / 2;
+constexpr int kTextLeft = kSmallLeft + infopictures::kSmallWidth + 10;
+
+QLabel* picture(QWidget* parent, const QString& name, const QImage& image, QPoint at) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setPixmap(QPixmap::fromImage(image));
+  label->setGeometry(QRect(at, image.size()));
+  return label;
+}
+
+// Text the user may select and copy, without a frame or a scroll bar.
+QPlainTextEdit* readOnlyText(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
+                             bool bold = false) {
+  auto* field = new QPlainTextEdit(text, parent);
+  field->setObjectName(name);
+  field->setReadOnly(true);
+  field->setFrameShape(QFrame::NoFrame);
+  field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  field->setGeometry(geometry);
+  field->document()->setDocumentMargin(2);
+  setBackgroundColor(field, Qt::white);
+  if (bold) field->setFont(fw::boldFont(parent));
+  return field;
+}
+
+}  // namespace
 
 TInfo::TInfo(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -21,4 +59,44 @@ TInfo::TInfo(QWidget* parent)
   ProductLabel = fw::label(this, "ProductLabel", "Quorvane v1.14", {0, 34, kWidth, 32});
   ProductLabel->setFont(fw::pixelFont(this, 24, true));
   for (QLabel* caption : {TitleLabel, ProductLabel}) caption->setAlignment(Qt::AlignCenter);
+
+  Image1 = picture(this, "Image1", infopictures::bench(), {kMargin, kPicturesTop});
+  const QImage small[] = {infopictures::frame(), infopictures::screen(), infopictures::chip()};
+  const int textWidth = kWidth - kMargin - kTextLeft;
+  for (int i = 0; i < 3; ++i) {
+    const int top = kPicturesTop + i * (infopictures::kSmallHeight + kSmallGap);
+    SmallImages[i] = picture(this, QString("Image%1").arg(i + 2), small[i], {kSmallLeft, top});
+  }
+  const auto beside = [&](int i) {
+    return QRect(kTextLeft, kPicturesTop + i * (infopictures::kSmallHeight + kSmallGap), textWidth,
+                 infopictures::kSmallHeight);
+  };
+  CreditText = readOnlyText(this, "CreditText",
+                            "Сделано командой Quorvane для тех, кто каждый день разговаривает с платами, "
+                            "модемами и датчиками по последовательной линии.",
+                            beside(0));
+  DownloadText = readOnlyText(this, "DownloadText",
+                              "Новые версии, исходные тексты и описание программы — на странице проекта "
+                              "Quorvane.",
+                              beside(1));
+  ContactText = readOnlyText(this, "ContactText",
+                             "Нашли ошибку или придумали, как сделать удобнее? Напишите в обсуждениях на "
+                             "странице проекта: ответим.",
+                             beside(2));
+  const int bottom = kPicturesTop + infopictures::kLargeHeight + 12;
+  PaymentText =
+      readOnlyText(this, "PaymentText",
+                   "Программа бесплатна и останется бесплатной. Если она сберегла вам время, лучшая "
+                   "благодарность — подробный рассказ об ошибке или новая идея.",
+                   {kMargin, bottom, kWidth - 2 * kMargin, kHeight - bottom - 10}, true);
+
+  FocusSink = new QWidget(this);
+  FocusSink->setObjectName("FocusSink");
+  FocusSink->setFocusPolicy(Qt::StrongFocus);
+  FocusSink->setGeometry(0, 0, 0, 0);
+}
+
+void TInfo::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FocusSink->setFocus();
 }

@@ -34,3 +34,17 @@ void setBackgroundColor(QWidget* widget, const QColor& color) {
 QColor backgroundColor(const QWidget* widget) {
   return widget->palette().color(roleFor(widget));
 }
+
+void setTextColor(QWidget* widget, const QColor& color) {
+  // Entry areas and lists write in Text, labels in WindowText, buttons and
+  // a combo box's face in ButtonText.
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Text, color);
+  palette.setColor(QPalette::WindowText, color);
+  palette.setColor(QPalette::ButtonText, color);
+  widget->setPalette(palette);
+}
+
+QColor textColor(const QWidget* widget) {
+  return widget->palette().color(qobject_cast<const QLabel*>(widget) ? QPalette::WindowText : QPalette::Text);
+}

@@ -1,0 +1,99 @@
+// Friday's window on Monday: the program is set up, closed the way a user
+// closes it, and started again in the same folder on the real platform.
+// Every stored control comes back, and the restored modes work: the period
+// timer sends the HEX console line with its stored tail to a real
+// pseudo-terminal without a click.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include "assist/AppearanceController.h"
+#include "macros/MacroStore.h"
+#include "receive/ReceiveController.h"
+#include "support/E2eHarness.h"
+#include "support/PtyPair.h"
+#include "ui/LogWindow.h"
+#include "ui/UpDownArrows.h"
+#include "ui/WidgetColors.h"
+
+namespace {
+
+using SettingsE2eTest = E2eHarness;
+
+TEST_F(SettingsE2eTest, EverythingSetBeforeACloseIsThereAfterTheRestart) {
+  start();
+  TForm1& f = form();
+  f.show();
+  f.ComPort->setCurrentText("USB3");
+  f.BaudRate->setCurrentIndex(7);  // 115200
+  f.ComBits->setCurrentIndex(3);   // 8: a pty takes no other
+  f.ComStopBits->setCurrentIndex(2);
+  for (int i = 0; i < 3; ++i) f.TimeOutRx->upButton()->click();
+  f.FiltrLog->setText("OK");
+  for (int i = 0; i < 4; ++i) f.BTPalitra->click();  // lime on black
+  for (int i = 0; i < 4; ++i) f.Srift->upButton()->click();
+  f.VisTime->click();
+  f.RBHEX->click();
+  f.AddStrCmd->setText("0D");
+  f.MainStrCmd->setText("50 49 4E 47 ");
+  f.PeriodTX->setText("200");
+  f.RBPeriod->click();
+  f.SendAsReconn->click();
+  f.RbData->click();
+  terminal->macros().SetCurrentList(37);  // as by paging, without 36 clicks
+  const int separation = terminal->receive().RxIdleTimeoutMs();
+  const QColor background = backgroundColor(f.MainStrCmd);
+  const QColor text = textColor(f.MainStrCmd);
+  ASSERT_EQ(background, QColor(0, 0, 0));
+
+  ASSERT_TRUE(f.close()) << "the close went ahead";
+  terminal.reset();
+
+  start();
+  TForm1& g = form();
+  EXPECT_EQ(g.ComPort->currentText(), "USB3");
+  EXPECT_EQ(g.BaudRate->currentText(), "115200");
+  EXPECT_EQ(g.ComBits->currentText(), "8");
+  EXPECT_EQ(g.ComStopBits->currentText(), "2");
+  EXPECT_EQ(terminal->receive().RxIdleTimeoutMs(), separation);
+  EXPECT_EQ(g.TimeOutAns->text(), QString("TimeRX: %1").arg(separation));
+  EXPECT_EQ(g.FiltrLog->text(), "OK");
+  EXPECT_EQ(backgroundColor(g.MainStrCmd), background);
+  EXPECT_EQ(textColor(g.MainStrCmd), text);
+  EXPECT_EQ(backgroundColor(g.MainWindow), background);
+  EXPECT_EQ(g.SriftText->text(), "12");
+  EXPECT_EQ(g.MainWindow->font().pointSize(), 12);
+  EXPECT_TRUE(g.VisTime->isChecked());
+  EXPECT_TRUE(g.RBHEX->isChecked());
+  EXPECT_EQ(g.AddStrCmd->text(), "0D");
+  EXPECT_EQ(g.MainStrCmd->text(), "50 49 4E 47 ");
+  EXPECT_EQ(g.PeriodTX->text(), "200");
+  EXPECT_TRUE(g.RBPeriod->isChecked());
+  EXPECT_TRUE(g.TimerPeriod->isActive());
+  EXPECT_TRUE(g.SendAsReconn->isChecked());
+  EXPECT_TRUE(g.RbData->isChecked());
+  EXPECT_EQ(terminal->macros().GetCurrentList(), 37);
+  EXPECT_EQ(g.CBLists->currentIndex(), 36);
+  EXPECT_TRUE(notifier.errors.isEmpty());
+
+  // The restored modes at work: connecting sends once (SendAsReconn), and
+  // the period timer goes on sending, the HEX line with its stored tail.
+  PtyPair device;
+  connectTo(device.slavePath());
+  ASSERT_TRUE(terminal->link().PortOpen())
+      << notifier.messages.join("; ").toStdString() << " " << notifier.errors.join("; ").toStdString();
+  std::string received;
+  EXPECT_TRUE(waitUntil([&] {
+    received += device.receive(0, 10);
+    return received.size() >= 15;
+  }));
+  EXPECT_EQ(received.substr(0, 15), "PING\rPING\rPING\r");
+}
+
+}  // namespace
