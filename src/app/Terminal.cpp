@@ -9,6 +9,7 @@
 #include "app/SettingsController.h"
 #include "assist/AppearanceController.h"
 #include "assist/HousekeepingController.h"
+#include "assist/HoverHelpController.h"
 #include "macros/FullEditorController.h"
 #include "macros/MacroEditorController.h"
 #include "macros/MacroFile.h"
@@ -57,7 +58,8 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   m_macroEditor = std::make_unique<MacroEditorController>(f, m_macros, *m_macroPanel, *m_editHelpCmd,
                                                           *m_fullEditor, platform.files, platform.notifier);
   m_macroHelp = std::make_unique<MacroHelpController>(f, m_macros);
-  m_housekeeping = std::make_unique<HousekeepingController>(f, platform.clock);
+  m_hoverHelp = std::make_unique<HoverHelpController>(f, *m_macroHelp, platform.pointer, platform.clock);
+  m_housekeeping = std::make_unique<HousekeepingController>(f, platform.clock, *m_hoverHelp);
   m_appearance = std::make_unique<AppearanceController>(f, *m_console, platform.notifier);
   m_settings = std::make_unique<SettingsController>(
       f, SettingsController::Owners{*m_connection, *m_receive, *m_logView, *m_appearance, m_macros},
@@ -87,6 +89,7 @@ Terminal::~Terminal() {
   m_settings.reset();
   m_appearance.reset();
   m_housekeeping.reset();
+  m_hoverHelp.reset();
   m_macroHelp.reset();
   m_macroEditor.reset();
   m_fullEditor.reset();
@@ -150,6 +153,10 @@ void Terminal::FormCreate() {
   m_macroPanel->applyPagingRule();
   m_settings->checkFontSize();
   m_logView->labels().flush();
+}
+
+void Terminal::writeStartupHelp() {
+  m_hoverHelp->OutHelpHelp();
 }
 
 bool Terminal::FormClose() {

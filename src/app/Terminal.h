@@ -32,6 +32,7 @@ class AppearanceController;
 class ConnectionController;
 class ConsoleController;
 class HousekeepingController;
+class HoverHelpController;
 class FullEditorController;
 class LogFileController;
 class LogView;
@@ -81,6 +82,7 @@ class Terminal {
   MacroHelpController& macroHelp() { return *m_macroHelp; }
   TFormEditHelpCmd& fullEditor() { return *m_editHelpCmd; }
   HousekeepingController& housekeeping() { return *m_housekeeping; }
+  HoverHelpController& hoverHelp() { return *m_hoverHelp; }
   AppearanceController& appearance() { return *m_appearance; }
   SettingsController& settings() { return *m_settings; }
   TInfo& info() { return *m_info; }
@@ -111,8 +113,7 @@ class Terminal {
   // False keeps the window open.
   bool saveDataFile(DataFileId id);
 
-  // Steps whose owners come later; kept at their place in the sequences.
-  void writeStartupHelp() {}
+  void writeStartupHelp();
 
   PlatformServices m_platform;
   SerialLink m_link;
@@ -133,6 +134,7 @@ class Terminal {
   std::unique_ptr<FullEditorController> m_fullEditor;
   std::unique_ptr<MacroEditorController> m_macroEditor;
   std::unique_ptr<MacroHelpController> m_macroHelp;
+  std::unique_ptr<HoverHelpController> m_hoverHelp;
   std::unique_ptr<HousekeepingController> m_housekeeping;
   std::unique_ptr<AppearanceController> m_appearance;
   std::unique_ptr<SettingsController> m_settings;
