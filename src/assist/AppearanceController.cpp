@@ -72,6 +72,10 @@ void AppearanceController::applyColours(appearance::ColourPair colours) {
     setBackgroundColor(area, background);
     setTextColor(area, text);
   }
+  // The arrows lie over the right ends of the console line and the tail:
+  // drawn in the fields' text colour they stay visible on every scheme.
+  for (QWidget* arrow : {static_cast<QWidget*>(m_form.Str1), static_cast<QWidget*>(m_form.Str2)})
+    setTextColor(arrow, text);
   m_colours = colours;
 }
 

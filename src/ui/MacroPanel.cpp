@@ -59,7 +59,7 @@ void buildMacroPanel(TForm1& form) {
     auto* arrow = new ClickableLabel(QStringLiteral("\u2193"), p);
     arrow->setObjectName(name);
     arrow->setGeometry(geometry);
-    arrow->setFont(fw::boldFont(&form));
+    arrow->setFont(fw::pixelFont(&form, 14, true));
     arrow->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     arrow->setCursor(Qt::PointingHandCursor);
     return arrow;

@@ -177,7 +177,7 @@ TEST_P(FailingFileStep, IsReportedAndLeavesTheOldFileIntact) {
     startConnected();
     EXPECT_EQ(terminal->history().entries(), std::vector<std::string>{"from the last run"});
     typeAndEnter("this run");
-    fakeFiles.fail(c.step, c.error);
+    fakeFiles.fail(c.step, c.error, "OldCmd");
     EXPECT_FALSE(terminal->FormClose());
     ASSERT_EQ(notifier.errors.size(), 1);
     EXPECT_EQ(notifier.errors.first(), c.text);

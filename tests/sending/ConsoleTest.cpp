@@ -72,6 +72,8 @@ TEST_F(ConsoleTest, ConsoleKeysSendKeepOrClearTheLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     terminal.reset();
+    // Each case starts afresh: the settings the previous start wrote go.
+    std::filesystem::remove("ConfigTerminal");
     port = FakeSerialPort{};
     port.existingPaths = {kDevice};
     notifier.clear();

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <filesystem>
 #include <functional>
 
 #include "serial/ConnectionController.h"
@@ -85,6 +86,8 @@ TEST_F(QueuedSendTest, WhatDoesNotGoOutIsReportedLineByLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     terminal.reset();
+    // Each case starts afresh: the settings the previous start wrote go.
+    std::filesystem::remove("ConfigTerminal");
     port = FakeSerialPort{};
     port.existingPaths = {kDevice};
     startConnected();

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <filesystem>
 
 #include "platform/Cp1251.h"
 #include "sending/ConsoleController.h"
@@ -26,6 +27,8 @@ class SendPortDataTest : public TerminalHarness {
   // A fresh program and device for the next row of a table.
   void restart(bool connected) {
     terminal.reset();
+    // Fresh: the settings the previous start wrote go too.
+    std::filesystem::remove("ConfigTerminal");
     port = FakeSerialPort{};
     port.existingPaths = {kDevice};
     notifier.clear();

@@ -1,6 +1,10 @@
 // formshot: renders the main window and the port-closed picture window to
 // PNG files, to look at the layout without running the whole program.
 // Usage: formshot [--wider PIXELS] [--topic N] MAIN.png OPENPORT.png [EDITOR.png [INFO.png]]
+//        formshot --appearance MONITOR.png AQUA.png LIME.png
+// The second form runs the whole program in a temporary folder, with a few
+// log lines, and shows the monitor layout and two colour schemes as the
+// "M" and "Colors" buttons make them.
 // The help lines get the start-up topic, or with --topic the help topic of
 // the N-th hover control (0 "Connect" .. 12 "Циклическая отправка из файла"),
 // so the Cyrillic text can be checked for clipping; --wider widens the main
@@ -8,13 +12,27 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
+#include "app/Terminal.h"
+#include "assist/AppearanceController.h"
 #include "assist/HelpTopics.h"
+#include "platform/CursorPointerPosition.h"
+#include "platform/Notifier.h"
+#include "platform/PosixFileStore.h"
+#include "platform/PosixSerialPort.h"
+#include "platform/SystemClock.h"
+#include "platform/SystemDeviceProbe.h"
+#include "platform/SystemPortList.h"
+#include "platform/ThreadSleeper.h"
+#include "ui/LogWindow.h"
 #include "ui/TForm1.h"
 #include "ui/TFormEditHelpCmd.h"
 #include "ui/TInfo.h"
@@ -28,6 +46,54 @@ bool save(QWidget& window, const char* path) {
   if (window.grab().save(path)) return true;
   std::fprintf(stderr, "formshot: cannot write %s\n", path);
   return false;
+}
+
+// The program's notices would wait for a click: a picture needs none.
+class SilentNotifier : public Notifier {
+ public:
+  void message(QWidget*, const QString&) override {}
+  void error(QWidget*, const QString&) override {}
+  void showModal(QDialog*) override {}
+};
+
+// The whole program in a folder of its own: the monitor layout, then the
+// third and fourth colour schemes.
+int appearanceShots(char** paths) {
+  QTemporaryDir folder;
+  if (!folder.isValid() || !QDir::setCurrent(folder.path())) {
+    std::fprintf(stderr, "formshot: no temporary folder\n");
+    return 1;
+  }
+  PosixSerialPort port;
+  SystemPortList ports;
+  SystemClock clock;
+  ThreadSleeper sleeper;
+  CursorPointerPosition pointer;
+  SilentNotifier notifier;
+  PosixFileStore files;
+  SystemDeviceProbe devices;
+  Terminal terminal({port, ports, clock, sleeper, pointer, notifier, files, devices});
+  TForm1& form = terminal.form();
+  const char* lines[] = {
+      " [ 12:00:01:015 > ] AT+GMR",   " [ 12:00:01:042 < ] 1.14.2 build 7",     " [ 12:00:01:043 < ] OK",
+      " [ 12:00:02:510 > ] AT+CSQ",   " [ 12:00:02:531 < ] +CSQ: 21,0",         " [ 12:00:02:532 < ] OK",
+      " [ 12:00:04:002 > ] AT+COPS?", " [ 12:00:04:090 < ] +COPS: 0,0,\"NET\"", " [ 12:00:04:091 < ] OK",
+  };
+  for (const char* line : lines) form.MainWindow->appendPlainText(QString::fromUtf8(line));
+  form.MainStrCmd->setText("AT+COPS?");
+  form.TextTime->setText("12:00:05");
+
+  AppearanceController& appearance = terminal.appearance();
+  appearance.MonDialogClick();
+  bool ok = save(form, paths[0]);
+  appearance.MonDialogClick();
+  for (int press = 0; press < 3; ++press) appearance.BTPalitraClick();  // aqua
+  ok = ok && save(form, paths[1]);
+  appearance.BTPalitraClick();  // lime on black
+  ok = ok && save(form, paths[2]);
+  form.hide();
+  QDir::setCurrent(QDir::tempPath());
+  return ok ? 0 : 1;
 }
 
 struct Options {
@@ -57,11 +123,16 @@ Options takeOptions(int& argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 5 && std::string_view(argv[1]) == "--appearance") {
+    QApplication app(argc, argv);
+    return appearanceShots(argv + 2);
+  }
   const Options options = takeOptions(argc, argv);
   if (argc < 3 || options.topic < -1 || options.topic >= static_cast<int>(kControlTopicCount)) {
     std::fprintf(
         stderr,
-        "usage: formshot [--wider PIXELS] [--topic 0..%zu] MAIN.png OPENPORT.png [EDITOR.png [INFO.png]]\n",
+        "usage: formshot [--wider PIXELS] [--topic 0..%zu] MAIN.png OPENPORT.png [EDITOR.png [INFO.png]]\n"
+        "       formshot --appearance MONITOR.png AQUA.png LIME.png\n",
         kControlTopicCount - 1);
     return 2;
   }
