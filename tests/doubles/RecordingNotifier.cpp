@@ -10,6 +10,11 @@ void RecordingNotifier::error(QWidget*, const QString& text) {
   errors << text;
 }
 
+QString RecordingNotifier::openFile(QWidget*, const QString& startAt) {
+  openFileStarts << startAt;
+  return fileToChoose;
+}
+
 void RecordingNotifier::showModal(QDialog* window) {
   modalWindows << window->objectName();
   if (onModal) onModal();
