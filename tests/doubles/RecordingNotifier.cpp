@@ -4,6 +4,7 @@
 
 void RecordingNotifier::message(QWidget*, const QString& text) {
   messages << text;
+  if (onMessage) onMessage();
 }
 
 void RecordingNotifier::error(QWidget*, const QString& text) {

@@ -15,6 +15,8 @@ class RecordingNotifier : public Notifier {
   QStringList errors;
   QStringList modalWindows;  // object names of the windows shown modally
   std::function<void()> onModal;
+  // Runs while a recorded notice would be open.
+  std::function<void()> onMessage;
   // The open-file dialog: where each one started, and the path it returns
   // (empty: the user cancels).
   QStringList openFileStarts;

@@ -223,6 +223,28 @@ TEST_F(CommandFileViewTest, AfterAnswerSendsOneCommandPerAnswerThenStopsOrGoesRo
   EXPECT_TRUE(notifier.messages.isEmpty());
 }
 
+TEST_F(CommandFileViewTest, AnswersWhileTheEndNoticeIsOpenStepOnButNeverStackANotice) {
+  startConnected();
+  form().RBAfterAns->click();
+  openCommands("ONLY\n");
+  form().SendStart->click();
+  ASSERT_EQ(sent(), "ONLY\r");
+  // The receive ticks go on while the notice is open: the device keeps
+  // talking, the first answer starts the list again, the next ends it again.
+  int nested = 0;
+  notifier.onMessage = [&] {
+    if (nested++ > 0) return;
+    answer();
+    answer();
+  };
+  answer();
+  EXPECT_EQ(sent(), "ONLY\r");
+  EXPECT_EQ(notifier.messages, QStringList{kAllSent}) << "one notice at a time";
+  notifier.onMessage = nullptr;
+  answer();
+  EXPECT_EQ(sent(), "ONLY\r") << "after the notice the walk goes on as usual";
+}
+
 TEST_F(CommandFileViewTest, PeriodicRunEndsWithTheTimerStoppedAndCiklSendStartsItAgain) {
   startConnected();
   clock.time.hour = 12;
