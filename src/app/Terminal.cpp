@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "assist/HousekeepingController.h"
+#include "assist/HoverHelpController.h"
 #include "macros/FullEditorController.h"
 #include "macros/MacroEditorController.h"
 #include "macros/MacroFile.h"
@@ -59,7 +60,8 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   m_macroEditor = std::make_unique<MacroEditorController>(f, m_macros, *m_macroPanel, *m_editHelpCmd,
                                                           *m_fullEditor, platform.files, platform.notifier);
   m_macroHelp = std::make_unique<MacroHelpController>(f, m_macros);
-  m_housekeeping = std::make_unique<HousekeepingController>(f, platform.clock);
+  m_hoverHelp = std::make_unique<HoverHelpController>(f, *m_macroHelp, platform.pointer, platform.clock);
+  m_housekeeping = std::make_unique<HousekeepingController>(f, platform.clock, *m_hoverHelp);
 
   wire();
   m_dataFiles = dataFileTable();
@@ -82,6 +84,7 @@ Terminal::~Terminal() {
   m_link.opened = nullptr;
   // Controllers refer to the form: they go first.
   m_housekeeping.reset();
+  m_hoverHelp.reset();
   m_macroHelp.reset();
   m_macroEditor.reset();
   m_fullEditor.reset();
@@ -147,6 +150,10 @@ void Terminal::FormCreate() {
   m_macroHelp->wireMacroControls();
   m_macroPanel->applyPagingRule();
   m_logView->labels().flush();
+}
+
+void Terminal::writeStartupHelp() {
+  m_hoverHelp->OutHelpHelp();
 }
 
 bool Terminal::FormClose() {

@@ -32,6 +32,7 @@ class CommandFileController;
 class ConnectionController;
 class ConsoleController;
 class HousekeepingController;
+class HoverHelpController;
 class FullEditorController;
 class LogFileController;
 class LogView;
@@ -81,6 +82,7 @@ class Terminal {
   MacroHelpController& macroHelp() { return *m_macroHelp; }
   TFormEditHelpCmd& fullEditor() { return *m_editHelpCmd; }
   HousekeepingController& housekeeping() { return *m_housekeeping; }
+  HoverHelpController& hoverHelp() { return *m_hoverHelp; }
 
   // The shut-down sequence; false keeps the window open.
   bool FormClose();
@@ -108,8 +110,7 @@ class Terminal {
   // False keeps the window open.
   bool saveDataFile(DataFileId id);
 
-  // Steps whose owners come later; kept at their place in the sequences.
-  void writeStartupHelp() {}
+  void writeStartupHelp();
 
   PlatformServices m_platform;
   SerialLink m_link;
@@ -131,6 +132,7 @@ class Terminal {
   std::unique_ptr<FullEditorController> m_fullEditor;
   std::unique_ptr<MacroEditorController> m_macroEditor;
   std::unique_ptr<MacroHelpController> m_macroHelp;
+  std::unique_ptr<HoverHelpController> m_hoverHelp;
   std::unique_ptr<HousekeepingController> m_housekeeping;
   std::unique_ptr<TFormEditHelpCmd> m_editHelpCmd;
   std::unique_ptr<TInfo> m_info;

@@ -4,13 +4,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTimer>
 
+#include "assist/HoverHelpController.h"
 #include "platform/Clock.h"
 #include "ui/LogWindow.h"
 #include "ui/TForm1.h"
 
-HousekeepingController::HousekeepingController(TForm1& form, Clock& clock) : m_form(form), m_clock(clock) {
+HousekeepingController::HousekeepingController(TForm1& form, Clock& clock, HoverHelpController& hoverHelp)
+    : m_form(form), m_clock(clock), m_hoverHelp(hoverHelp) {
   connect(m_form.CustomFunctions, &QTimer::timeout, this, &HousekeepingController::CustomFunctionsTimer);
 }
 
@@ -32,4 +35,11 @@ void HousekeepingController::CustomFunctionsTimer() {
                            .arg(now.minute, 2, 10, QLatin1Char('0'))
                            .arg(now.second, 2, 10, QLatin1Char('0'));
   if (m_form.TextTime->text() != time) m_form.TextTime->setText(time);
+
+  // Cyclic sending from a file in the period mode keeps the period timer
+  // running: ticking CiklSend after a finished run starts it again.
+  if (m_form.CiklSend->isChecked() && m_form.RBPeriod->isChecked() && !m_form.TimerPeriod->isActive())
+    m_form.TimerPeriod->start();
+
+  m_hoverHelp.DwellStep();
 }

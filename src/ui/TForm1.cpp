@@ -27,7 +27,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   buildMacroPanel(*this);
   buildTimers();
 
-  new LayoutApplier(*this);
+  m_layout = new LayoutApplier(*this);
 }
 
 void TForm1::buildTimers() {

@@ -3,7 +3,7 @@
 // geometry (client area 943 x 749) and their design captions, hints, fonts
 // and initial states. One builder per region makes the controls (ui/TopBar,
 // ui/LogViews, ui/LogPanel, ui/MacroPanel); the layout applier keeps the
-// regions anchored as the window is resized. It holds no behaviour: the
+// controls in place as the window is resized. It holds no behaviour: the
 // controllers in the subsystem folders connect to the controls, and app/
 // runs start-up and shut-down. Every control is a named member, named as the
 // product names it; repeated controls are arrays in order (MacroButtons[0]
@@ -26,6 +26,7 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 class ClickableLabel;
+class LayoutApplier;
 class LogWindow;
 class UpDownArrows;
 
@@ -41,6 +42,9 @@ class TForm1 : public QWidget {
 
   // Called when the user closes the window; returning false keeps it open.
   std::function<bool()> onCloseRequest;
+
+  // The layout pass that follows the window's size.
+  LayoutApplier& layoutApplier() { return *m_layout; }
 
   // Top bar.
   QFrame* Panel1 = nullptr;
@@ -131,4 +135,6 @@ class TForm1 : public QWidget {
 
  private:
   void buildTimers();
+
+  LayoutApplier* m_layout = nullptr;
 };

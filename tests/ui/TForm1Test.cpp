@@ -336,7 +336,8 @@ TEST_F(TForm1Test, TallerWindowGrowsTheLogAndKeepsThePanelsAtTheBottom) {
 
 TEST_F(TForm1Test, StatisticsBoxFollowsTheRightEdgeOfTheLogPanel) {
   form.show();
-  form.LogPanel->resize(1000, form.LogPanel->height());
+  form.resize(TForm1::kClientWidth + 63, TForm1::kClientHeight);
+  ASSERT_EQ(form.LogPanel->width(), 1000);
   EXPECT_EQ(form.PStats->x() + form.PStats->width(), 1000 - 1);
 }
 

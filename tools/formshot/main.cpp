@@ -1,15 +1,20 @@
 // formshot: renders the main window and the port-closed picture window to
 // PNG files, to look at the layout without running the whole program.
-// Usage: formshot MAIN.png OPENPORT.png [EDITOR.png [INFO.png]]
-// The help lines get the start-up topic so the Cyrillic text can be checked
-// for clipping.
+// Usage: formshot [--wider PIXELS] [--topic N] MAIN.png OPENPORT.png [EDITOR.png [INFO.png]]
+// The help lines get the start-up topic, or with --topic the help topic of
+// the N-th hover control (0 "Connect" .. 12 "Циклическая отправка из файла"),
+// so the Cyrillic text can be checked for clipping; --wider widens the main
+// window to show the adaptive layout.
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
+#include "assist/HelpTopics.h"
 #include "ui/TForm1.h"
 #include "ui/TFormEditHelpCmd.h"
 #include "ui/TInfo.h"
@@ -25,31 +30,48 @@ bool save(QWidget& window, const char* path) {
   return false;
 }
 
+struct Options {
+  int wider = 0;   // the main window this much wider than designed
+  int topic = -1;  // the help topic of a hover control instead of the introduction
+};
+
+// Takes the leading options out of argv.
+Options takeOptions(int& argc, char** argv) {
+  Options options;
+  int next = 1;
+  while (next + 1 < argc) {
+    const std::string_view flag = argv[next];
+    if (flag == "--wider")
+      options.wider = std::atoi(argv[next + 1]);
+    else if (flag == "--topic")
+      options.topic = std::atoi(argv[next + 1]);
+    else
+      break;
+    next += 2;
+  }
+  argc -= next - 1;
+  for (int i = 1; i < argc; ++i) argv[i] = argv[i + next - 1];
+  return options;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: formshot MAIN.png OPENPORT.png [EDITOR.png [INFO.png]]\n");
+  const Options options = takeOptions(argc, argv);
+  if (argc < 3 || options.topic < -1 || options.topic >= static_cast<int>(kControlTopicCount)) {
+    std::fprintf(
+        stderr,
+        "usage: formshot [--wider PIXELS] [--topic 0..%zu] MAIN.png OPENPORT.png [EDITOR.png [INFO.png]]\n",
+        kControlTopicCount - 1);
     return 2;
   }
   QApplication app(argc, argv);
 
   TForm1 form;
-  const char* sample[TForm1::kHelpLineCount] = {
-      "Краткая справка по каждой команде",
-      "   Здесь будет отображаться описание команд.",
-      "   Редактируемая  справка  отображается при",
-      "   наведении  указателя  мышки  на кнопку с",
-      "   соответствующей командой.",
-      "   Для редактирования справки нужно открыть",
-      "   редактор  и  дважды  кликнуть  мышкой по",
-      "   соответствующей   команде    в    режиме",
-      "   редактирования. ",
-      "   Для вывода справки по элементам управле-",
-      "   ния нужно задержать указатель мыши в не-",
-      "   подвижном состоянии над нужным элементом.",
-  };
-  for (int k = 0; k < TForm1::kHelpLineCount; ++k) form.HelpLabels[k]->setText(QString::fromUtf8(sample[k]));
+  const HelpTopic topic = options.topic < 0 ? HelpTopic::OutHelpHelp : static_cast<HelpTopic>(options.topic);
+  const HelpPage& page = helpPage(topic);
+  for (size_t k = 0; k < kHelpPageLines; ++k)
+    form.HelpLabels[k]->setText(QString::fromUtf8(page[k].data(), static_cast<qsizetype>(page[k].size())));
   for (int i = 0; i < TForm1::kMacroCount; ++i)
     form.MacroButtons[i]->setText(QString("Команда %1").arg(i + 1));
 
@@ -63,6 +85,7 @@ int main(int argc, char** argv) {
   TFormEditHelpCmd editor;
   TInfo info;
 
+  form.resize(TForm1::kClientWidth + options.wider, TForm1::kClientHeight);
   bool ok = save(form, argv[1]) && save(openPortError, argv[2]);
   if (ok && argc > 3) ok = save(editor, argv[3]);
   if (ok && argc > 4) ok = save(info, argv[4]);

@@ -1,12 +1,20 @@
 #include "ui/layout/LayoutApplier.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <vector>
 
+#include "ui/ClickableLabel.h"
 #include "ui/LogWindow.h"
 #include "ui/TForm1.h"
+#include "ui/UpDownArrows.h"
 #include "ui/layout/RowLayout.h"
 
 namespace {
@@ -24,37 +32,77 @@ LayoutApplier::LayoutApplier(TForm1& form) : QObject(&form), m_form(form) {
 }
 
 bool LayoutApplier::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Resize && (watched == &m_form || watched == m_form.LogPanel)) relayout();
+  if (event->type() == QEvent::Resize && (watched == &m_form || watched == m_form.LogPanel)) FormCanResize();
   return false;
 }
 
-void LayoutApplier::relayout() {
+void LayoutApplier::FormCanResize() {
   const layout::Size client{m_form.width(), m_form.height()};
-  const layout::MainGeometry next = layout::arrange(read(), m_client, client);
+  const bool loaded = commandFileLoaded && commandFileLoaded();
+  layout::MainGeometry next = layout::arrange(current(), m_client, client, loaded);
   // Recorded before the geometry is set: a resize that setting it causes
   // runs a nested pass, which must not apply the same change again.
   m_client = client;
   write(next);
 }
 
-layout::MainGeometry LayoutApplier::read() const {
+void LayoutApplier::forEachControl(const TForm1& f, layout::MainGeometry& g,
+                                   const std::function<void(QWidget*, layout::Rect&)>& visit) {
+  visit(f.Panel1, g.Panel1);
+  visit(f.MainWindow, g.MainWindow);
+  visit(f.SecondWindow, g.SecondWindow);
+  visit(f.LogPanel, g.LogPanel);
+  visit(f.MainPanel, g.MainPanel);
+  visit(f.PStats, g.PStats);
+
+  visit(f.FiltrLog, g.FiltrLog);
+  visit(f.Srift, g.Srift);
+  visit(f.SriftText, g.SriftText);
+  visit(f.BTLog, g.BTLog);
+  visit(f.StartLog, g.StartLog);
+  visit(f.StartStop, g.StartStop);
+  visit(f.BTPalitra, g.BTPalitra);
+  visit(f.MonDialog, g.MonDialog);
+  visit(f.BtInfo, g.BtInfo);
+
+  visit(f.MainStrCmd, g.MainStrCmd);
+  visit(f.Str1, g.Str1);
+  visit(f.LPlus, g.LPlus);
+  visit(f.AddStrCmd, g.AddStrCmd);
+  visit(f.Str2, g.Str2);
+  visit(f.CBLists, g.CBLists);
+  visit(f.STListName, g.STListName);
+  visit(f.ListNameEDT, g.ListNameEDT);
+  visit(f.RBName, g.RBName);
+  visit(f.RbData, g.RbData);
+  visit(f.SaveF, g.SaveF);
+  visit(f.ListDec, g.ListDec);
+  visit(f.ListInc, g.ListInc);
+  visit(f.ButtonReadFile, g.ButtonReadFile);
+  visit(f.DelList, g.DelList);
+  visit(f.EditAllCmd, g.EditAllCmd);
+  visit(f.SendStart, g.SendStart);
+  visit(f.ButtonSend, g.ButtonSend);
+  for (int i = 0; i < layout::kMacroCells; ++i) visit(f.MacroButtons[i], g.MacroButtons[i]);
+  visit(f.OldCmdList, g.OldCmdList);
+  visit(f.FastOldCmd, g.FastOldCmd);
+  visit(f.LBTail, g.LBTail);
+  for (int k = 0; k < layout::kHelpLines; ++k) visit(f.HelpLabels[k], g.HelpLabels[k]);
+  visit(f.STLog, g.STLog);
+  visit(f.StaticText1, g.StaticText1);
+  visit(f.StaticText3, g.StaticText3);
+}
+
+layout::MainGeometry LayoutApplier::current() const {
   layout::MainGeometry g;
-  g.Panel1 = fromQRect(m_form.Panel1->geometry());
-  g.MainWindow = fromQRect(m_form.MainWindow->geometry());
-  g.SecondWindow = fromQRect(m_form.SecondWindow->geometry());
-  g.LogPanel = fromQRect(m_form.LogPanel->geometry());
-  g.MainPanel = fromQRect(m_form.MainPanel->geometry());
-  g.PStats = fromQRect(m_form.PStats->geometry());
+  forEachControl(m_form, g,
+                 [](QWidget* widget, layout::Rect& rect) { rect = fromQRect(widget->geometry()); });
   return g;
 }
 
-void LayoutApplier::write(const layout::MainGeometry& g) {
-  setIfMoved(m_form.Panel1, g.Panel1);
-  setIfMoved(m_form.MainWindow, g.MainWindow);
-  setIfMoved(m_form.SecondWindow, g.SecondWindow);
-  setIfMoved(m_form.LogPanel, g.LogPanel);
-  setIfMoved(m_form.MainPanel, g.MainPanel);
-  setIfMoved(m_form.PStats, g.PStats);
+void LayoutApplier::write(layout::MainGeometry& g) {
+  forEachControl(m_form, g, [](QWidget* widget, layout::Rect& rect) { setIfMoved(widget, rect); });
+  for (int i = 0; i < layout::kMacroCells; ++i) setIfMoved(m_form.MacroEdits[i], g.MacroButtons[i]);
 }
 
 QRect toQRect(const layout::Rect& rect) {

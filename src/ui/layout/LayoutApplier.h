@@ -1,8 +1,8 @@
 #pragma once
 // LayoutApplier: the toolkit side of the layout rules. On every resize of the
-// main window (and of its log panel) it reads the regions' geometry, asks
+// main window (and of its log panel) it reads the controls' geometry, asks
 // layout::arrange() where they go for the new client size and sets them; it
-// decides nothing itself. Created by TForm1 once the regions exist, and
+// decides nothing itself. Created by TForm1 once the controls exist, and
 // lives as long as the form.
 //
 // placeInRow() sets controls side by side at their natural widths; the
@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QRect>
+#include <functional>
 #include <initializer_list>
 
 #include "ui/layout/MainLayout.h"
@@ -21,12 +22,26 @@ class LayoutApplier : public QObject {
  public:
   explicit LayoutApplier(TForm1& form);
 
+  // Whether a command file is loaded, which widens its name line; unset
+  // means no. Set by the assembly.
+  std::function<bool()> commandFileLoaded;
+
+  // The layout pass, run on every resize; may run again at any time.
+  void FormCanResize();
+
+  // The controls the layout moves, as they stand.
+  layout::MainGeometry current() const;
+
+  // Calls visit(widget, rect) for every control the layout moves, with its
+  // rectangle in `geometry`; not for the macro fields, which lie over their
+  // buttons and follow them.
+  static void forEachControl(const TForm1& form, layout::MainGeometry& geometry,
+                             const std::function<void(QWidget*, layout::Rect&)>& visit);
+
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void relayout();
-  layout::MainGeometry read() const;
-  void write(const layout::MainGeometry& geometry);
+  void write(layout::MainGeometry& geometry);
 
   TForm1& m_form;
   // The client size the geometry was last arranged for.

@@ -61,22 +61,25 @@ TEST(MainLayout, ViewsFollowTheHeightAndTheLowerPanelsKeepToTheBottom) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const MainGeometry g = layout::arrange(c.start, c.before, c.after);
-    EXPECT_EQ(g.MainWindow, (Rect{4, 28, 937, c.viewHeight}));
-    EXPECT_EQ(g.SecondWindow, (Rect{4, 28, 937, c.viewHeight}));
-    EXPECT_EQ(g.LogPanel, (Rect{4, c.logPanelTop, 937, 45}));
-    EXPECT_EQ(g.MainPanel, (Rect{4, c.mainPanelTop, 937, 297}));
-    EXPECT_EQ(g.Panel1, design().Panel1) << "the top bar stays at the top";
-    EXPECT_EQ(g.PStats, design().PStats);
+    // Across, every region takes the window's width change.
+    const int width = 937 + c.after.width - kDesign.width;
+    EXPECT_EQ(g.MainWindow, (Rect{4, 28, width, c.viewHeight}));
+    EXPECT_EQ(g.SecondWindow, (Rect{4, 28, width, c.viewHeight}));
+    EXPECT_EQ(g.LogPanel, (Rect{4, c.logPanelTop, width, 45}));
+    EXPECT_EQ(g.MainPanel, (Rect{4, c.mainPanelTop, width, 297}));
+    EXPECT_EQ(g.Panel1, (Rect{4, 0, width, 25})) << "the top bar stays at the top";
+    EXPECT_EQ(g.PStats, (Rect{width - 269, 1, 268, 43}));
   }
 }
 
 TEST(MainLayout, EachViewKeepsItsOwnHeightAndPosition) {
-  // The pause view shown over a log that was moved: each keeps what it has.
+  // The pause view shown over a log that was moved: each keeps its place and
+  // height; the width follows the window's.
   MainGeometry start = design();
   start.SecondWindow = {10, 40, 500, 200};
   const MainGeometry g = layout::arrange(start, kDesign, {943, 779});
   EXPECT_EQ(g.MainWindow, (Rect{4, 28, 937, 403}));
-  EXPECT_EQ(g.SecondWindow, (Rect{10, 40, 500, 230}));
+  EXPECT_EQ(g.SecondWindow, (Rect{10, 40, 937, 230}));
 }
 
 TEST(MainLayout, StatisticsBoxKeepsToTheLogPanelsRightEdge) {
@@ -86,9 +89,10 @@ TEST(MainLayout, StatisticsBoxKeepsToTheLogPanelsRightEdge) {
   } cases[] = {{937, 668}, {1000, 731}, {1400, 1131}, {300, 31}, {200, -69}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.logPanelWidth);
-    MainGeometry start = design();
-    start.LogPanel.width = c.logPanelWidth;
-    const MainGeometry g = layout::arrange(start, kDesign, kDesign);
+    // The log panel is as wide as the client area less 6.
+    const Size client{c.logPanelWidth + 6, kDesign.height};
+    const MainGeometry g = layout::arrange(design(), kDesign, client);
+    ASSERT_EQ(g.LogPanel.width, c.logPanelWidth);
     EXPECT_EQ(g.PStats, (Rect{c.statsLeft, 1, 268, 43}));
     EXPECT_EQ(g.PStats.right(), c.logPanelWidth - 1);
   }

@@ -1,0 +1,39 @@
+#pragma once
+// HelpTopics: the texts of the hover help, one page of twelve lines per
+// topic: a title for STH1 and eleven lines for STH2..STH12. The texts are
+// exact, blanks included, because the lines are padded by hand to look
+// justified in the narrow help column. UTF-8; the help controller converts
+// them at the widget boundary.
+//
+// The first thirteen topics belong to the controls that show help when the
+// pointer rests on them, in the order the housekeeping tick looks at them;
+// OutHelpHelp is the introduction shown at start-up.
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+enum class HelpTopic {
+  OutHelpConnect,
+  OutHelpRescan,
+  OutHelpAutoConnect,
+  OutHelpTimeRX,
+  OutHelpFiltr,
+  OutHelpModeManual,
+  OutHelpModeSel,
+  OutHelpModeAfterAns,
+  OutHelpModePeriod,
+  OutHelpForConnect,
+  OutHelpConsol,
+  OutHelpAddConsol,
+  OutHelpCiklSend,
+  OutHelpHelp,
+};
+
+inline constexpr size_t kHelpPageLines = 12;
+// The topics that belong to a control: every topic before OutHelpHelp.
+inline constexpr size_t kControlTopicCount = static_cast<size_t>(HelpTopic::OutHelpHelp);
+
+using HelpPage = std::array<std::string_view, kHelpPageLines>;
+
+const HelpPage& helpPage(HelpTopic topic);

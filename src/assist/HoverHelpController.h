@@ -1,0 +1,53 @@
+#pragma once
+// HoverHelpController: the help topics in the twelve lines STH1..STH12.
+// Resting the pointer for a second on one of thirteen controls (the
+// connection and port buttons, AutoConnect, the packet-time display, the
+// log filter, the four send modes, SendAsReconn, the console line, the tail
+// and CiklSend) shows that control's topic; moving it over the other main
+// buttons, the log views or the panels blanks the lines (the macro panel's
+// own background is blanked by the macro help, which also shows the
+// macros' descriptions in the same lines). Other controls leave the lines
+// alone.
+//
+// The countdown is a DwellTimer; the housekeeping tick runs DwellStep()
+// every 10 ms. Terminal writes the introduction (OutHelpHelp) at start-up.
+
+#include <QObject>
+#include <array>
+
+#include "assist/DwellTimer.h"
+#include "assist/HelpTopics.h"
+
+class Clock;
+class MacroHelpController;
+class PointerPosition;
+class QWidget;
+class TForm1;
+
+class HoverHelpController : public QObject {
+ public:
+  HoverHelpController(TForm1& form, MacroHelpController& macroHelp, const PointerPosition& pointer,
+                      const Clock& clock);
+
+  // The introduction, written once while the window is being created.
+  void OutHelpHelp() { writeTopic(HelpTopic::OutHelpHelp); }
+  void writeTopic(HelpTopic topic);
+  // The dwell step of the housekeeping tick: shows the topics whose
+  // countdown ended with the pointer at rest, in the order of the topics.
+  void DwellStep();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  static_assert(DwellTimer::kSlots == kControlTopicCount);
+
+  TForm1& m_form;
+  MacroHelpController& m_macroHelp;
+  DwellTimer m_dwell;
+  // The control of each topic, in the order of HelpTopic.
+  std::array<QWidget*, kControlTopicCount> m_topicControls{};
+  // Where the pointer blanks the lines (for the log views, their viewports,
+  // which receive the pointer's movements).
+  std::array<QWidget*, 11> m_blankingControls{};
+};
