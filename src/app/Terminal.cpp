@@ -33,6 +33,7 @@
 #include "ui/TInfo.h"
 #include "ui/TOpenPortError.h"
 #include "ui/WidgetColors.h"
+#include "ui/layout/LayoutApplier.h"
 
 Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
     : m_platform(platform), m_link(platform.port, platform.sleeper), m_form(std::make_unique<TForm1>()) {
@@ -82,6 +83,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
 Terminal::~Terminal() {
   m_link.closing = nullptr;
   m_link.opened = nullptr;
+  m_form->layoutApplier().commandFileLoaded = nullptr;
   // Controllers refer to the form: they go first.
   m_housekeeping.reset();
   m_hoverHelp.reset();
@@ -117,7 +119,9 @@ void Terminal::wire() {
   // else the console line goes out.
   QObject::connect(m_connection.get(), &ConnectionController::CheckSendDataAftConnect, m_sendModes.get(),
                    &SendModeController::sendOnConnect);
-  // The command file view opens and closes over the macro panel.
+  // The command file view opens and closes over the macro panel, and the
+  // layout gives a loaded file's path its wider name line.
+  m_form->layoutApplier().commandFileLoaded = [this] { return m_sendModes->CommandFileLoaded(); };
   QObject::connect(m_commandFiles.get(), &CommandFileController::commandFileShown, m_macroPanel.get(),
                    &MacroPanelController::setCommandFileLoaded);
   // Every rendered packet, shown or filtered: the after-answer step.

@@ -17,7 +17,7 @@
 #include "sending/SendModeController.h"
 #include "transmit/TransmitController.h"
 #include "ui/TForm1.h"
-#include "ui/layout/FileViewLayout.h"
+#include "ui/layout/LayoutApplier.h"
 
 CommandFileController::CommandFileController(TForm1& form, SendModeController& sendModes,
                                              ConsoleController& console, TransmitController& transmit,
@@ -69,6 +69,8 @@ void CommandFileController::openFileView() {
   m_form.OldCmdList->clear();
   m_form.OldCmdList->addItems(shown);
   m_sendModes.loadCommandFile(read.contents.commands);
+  // The layout widens the name line for the path while a file is loaded.
+  m_form.layoutApplier().FormCanResize();
   emit commandFileShown(true);
 
   // Told last, with the view and the scheduler already in their new state:
@@ -86,9 +88,6 @@ void CommandFileController::showFileView(const QString& path) {
   f.STListName->setToolTip({});
   f.ListInc->hide();
   f.ListDec->hide();
-  m_nameWidth = f.STListName->width();
-  f.STListName->resize(layout::fileViewNameWidth(f.STListName->x(), f.ButtonReadFile->x()),
-                       f.STListName->height());
   f.CiklSend->show();
   f.CiklSend->setEnabled(SendScheduler::effectsOf(m_sendModes.scheduler().mode()).ciklSendEnabled);
   f.STListName->show();
@@ -112,7 +111,7 @@ void CommandFileController::closeFileView() {
   f.OldCmdList->clear();
 
   f.STListName->setToolTip(m_nameHint);
-  f.STListName->resize(m_nameWidth, f.STListName->height());
+  f.layoutApplier().FormCanResize();
   f.ListInc->show();
   f.ListDec->show();
   f.CiklSend->hide();

@@ -57,7 +57,6 @@ class CommandFileController : public QObject {
   Notifier& m_notifier;
   bool m_fileView = false;
   QString m_lastChosen;
-  // What STListName had in the macro view, given back on closing.
+  // The hint STListName had in the macro view, given back on closing.
   QString m_nameHint;
-  int m_nameWidth = 0;
 };

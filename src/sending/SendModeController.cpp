@@ -42,12 +42,6 @@ SendModeController::SendModeController(TForm1& form, ConsoleController& console,
   onSelect(form.RBPeriod, &SendModeController::RBPeriodClick);
   connect(form.SendStart, &QPushButton::clicked, this, &SendModeController::SendStartClick);
   connect(form.TimerPeriod, &QTimer::timeout, this, &SendModeController::TimerPeriodTimer);
-  // Cyclic sending ticked in periodic mode runs the timer, also after a run
-  // through the file has ended and stopped it: the run starts again.
-  connect(form.CiklSend, &QCheckBox::toggled, this, [this](bool checked) {
-    if (checked && m_form.RBPeriod->isChecked() && !m_form.TimerPeriod->isActive())
-      m_form.TimerPeriod->start();
-  });
 }
 
 void SendModeController::select(SendMode mode) {

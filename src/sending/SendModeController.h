@@ -5,9 +5,9 @@
 //
 // Selecting a mode (by the user or by a restored setting) sets SendStart and
 // CiklSend enabled as the mode wants and starts TimerPeriod for "Период,
-// мс:"; so does ticking CiklSend while "Период, мс:" is selected, which
-// starts a finished periodic run again. The only stop of the timer is the
-// end of a periodic run through a command file without CiklSend. PeriodTX
+// мс:" (the housekeeping tick also starts it while CiklSend and "Период,
+// мс:" are both ticked). The only stop of the timer is the end of a
+// periodic run through a command file without CiklSend. PeriodTX
 // takes digits only, typed, pasted or dropped, at most five of them. The
 // period tick, the after-answer step (run for every rendered received
 // packet) and "Команда из файла" send the console line as it stands, or the

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "assist/HousekeepingController.h"
 #include "platform/DialogNotifier.h"
 #include "receive/ReceiveController.h"
 #include "sending/CommandFileController.h"
@@ -124,6 +125,17 @@ TEST_F(CommandFileViewTest, OpeningShowsTheFileAndClosingGivesTheMacrosBack) {
   EXPECT_EQ(f.ButtonReadFile->text(), "Файл команд") << "cancelled: nothing changes";
   EXPECT_TRUE(shown(f.CBLists));
   EXPECT_FALSE(scheduler().commandFileLoaded());
+}
+
+TEST_F(CommandFileViewTest, TheWiderNameLineFollowsTheWindowWhileAFileIsShown) {
+  start();
+  form().show();
+  openCommands("AT\n");
+  form().resize(form().width() + 70, form().height());
+  EXPECT_EQ(form().STListName->width(), 622) << "up to 20 pixels short of the moved file button";
+  form().ButtonReadFile->click();
+  EXPECT_EQ(form().STListName->width(), 289 + 70) << "the macro view's name line, as wide as the chooser";
+  EXPECT_EQ(form().STListName->width(), form().CBLists->width());
 }
 
 TEST_F(CommandFileViewTest, TheModeDecidesSendStartAndCiklSendWhenTheViewOpens) {
@@ -261,6 +273,7 @@ TEST_F(CommandFileViewTest, PeriodicRunEndsWithTheTimerStoppedAndCiklSendStartsI
   EXPECT_EQ(notifier.messages, QStringList{kAllSent});
 
   form().CiklSend->setChecked(true);
+  terminal->housekeeping().CustomFunctionsTimer();
   EXPECT_TRUE(form().TimerPeriod->isActive()) << "cyclic sending starts the finished run again";
   periodTickAfter(1001);
   periodTickAfter(1001);
