@@ -20,6 +20,7 @@
 #include "receive/LogFileController.h"
 #include "receive/LogView.h"
 #include "receive/ReceiveController.h"
+#include "sending/CommandFileController.h"
 #include "sending/ConsoleController.h"
 #include "sending/HistoryFile.h"
 #include "sending/SendModeController.h"
@@ -34,6 +35,7 @@
 #include "ui/TInfo.h"
 #include "ui/TOpenPortError.h"
 #include "ui/WidgetColors.h"
+#include "ui/layout/LayoutApplier.h"
 
 Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
     : m_platform(platform), m_link(platform.port, platform.sleeper), m_form(std::make_unique<TForm1>()) {
@@ -49,7 +51,10 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
                                                     platform.notifier);
   m_receive = std::make_unique<ReceiveController>(f, m_link, *m_logView, platform.clock);
   m_console = std::make_unique<ConsoleController>(f, *m_transmit, m_history, m_link);
-  m_sendModes = std::make_unique<SendModeController>(f, *m_console, m_link, *m_portWriter, platform.clock);
+  m_sendModes = std::make_unique<SendModeController>(f, *m_console, *m_transmit, m_link, *m_portWriter,
+                                                     platform.clock, platform.notifier);
+  m_commandFiles = std::make_unique<CommandFileController>(f, *m_sendModes, *m_console, *m_transmit,
+                                                           platform.files, platform.notifier);
   m_macroPanel = std::make_unique<MacroPanelController>(f, m_macros, *m_transmit);
   // The full macro editor is a secondary window, but its controller is
   // bound before start-up wires the macro fields that open it.
@@ -85,6 +90,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
 Terminal::~Terminal() {
   m_link.closing = nullptr;
   m_link.opened = nullptr;
+  m_form->layoutApplier().commandFileLoaded = nullptr;
   // Controllers refer to the form: they go first.
   m_settings.reset();
   m_appearance.reset();
@@ -94,6 +100,7 @@ Terminal::~Terminal() {
   m_macroEditor.reset();
   m_fullEditor.reset();
   m_macroPanel.reset();
+  m_commandFiles.reset();
   m_sendModes.reset();
   m_console.reset();
   m_receive.reset();
@@ -117,10 +124,15 @@ void Terminal::wire() {
   // Every line the send path accepts enters the history, whatever its source.
   QObject::connect(m_transmit.get(), &TransmitController::lineAccepted, m_console.get(),
                    &ConsoleController::recordSentLine);
-  // Connected: with SendAsReconn ticked, the console line goes out (a
-  // loaded command file takes its place once command files exist).
-  QObject::connect(m_connection.get(), &ConnectionController::CheckSendDataAftConnect, m_console.get(),
-                   &ConsoleController::sendConsoleLine);
+  // Connected: with SendAsReconn ticked, a loaded command file starts, or
+  // else the console line goes out.
+  QObject::connect(m_connection.get(), &ConnectionController::CheckSendDataAftConnect, m_sendModes.get(),
+                   &SendModeController::sendOnConnect);
+  // The command file view opens and closes over the macro panel, and the
+  // layout gives a loaded file's path its wider name line.
+  m_form->layoutApplier().commandFileLoaded = [this] { return m_sendModes->CommandFileLoaded(); };
+  QObject::connect(m_commandFiles.get(), &CommandFileController::commandFileShown, m_macroPanel.get(),
+                   &MacroPanelController::setCommandFileLoaded);
   // Every rendered packet, shown or filtered: the after-answer step.
   QObject::connect(m_receive.get(), &ReceiveController::packetRendered, m_sendModes.get(),
                    &SendModeController::SendAfterAnswer);

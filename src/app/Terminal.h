@@ -29,6 +29,7 @@
 #include "serial/SerialLink.h"
 
 class AppearanceController;
+class CommandFileController;
 class ConnectionController;
 class ConsoleController;
 class HousekeepingController;
@@ -77,6 +78,7 @@ class Terminal {
   LogFileController& logFile() { return *m_logFile; }
   ConsoleController& console() { return *m_console; }
   SendModeController& sendModes() { return *m_sendModes; }
+  CommandFileController& commandFiles() { return *m_commandFiles; }
   MacroPanelController& macroPanel() { return *m_macroPanel; }
   MacroEditorController& macroEditor() { return *m_macroEditor; }
   MacroHelpController& macroHelp() { return *m_macroHelp; }
@@ -130,6 +132,7 @@ class Terminal {
   std::unique_ptr<ReceiveController> m_receive;
   std::unique_ptr<ConsoleController> m_console;
   std::unique_ptr<SendModeController> m_sendModes;
+  std::unique_ptr<CommandFileController> m_commandFiles;
   std::unique_ptr<MacroPanelController> m_macroPanel;
   std::unique_ptr<FullEditorController> m_fullEditor;
   std::unique_ptr<MacroEditorController> m_macroEditor;

@@ -188,6 +188,11 @@ void MacroPanelController::STListNameDblClick() {
   m_form.STListName->hide();
 }
 
+void MacroPanelController::setCommandFileLoaded(bool loaded) {
+  m_commandFileLoaded = loaded;
+  if (!loaded) m_form.STListName->setText(Cp1251::toUnicode(m_store.GetListName(m_store.GetCurrentList())));
+}
+
 void MacroPanelController::wireMacroButtons() {
   for (int k = 1; k <= MacroStore::kSlots; ++k) {
     connect(m_form.MacroButtons[k - 1], &QPushButton::clicked, this, [this, k] { ButtonCmdClick(k); });

@@ -49,8 +49,9 @@ class MacroPanelController : public QObject {
   // The editor on: paging first keeps the edits of the list being left.
   void setEditorOn(bool on) { m_editorOn = on; }
   bool editorOn() const { return m_editorOn; }
-  // A command file on show holds the large name display.
-  void setCommandFileLoaded(bool loaded) { m_commandFileLoaded = loaded; }
+  // A command file on show holds the large name display; when it closes,
+  // the display gets the name of the list on show back.
+  void setCommandFileLoaded(bool loaded);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 
 void DialogNotifier::message(QWidget* parent, const QString& text) {
@@ -12,6 +13,12 @@ void DialogNotifier::message(QWidget* parent, const QString& text) {
 void DialogNotifier::error(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok, parent);
   box.exec();
+}
+
+QString DialogNotifier::openFile(QWidget* parent, const QString& startAt) {
+  // The dialog only reports the path; it never changes the working
+  // directory, where the data files live.
+  return QFileDialog::getOpenFileName(parent, QStringLiteral("Открыть"), startAt);
 }
 
 void DialogNotifier::showModal(QDialog* window) {

@@ -1,5 +1,5 @@
 #pragma once
-// DialogNotifier: the real Notifier, with QMessageBox and QDialog::exec.
+// DialogNotifier: the real Notifier, with QMessageBox, QFileDialog and QDialog::exec.
 
 #include "platform/Notifier.h"
 
@@ -7,5 +7,6 @@ class DialogNotifier : public Notifier {
  public:
   void message(QWidget* parent, const QString& text) override;
   void error(QWidget* parent, const QString& text) override;
+  QString openFile(QWidget* parent, const QString& startAt) override;
   void showModal(QDialog* window) override;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // Notifier: every modal thing the program shows. Message boxes with an OK
-// button, the error box carrying the system's message text, and the modal
-// secondary windows. Widget code never calls QMessageBox or QDialog::exec
+// button, the error box carrying the system's message text, the open-file
+// dialog and the modal secondary windows. Widget code never calls QMessageBox or QDialog::exec
 // directly, so an offscreen test never blocks in a modal loop: the test
 // double records what would have been shown.
 // Implementations: DialogNotifier, tests/doubles/RecordingNotifier.
@@ -18,6 +18,10 @@ class Notifier {
   virtual void message(QWidget* parent, const QString& text) = 0;
   // The error box: an operation failed with the system's text.
   virtual void error(QWidget* parent, const QString& text) = 0;
+  // The open-file dialog, without a file-type filter, starting at
+  // `startAt` (the file chosen last; empty: anywhere). Returns the full
+  // path chosen, empty when cancelled. The working directory stays as it is.
+  virtual QString openFile(QWidget* parent, const QString& startAt) = 0;
   // Shows a secondary window modally and returns when it is closed.
   virtual void showModal(QDialog* window) = 0;
 };

@@ -100,7 +100,9 @@ bool PosixFileStore::exists(const std::string& path) {
 }
 
 FileRead PosixFileStore::read(const std::string& path, size_t atMost) {
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Never wait for a writer or a device: a FIFO or a terminal chosen by
+  // mistake reads as what is there now.
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) {
     if (errno == ENOENT) return {FileRead::Status::Missing, {}, {}};
     return {FileRead::Status::Failed, {}, systemError(path, errno)};

@@ -7,16 +7,25 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
+#include "core/BusyGuard.h"
 #include "platform/Clock.h"
 #include "platform/Cp1251.h"
+#include "platform/Notifier.h"
 #include "sending/ConsoleController.h"
 #include "serial/SerialLink.h"
 #include "transmit/PortWriter.h"
+#include "transmit/TransmitController.h"
 #include "ui/TForm1.h"
 
-SendModeController::SendModeController(TForm1& form, ConsoleController& console, SerialLink& link,
-                                       PortWriter& writer, Clock& clock)
-    : m_form(form), m_console(console), m_link(link), m_writer(writer), m_clock(clock) {
+SendModeController::SendModeController(TForm1& form, ConsoleController& console, TransmitController& transmit,
+                                       SerialLink& link, PortWriter& writer, Clock& clock, Notifier& notifier)
+    : m_form(form),
+      m_console(console),
+      m_transmit(transmit),
+      m_link(link),
+      m_writer(writer),
+      m_clock(clock),
+      m_notifier(notifier) {
   // A validator judges every insertion, so a paste or a drop holding
   // anything but digits is refused whole, like a typed letter.
   form.PeriodTX->setValidator(
@@ -43,26 +52,54 @@ void SendModeController::select(SendMode mode) {
 }
 
 void SendModeController::StartSendCommands() {
-  if (m_scheduler.startSendCommands()) m_form.TimerPeriod->start();
+  carryOut(m_scheduler.startSendCommands());
 }
 
 void SendModeController::TimerPeriodTimer() {
   const int t = SendScheduler::periodClockMs(m_clock.now());
   carryOut(m_scheduler.periodTick(t, Cp1251::fromUnicode(m_form.PeriodTX->text()), m_link.PortOpen(),
-                                  m_writer.idle()));
+                                  m_writer.idle(), m_form.CiklSend->isChecked()));
 }
 
 void SendModeController::SendAfterAnswer() {
   if (!m_link.PortOpen()) return;
-  carryOut(m_scheduler.afterAnswer(m_link.port().bytesWaiting()));
+  carryOut(m_scheduler.afterAnswer(m_link.port().bytesWaiting(), m_form.CiklSend->isChecked()));
 }
 
-void SendModeController::carryOut(SendScheduler::Action action) {
-  switch (action) {
-    case SendScheduler::Action::None:
+void SendModeController::sendOnConnect() {
+  if (m_scheduler.commandFileLoaded())
+    StartSendCommands();
+  else
+    m_console.sendConsoleLine();
+}
+
+void SendModeController::carryOut(const SendScheduler::Step& step) {
+  using Action = SendScheduler::Action;
+  switch (step.action) {
+    case Action::None:
       return;
-    case SendScheduler::Action::SendConsoleLine:
+    case Action::SendConsoleLine:
       m_console.sendConsoleLine();
       return;
+    case Action::SendCommand:
+      m_transmit.SendPortData(step.command);
+      return;
+    case Action::StartTimer:
+      m_form.TimerPeriod->start();
+      return;
+    case Action::AllSent:
+      allSent();
+      return;
+    case Action::StopTimerAllSent:
+      // Stopped before the notice, so no tick runs inside it.
+      m_form.TimerPeriod->stop();
+      allSent();
+      return;
   }
+}
+
+void SendModeController::allSent() {
+  if (m_noticeOpen) return;
+  BusyGuard open(m_noticeOpen);
+  m_notifier.message(&m_form, QStringLiteral("Все команды отправлены"));
 }

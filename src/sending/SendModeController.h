@@ -1,30 +1,37 @@
 #pragma once
 // SendModeController: the send-mode buttons RBManual, RBSel, RBAfterAns and
-// RBPeriod, the period field PeriodTX, SendStart and the period timer
-// TimerPeriod, bound to a SendScheduler.
+// RBPeriod, the period field PeriodTX, SendStart "Команда из файла",
+// CiklSend and the period timer TimerPeriod, bound to a SendScheduler.
 //
 // Selecting a mode (by the user or by a restored setting) sets SendStart and
 // CiklSend enabled as the mode wants and starts TimerPeriod for "Период,
-// мс:"; nothing here ever stops the timer. PeriodTX takes digits only, typed,
-// pasted or dropped, at most five of them. The period tick and the
-// after-answer step (run for every rendered received packet) send the
-// console line as it stands through the console.
+// мс:" (the housekeeping tick also starts it while CiklSend and "Период,
+// мс:" are both ticked). The only stop of the timer is the end of a
+// periodic run through a command file without CiklSend. PeriodTX
+// takes digits only, typed, pasted or dropped, at most five of them. The
+// period tick, the after-answer step (run for every rendered received
+// packet) and "Команда из файла" send the console line as it stands, or the
+// next command of a loaded command file, through the send path.
 
 #include <QObject>
+#include <string>
+#include <vector>
 
 #include "sending/SendScheduler.h"
 
 class Clock;
 class ConsoleController;
+class Notifier;
 class PortWriter;
 class SerialLink;
 class TForm1;
+class TransmitController;
 
 class SendModeController : public QObject {
   Q_OBJECT
  public:
-  SendModeController(TForm1& form, ConsoleController& console, SerialLink& link, PortWriter& writer,
-                     Clock& clock);
+  SendModeController(TForm1& form, ConsoleController& console, TransmitController& transmit, SerialLink& link,
+                     PortWriter& writer, Clock& clock, Notifier& notifier);
 
   void RBManualClick() { select(SendMode::Manual); }
   void RBSelClick() { select(SendMode::OnSelection); }
@@ -34,17 +41,34 @@ class SendModeController : public QObject {
   void StartSendCommands();
   void TimerPeriodTimer();
   void SendAfterAnswer();
+  // A connection made with SendAsReconn ticked: a loaded command file
+  // starts, otherwise the console line goes out once.
+  void sendOnConnect();
+
+  // The command file view: a file's commands become the source from the
+  // first one; closing returns to the console line.
+  void loadCommandFile(std::vector<std::string> commands) {
+    m_scheduler.loadCommandFile(std::move(commands));
+  }
+  void closeCommandFile() { m_scheduler.closeCommandFile(); }
+  bool CommandFileLoaded() const { return m_scheduler.commandFileLoaded(); }
 
   const SendScheduler& scheduler() const { return m_scheduler; }
 
  private:
   void select(SendMode mode);
-  void carryOut(SendScheduler::Action action);
+  void carryOut(const SendScheduler::Step& step);
+  void allSent();
 
   TForm1& m_form;
   ConsoleController& m_console;
+  TransmitController& m_transmit;
   SerialLink& m_link;
   PortWriter& m_writer;
   Clock& m_clock;
+  Notifier& m_notifier;
   SendScheduler m_scheduler;
+  // The end notice is open: packets rendered meanwhile may step on, but
+  // never stack a second notice over it.
+  bool m_noticeOpen = false;
 };

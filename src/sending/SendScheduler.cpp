@@ -1,6 +1,11 @@
 #include "sending/SendScheduler.h"
 
+#include <utility>
+
 #include "platform/Clock.h"
+
+using Step = SendScheduler::Step;
+using Action = SendScheduler::Action;
 
 int SendScheduler::periodClockMs(const LocalTime& time) {
   return time.hour * 3600000 + time.minute * 60000 + time.second * 1000 + time.millisecond;
@@ -16,8 +21,7 @@ std::optional<int> SendScheduler::parsePeriod(const std::string& text) {
   return value;
 }
 
-ModeEffects SendScheduler::selectMode(SendMode mode) {
-  m_mode = mode;
+ModeEffects SendScheduler::effectsOf(SendMode mode) {
   switch (mode) {
     case SendMode::Manual:
       return {true, false, false};
@@ -31,19 +35,70 @@ ModeEffects SendScheduler::selectMode(SendMode mode) {
   return {true, false, false};
 }
 
-SendScheduler::Action SendScheduler::periodTick(int t, const std::string& periodText, bool portOpen,
-                                                bool writerIdle) {
-  if (m_mode != SendMode::Period) return Action::None;
-  if (t < m_lastPeriodSendMs) m_lastPeriodSendMs = t;
-  const std::optional<int> period = parsePeriod(periodText);
-  if (!period) return Action::None;
-  if (!(*period < t - m_lastPeriodSendMs)) return Action::None;
-  if (!portOpen || !writerIdle) return Action::None;
-  m_lastPeriodSendMs = t;
-  return next();
+ModeEffects SendScheduler::selectMode(SendMode mode) {
+  m_mode = mode;
+  return effectsOf(mode);
 }
 
-SendScheduler::Action SendScheduler::afterAnswer(int bytesWaiting) const {
-  if (m_mode != SendMode::AfterAnswer || bytesWaiting > 0) return Action::None;
-  return next();
+void SendScheduler::loadCommandFile(std::vector<std::string> commands) {
+  m_commands = std::move(commands);
+  m_fileLoaded = true;
+  m_next = 0;
+}
+
+void SendScheduler::closeCommandFile() {
+  m_commands.clear();
+  m_fileLoaded = false;
+}
+
+Step SendScheduler::takeNext() {
+  return {Action::SendCommand, m_commands[m_next++]};
+}
+
+Step SendScheduler::startSendCommands() {
+  switch (m_mode) {
+    case SendMode::Manual:
+    case SendMode::AfterAnswer:
+      if (m_next >= m_commands.size()) {
+        m_next = 0;
+        return {Action::AllSent, {}};
+      }
+      return takeNext();
+    case SendMode::Period:
+      return {Action::StartTimer, {}};
+    case SendMode::OnSelection:
+      break;
+  }
+  return {};
+}
+
+Step SendScheduler::periodTick(int t, const std::string& periodText, bool portOpen, bool writerIdle,
+                               bool cyclic) {
+  if (m_mode != SendMode::Period) return {};
+  if (t < m_lastPeriodSendMs) m_lastPeriodSendMs = t;
+  const std::optional<int> period = parsePeriod(periodText);
+  if (!period) return {};
+  if (!(*period < t - m_lastPeriodSendMs)) return {};
+  if (!portOpen || !writerIdle) return {};
+  m_lastPeriodSendMs = t;
+  if (!m_fileLoaded) return {Action::SendConsoleLine, {}};
+  if (m_next < m_commands.size()) return takeNext();
+  // The end of the list: with cyclic sending this period passes without a
+  // send and the first command follows one period later.
+  m_next = 0;
+  return cyclic ? Step{} : Step{Action::StopTimerAllSent, {}};
+}
+
+Step SendScheduler::afterAnswer(int bytesWaiting, bool cyclic) {
+  // More bytes waiting: the answer is not complete yet.
+  if (m_mode != SendMode::AfterAnswer || bytesWaiting > 0) return {};
+  if (!m_fileLoaded) return {Action::SendConsoleLine, {}};
+  // An empty list has nothing to send and no run to end.
+  if (m_commands.empty()) return {};
+  if (m_next >= m_commands.size()) {
+    m_next = 0;
+    // Cyclic: the first command answers the last one at once.
+    if (!cyclic) return {Action::AllSent, {}};
+  }
+  return takeNext();
 }

@@ -1,11 +1,19 @@
 #pragma once
 // SendScheduler: the send mode and what it sends without a key press.
 // Toolkit-free: the controller reads the controls and the clock, asks here,
-// and carries out the answer.
+// and carries out the step it gets back.
 //
 // Modes: "Ручная", "При выборе", "После ответа", "Период, мс:". Selecting a
 // mode says which of SendStart and CiklSend are enabled and whether the
-// period timer starts; no mode change stops the timer.
+// period timer starts; no mode change stops the timer or moves the index.
+//
+// The source of automatic sends is the console line, or, while a command
+// file is loaded, its commands one after the other: NextFileCommand is the
+// index of the next one and never exceeds their count. Loading a file starts
+// it at the first command; closing the file view returns to the console line
+// and leaves the index alone. At the end of the list, cyclic sending
+// (CiklSend) wraps to the first command; otherwise the run ends with the
+// notice "Все команды отправлены", and a periodic run stops its timer first.
 //
 // The period clock is the local time of day in milliseconds (0..86399999).
 // A period tick sends when more than the period has passed since the last
@@ -13,13 +21,11 @@
 // count afresh at the current reading. Nothing changes while the port is
 // closed or while earlier output is still on its way, so the first tick
 // after either sends at once if the period has passed.
-//
-// The source of automatic sends is the console line. The command list of a
-// loaded file is a second source still to come: Source and Action are where
-// it joins.
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct LocalTime;
 
@@ -39,32 +45,60 @@ class SendScheduler {
   static constexpr int kDayMs = 24 * 3600 * 1000;
 
   // Where automatic sends take their line from.
-  enum class Source { ConsoleLine };
-  // What the caller is to do after a tick or an answer.
-  enum class Action { None, SendConsoleLine };
+  enum class Source { ConsoleLine, CommandFile };
+  // What the caller is to do.
+  enum class Action {
+    None,
+    SendConsoleLine,   // the console line as it stands
+    SendCommand,       // Step::command
+    StartTimer,        // start the period timer
+    AllSent,           // show "Все команды отправлены"
+    StopTimerAllSent,  // stop the period timer, then show the notice
+  };
+  struct Step {
+    Action action = Action::None;
+    std::string command;  // SendCommand: the command's bytes
+    bool operator==(const Step&) const = default;
+  };
 
   // The period clock reading of a local time.
   static int periodClockMs(const LocalTime& time);
   // The period in PeriodTX: none for an empty field or anything but digits.
   static std::optional<int> parsePeriod(const std::string& text);
+  static ModeEffects effectsOf(SendMode mode);
 
   ModeEffects selectMode(SendMode mode);
   SendMode mode() const { return m_mode; }
-  Source source() const { return Source::ConsoleLine; }
 
+  // A command file loaded (also over one already loaded): its commands
+  // become the source, from the first.
+  void loadCommandFile(std::vector<std::string> commands);
+  // The file view closed: the console line is the source again.
+  void closeCommandFile();
+  Source source() const { return m_fileLoaded ? Source::CommandFile : Source::ConsoleLine; }
+  bool commandFileLoaded() const { return m_fileLoaded; }
+  const std::vector<std::string>& commands() const { return m_commands; }
+  size_t nextFileCommand() const { return m_next; }
+
+  // "Команда из файла", or a connection made with a file loaded: the next
+  // command (or the end of the list) in "Ручная" and "После ответа", the
+  // timer in "Период, мс:", nothing in "При выборе".
+  Step startSendCommands();
   // One tick of the period timer at period clock reading t. writerIdle is
   // false while earlier output of ours is still waiting to go out.
-  Action periodTick(int t, const std::string& periodText, bool portOpen, bool writerIdle);
+  Step periodTick(int t, const std::string& periodText, bool portOpen, bool writerIdle, bool cyclic);
   // After a rendered received packet, with bytesWaiting still unread.
-  Action afterAnswer(int bytesWaiting) const;
-  // SendStart: true when the period timer is to be started.
-  bool startSendCommands() const { return m_mode == SendMode::Period; }
+  Step afterAnswer(int bytesWaiting, bool cyclic);
 
   int lastPeriodSendMs() const { return m_lastPeriodSendMs; }
 
  private:
-  Action next() const { return Action::SendConsoleLine; }
+  // The next command, moving the index past it.
+  Step takeNext();
 
   SendMode m_mode = SendMode::Manual;
   int m_lastPeriodSendMs = 0;
+  bool m_fileLoaded = false;
+  std::vector<std::string> m_commands;
+  size_t m_next = 0;
 };

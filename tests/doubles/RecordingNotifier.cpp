@@ -4,10 +4,16 @@
 
 void RecordingNotifier::message(QWidget*, const QString& text) {
   messages << text;
+  if (onMessage) onMessage();
 }
 
 void RecordingNotifier::error(QWidget*, const QString& text) {
   errors << text;
+}
+
+QString RecordingNotifier::openFile(QWidget*, const QString& startAt) {
+  openFileStarts << startAt;
+  return fileToChoose;
 }
 
 void RecordingNotifier::showModal(QDialog* window) {

@@ -1,6 +1,6 @@
 #pragma once
-// RecordingNotifier: records every notice, error and modal window instead of
-// showing it, so offscreen tests never block. `onModal` lets a test act
+// RecordingNotifier: records every notice, error, open-file dialog and modal
+// window instead of showing it, so offscreen tests never block. `onModal` lets a test act
 // while a modal window would be open (as a timer could in the real program).
 
 #include <QString>
@@ -15,14 +15,22 @@ class RecordingNotifier : public Notifier {
   QStringList errors;
   QStringList modalWindows;  // object names of the windows shown modally
   std::function<void()> onModal;
+  // Runs while a recorded notice would be open.
+  std::function<void()> onMessage;
+  // The open-file dialog: where each one started, and the path it returns
+  // (empty: the user cancels).
+  QStringList openFileStarts;
+  QString fileToChoose;
 
   void message(QWidget* parent, const QString& text) override;
   void error(QWidget* parent, const QString& text) override;
+  QString openFile(QWidget* parent, const QString& startAt) override;
   void showModal(QDialog* window) override;
 
   void clear() {
     messages.clear();
     errors.clear();
     modalWindows.clear();
+    openFileStarts.clear();
   }
 };

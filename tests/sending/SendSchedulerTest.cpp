@@ -1,6 +1,8 @@
 // The send modes and the period clock as tables: what each mode enables, when
 // a period tick sends (the period passed strictly, across midnight, with the
-// port closed or earlier output still waiting), and the after-answer step.
+// port closed or earlier output still waiting), and the after-answer step;
+// then the walk through a command file as scripts of events, to the end of
+// the list and round again, in every mode.
 #include "sending/SendScheduler.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,16 @@
 namespace {
 
 using Action = SendScheduler::Action;
+using Step = SendScheduler::Step;
+
+const Step kNothing{};
+const Step kConsoleLine{Action::SendConsoleLine, {}};
+const Step kAllSent{Action::AllSent, {}};
+const Step kStopAllSent{Action::StopTimerAllSent, {}};
+const Step kStartTimer{Action::StartTimer, {}};
+Step send(const std::string& command) {
+  return {Action::SendCommand, command};
+}
 
 TEST(SendSchedulerTest, SelectingAModeSetsTheControlsAndNeverStopsTheTimer) {
   struct Case {
@@ -29,7 +41,7 @@ TEST(SendSchedulerTest, SelectingAModeSetsTheControlsAndNeverStopsTheTimer) {
   for (const Case& c : cases) {
     EXPECT_EQ(scheduler.selectMode(c.mode), c.effects) << static_cast<int>(c.mode);
     EXPECT_EQ(scheduler.mode(), c.mode);
-    EXPECT_EQ(scheduler.startSendCommands(), c.mode == SendMode::Period);
+    EXPECT_EQ(SendScheduler::effectsOf(c.mode), c.effects);
   }
 }
 
@@ -69,8 +81,8 @@ TEST(SendSchedulerTest, PeriodTextIsANumberOfDigitsOrNothing) {
   for (const Case& c : cases) EXPECT_EQ(SendScheduler::parsePeriod(c.text), c.period) << c.text;
 }
 
-// A run of period ticks: each step moves the clock, then ticks once.
-struct Step {
+// A run of period ticks: each moves the clock, then ticks once.
+struct Tick {
   int advanceMs;
   const char* period;
   bool portOpen;
@@ -81,7 +93,7 @@ struct RunCase {
   const char* what;
   LocalTime start;
   SendMode mode;
-  std::vector<Step> steps;
+  std::vector<Tick> steps;
 };
 
 LocalTime at(int hour, int minute, int second, int ms) {
@@ -102,11 +114,11 @@ TEST_P(PeriodTickTest, SendsWhenMoreThanThePeriodHasPassed) {
   SendScheduler scheduler;
   scheduler.selectMode(run.mode);
   int index = 0;
-  for (const Step& step : run.steps) {
+  for (const Tick& step : run.steps) {
     clock.advanceMs(step.advanceMs);
-    const Action action = scheduler.periodTick(SendScheduler::periodClockMs(clock.now()), step.period,
-                                               step.portOpen, step.writerIdle);
-    EXPECT_EQ(action, step.sends ? Action::SendConsoleLine : Action::None) << run.what << ", step " << index;
+    const Step sent = scheduler.periodTick(SendScheduler::periodClockMs(clock.now()), step.period,
+                                           step.portOpen, step.writerIdle, false);
+    EXPECT_EQ(sent, step.sends ? kConsoleLine : kNothing) << run.what << ", step " << index;
     ++index;
   }
 }
@@ -182,10 +194,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SendSchedulerTest, ChangingModeKeepsThePeriodClock) {
   SendScheduler scheduler;
   scheduler.selectMode(SendMode::Period);
-  EXPECT_EQ(scheduler.periodTick(50000, "1000", true, true), Action::SendConsoleLine);
+  EXPECT_EQ(scheduler.periodTick(50000, "1000", true, true, false), kConsoleLine);
   scheduler.selectMode(SendMode::Manual);
   scheduler.selectMode(SendMode::Period);
-  EXPECT_EQ(scheduler.periodTick(50500, "1000", true, true), Action::None);
+  EXPECT_EQ(scheduler.periodTick(50500, "1000", true, true, false), kNothing);
   EXPECT_EQ(scheduler.lastPeriodSendMs(), 50000);
 }
 
@@ -193,20 +205,223 @@ TEST(SendSchedulerTest, AfterAnswerSendsOnlyInItsModeWithNothingMoreWaiting) {
   struct Case {
     SendMode mode;
     int waiting;
-    Action action;
+    Step step;
   };
   const Case cases[] = {
-      {SendMode::AfterAnswer, 0, Action::SendConsoleLine},
-      {SendMode::AfterAnswer, 3, Action::None},
-      {SendMode::Manual, 0, Action::None},
-      {SendMode::OnSelection, 0, Action::None},
-      {SendMode::Period, 0, Action::None},
+      {SendMode::AfterAnswer, 0, kConsoleLine}, {SendMode::AfterAnswer, 3, kNothing},
+      {SendMode::Manual, 0, kNothing},          {SendMode::OnSelection, 0, kNothing},
+      {SendMode::Period, 0, kNothing},
   };
   for (const Case& c : cases) {
-    SendScheduler scheduler;
-    scheduler.selectMode(c.mode);
-    EXPECT_EQ(scheduler.afterAnswer(c.waiting), c.action) << static_cast<int>(c.mode) << " " << c.waiting;
+    for (const bool withFile : {false, true}) {
+      SendScheduler scheduler;
+      scheduler.selectMode(c.mode);
+      if (withFile) scheduler.loadCommandFile({"A"});
+      const Step expected = withFile && c.step == kConsoleLine ? send("A") : c.step;
+      EXPECT_EQ(scheduler.afterAnswer(c.waiting, false), expected)
+          << static_cast<int>(c.mode) << " " << c.waiting << " file " << withFile;
+    }
   }
+}
+
+// A walk through a command file: "Команда из файла", a period tick (each
+// one a period later, port open) or an answer, and the step each gives.
+enum class Event { Start, Tick, Answer };
+struct Expect {
+  Event event;
+  Step step;
+};
+struct WalkCase {
+  const char* what;
+  SendMode mode;
+  std::vector<std::string> commands;
+  bool cyclic;
+  std::vector<Expect> walk;
+};
+
+class FileWalkTest : public ::testing::TestWithParam<WalkCase> {};
+
+TEST_P(FileWalkTest, StepsThroughTheListAndEndsOrWraps) {
+  const WalkCase& c = GetParam();
+  SendScheduler scheduler;
+  scheduler.selectMode(c.mode);
+  scheduler.loadCommandFile(c.commands);
+  int t = 10000;
+  int index = 0;
+  for (const Expect& e : c.walk) {
+    Step step;
+    switch (e.event) {
+      case Event::Start:
+        step = scheduler.startSendCommands();
+        break;
+      case Event::Tick:
+        t += 1001;
+        step = scheduler.periodTick(t, "1000", true, true, c.cyclic);
+        break;
+      case Event::Answer:
+        step = scheduler.afterAnswer(0, c.cyclic);
+        break;
+    }
+    EXPECT_EQ(step, e.step) << c.what << ", event " << index;
+    EXPECT_LE(scheduler.nextFileCommand(), scheduler.commands().size()) << c.what << ", event " << index;
+    ++index;
+  }
+}
+
+constexpr Event kStart = Event::Start, kTick = Event::Tick, kAnswer = Event::Answer;
+const std::vector<std::string> kThree{"A", "B", "C"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Walks, FileWalkTest,
+    ::testing::Values(
+        WalkCase{"ManualClicksSendInOrderThenNoticeThenTheFirstAgain",
+                 SendMode::Manual,
+                 {"A", "B", "C", "D"},
+                 false,
+                 {{kStart, send("A")},
+                  {kStart, send("B")},
+                  {kStart, send("C")},
+                  {kStart, send("D")},
+                  {kStart, kAllSent},
+                  {kStart, send("A")}}},
+        WalkCase{"ManualIgnoresCyclicSending",
+                 SendMode::Manual,
+                 kThree,
+                 true,
+                 {{kStart, send("A")}, {kStart, send("B")}, {kStart, send("C")}, {kStart, kAllSent}}},
+        WalkCase{"ManualAnswersAndTicksSendNothing",
+                 SendMode::Manual,
+                 kThree,
+                 false,
+                 {{kAnswer, kNothing}, {kTick, kNothing}, {kStart, send("A")}}},
+        WalkCase{"AfterAnswerOneCommandPerAnswerThenNotice",
+                 SendMode::AfterAnswer,
+                 kThree,
+                 false,
+                 {{kStart, send("A")},
+                  {kAnswer, send("B")},
+                  {kAnswer, send("C")},
+                  {kAnswer, kAllSent},
+                  {kAnswer, send("A")}}},
+        WalkCase{"AfterAnswerCyclicAnswersTheLastWithTheFirst",
+                 SendMode::AfterAnswer,
+                 kThree,
+                 true,
+                 {{kStart, send("A")},
+                  {kAnswer, send("B")},
+                  {kAnswer, send("C")},
+                  {kAnswer, send("A")},
+                  {kAnswer, send("B")}}},
+        WalkCase{"AfterAnswerStartAtTheEndGivesTheNotice",
+                 SendMode::AfterAnswer,
+                 {"A"},
+                 false,
+                 {{kStart, send("A")}, {kStart, kAllSent}, {kStart, send("A")}}},
+        WalkCase{"PeriodStartOnlyStartsTheTimer",
+                 SendMode::Period,
+                 kThree,
+                 false,
+                 {{kStart, kStartTimer}, {kStart, kStartTimer}, {kTick, send("A")}}},
+        WalkCase{"PeriodEndsWithTheTimerStoppedAndTheNotice",
+                 SendMode::Period,
+                 kThree,
+                 false,
+                 {{kTick, send("A")},
+                  {kTick, send("B")},
+                  {kTick, send("C")},
+                  {kTick, kStopAllSent},
+                  {kTick, send("A")}}},
+        WalkCase{"PeriodCyclicLetsOnePeriodPassThenStartsAgain",
+                 SendMode::Period,
+                 kThree,
+                 true,
+                 {{kTick, send("A")},
+                  {kTick, send("B")},
+                  {kTick, send("C")},
+                  {kTick, kNothing},
+                  {kTick, send("A")}}},
+        WalkCase{"OnSelectionNeverStepsThroughTheFile",
+                 SendMode::OnSelection,
+                 kThree,
+                 true,
+                 {{kStart, kNothing}, {kAnswer, kNothing}, {kTick, kNothing}}},
+        WalkCase{"AnEmptyLineIsACommandOfItsOwn",
+                 SendMode::AfterAnswer,
+                 {"A", "", "C"},
+                 false,
+                 {{kStart, send("A")}, {kAnswer, send("")}, {kAnswer, send("C")}}},
+        WalkCase{"EmptyListManualNoticesEveryTime",
+                 SendMode::Manual,
+                 {},
+                 false,
+                 {{kStart, kAllSent}, {kStart, kAllSent}}},
+        WalkCase{"EmptyListAfterAnswerSendsNothingAndStaysQuiet",
+                 SendMode::AfterAnswer,
+                 {},
+                 false,
+                 {{kAnswer, kNothing}, {kAnswer, kNothing}}},
+        WalkCase{"EmptyListPeriodStopsAtOnce", SendMode::Period, {}, false, {{kTick, kStopAllSent}}},
+        WalkCase{"EmptyListPeriodCyclicTicksWithoutEffect",
+                 SendMode::Period,
+                 {},
+                 true,
+                 {{kTick, kNothing}, {kTick, kNothing}}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(SendSchedulerTest, ModeChangesKeepThePlaceInTheFile) {
+  SendScheduler scheduler;
+  scheduler.loadCommandFile(kThree);
+  EXPECT_EQ(scheduler.startSendCommands(), send("A"));
+  for (SendMode mode : {SendMode::OnSelection, SendMode::Period, SendMode::AfterAnswer})
+    scheduler.selectMode(mode);
+  EXPECT_EQ(scheduler.nextFileCommand(), 1u);
+  EXPECT_EQ(scheduler.afterAnswer(0, false), send("B"));
+}
+
+TEST(SendSchedulerTest, PeriodicFileRunWaitsForTheOpenPortAndContinuesWhereItWas) {
+  SendScheduler scheduler;
+  scheduler.selectMode(SendMode::Period);
+  scheduler.loadCommandFile(kThree);
+  EXPECT_EQ(scheduler.periodTick(1000, "100", true, true, false), send("A"));
+  EXPECT_EQ(scheduler.periodTick(5000, "100", false, true, false), kNothing);
+  EXPECT_EQ(scheduler.periodTick(9000, "100", false, true, false), kNothing);
+  EXPECT_EQ(scheduler.nextFileCommand(), 1u) << "a closed port takes no step";
+  EXPECT_EQ(scheduler.periodTick(9001, "100", true, true, false), send("B"));
+}
+
+TEST(SendSchedulerTest, PeriodZeroAndTheLargestPeriodWalkTheFile) {
+  SendScheduler scheduler;
+  scheduler.selectMode(SendMode::Period);
+  scheduler.loadCommandFile(kThree);
+  EXPECT_EQ(scheduler.periodTick(500, "0", true, true, false), send("A"));
+  EXPECT_EQ(scheduler.periodTick(500, "0", true, true, false), kNothing) << "the clock has not moved";
+  EXPECT_EQ(scheduler.periodTick(501, "0", true, true, false), send("B"));
+  EXPECT_EQ(scheduler.periodTick(501 + 99999, "99999", true, true, false), kNothing);
+  EXPECT_EQ(scheduler.periodTick(501 + 100000, "99999", true, true, false), send("C"));
+}
+
+TEST(SendSchedulerTest, AFileReplacedOrClosedWhileItRuns) {
+  SendScheduler scheduler;
+  scheduler.selectMode(SendMode::Period);
+  scheduler.loadCommandFile(kThree);
+  EXPECT_EQ(scheduler.source(), SendScheduler::Source::CommandFile);
+  EXPECT_EQ(scheduler.periodTick(2000, "1000", true, true, false), send("A"));
+  EXPECT_EQ(scheduler.periodTick(3001, "1000", true, true, false), send("B"));
+
+  scheduler.loadCommandFile({"X", "Y"});
+  EXPECT_EQ(scheduler.nextFileCommand(), 0u);
+  EXPECT_EQ(scheduler.periodTick(4002, "1000", true, true, false), send("X"));
+
+  // Closed: the run goes on with the console line; the place is kept.
+  scheduler.closeCommandFile();
+  EXPECT_EQ(scheduler.source(), SendScheduler::Source::ConsoleLine);
+  EXPECT_TRUE(scheduler.commands().empty());
+  EXPECT_EQ(scheduler.periodTick(5003, "1000", true, true, false), kConsoleLine);
+  EXPECT_EQ(scheduler.nextFileCommand(), 1u);
+
+  scheduler.loadCommandFile(kThree);
+  EXPECT_EQ(scheduler.periodTick(6004, "1000", true, true, false), send("A"))
+      << "a new load starts at the first";
 }
 
 }  // namespace

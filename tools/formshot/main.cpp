@@ -54,6 +54,7 @@ class SilentNotifier : public Notifier {
   void message(QWidget*, const QString&) override {}
   void error(QWidget*, const QString&) override {}
   void showModal(QDialog*) override {}
+  QString openFile(QWidget*, const QString&) override { return {}; }
 };
 
 // The whole program in a folder of its own: the monitor layout, then the

@@ -1,17 +1,23 @@
 // macroshot: pictures of the macro panel showing a list of sample macros,
 // once in name mode and once in command mode, and optionally the editor:
 // the panel with the fields in place of the buttons, and the full macro
-// editor over it for the macro "Сигнал".
+// editor over it for the macro "Сигнал". With --command-file, a picture of
+// the file view instead, with a sample command file loaded.
 //   macroshot NAMES.png COMMANDS.png [INPLACE.png FULL.png]
+//   macroshot --command-file FILE.png
 // The program runs in a temporary folder on the test platform; the sample
 // list goes into its store, as if read from "CmdConfig".
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/Terminal.h"
@@ -57,14 +63,60 @@ bool save(QWidget& window, const QString& path) {
   return false;
 }
 
+// A bench script for a modem with a GPS receiver, one command per line.
+const char* const kScript[] = {
+    "AT",
+    "ATE0",
+    "AT+CPIN?",
+    "AT+CSQ",
+    "AT+CREG?",
+    "AT+COPS?",
+    "AT+CGATT=1",
+    "AT+CGDCONT=1,\"IP\",\"internet\"",
+    "AT+CGACT=1,1",
+    "AT+CIFSR",
+    "AT+CIPSTART=\"TCP\",\"192.168.0.10\",5000",
+    "AT+CIPSEND=5",
+    "$PMTK220,1000*1F",
+    "$PMTK314,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0*29",
+};
+
+// The file view with the script loaded "После ответа", cyclic, the fourth
+// command chosen.
+int commandFileShot(const QString& picture) {
+  TempWorkDir dir;
+  cmdconfig::createIfMissing("CmdConfig");
+  const std::string folder = dir.file("стенд");
+  std::filesystem::create_directory(folder);
+  const std::string path = folder + "/модем.txt";
+  std::ofstream file(path, std::ios::binary);
+  for (const char* line : kScript) file << line << "\r\n";
+  file.close();
+
+  RealPlatform platform;
+  Terminal terminal(platform.services());
+  TForm1& form = terminal.form();
+  form.RBAfterAns->click();
+  platform.notifier.fileToChoose = QString::fromStdString(path);
+  form.ButtonReadFile->click();
+  form.CiklSend->setChecked(true);
+  form.OldCmdList->setCurrentRow(3);
+  form.show();
+  return save(form, picture) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool fileView = argc == 3 && std::string(argv[1]) == "--command-file";
   if (argc != 3 && argc != 5) {
-    std::fprintf(stderr, "usage: macroshot NAMES.png COMMANDS.png [INPLACE.png FULL.png]\n");
+    std::fprintf(stderr,
+                 "usage: macroshot NAMES.png COMMANDS.png [INPLACE.png FULL.png]\n"
+                 "       macroshot --command-file FILE.png\n");
     return 2;
   }
   QApplication app(argc, argv);
+  if (fileView) return commandFileShot(QFileInfo(argv[2]).absoluteFilePath());
   // The program's folder becomes the working directory.
   const QString names = QFileInfo(argv[1]).absoluteFilePath();
   const QString commands = QFileInfo(argv[2]).absoluteFilePath();
