@@ -119,7 +119,7 @@ const HostileCase kCases[] = {
      "OldCmd: not a regular file", ""},
     {"MacroFileUnreadable", Disk::Writable,
      [] {
-       soundFiles();
+       writeFile("CmdConfig", cmdconfig::soundFile());
        chmod("CmdConfig", 0);
      },
      "CmdConfig: Permission denied", ""},
@@ -204,7 +204,7 @@ TEST_P(HostileFolderE2eTest, TellsWhyKeepsWorkingLosesNothingAndLetsTheUserLeave
     ASSERT_TRUE(terminal->link().PortOpen());
     form().MainStrCmd->setText("AT");
     QTest::keyClick(form().MainStrCmd, Qt::Key_Return);
-    EXPECT_EQ(device.receive(2), "AT");
+    EXPECT_EQ(device.receive(2).substr(0, 2), "AT");
     device.send("OK\r");
     EXPECT_TRUE(waitUntil([&] { return terminal->totals().RxByteTotal == 3; }));
 

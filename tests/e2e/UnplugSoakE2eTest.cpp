@@ -157,6 +157,8 @@ TEST_F(UnplugSoakE2eTest, AHundredUnplugsWhileStreamingLeakNothingAndLoseNothing
     }
   }
   EXPECT_EQ(logged, terminal->totals().RxByteTotal);
+  RecordProperty("bytes_received", std::to_string(logged));
+  RecordProperty("packets_logged", std::to_string(traffic.received.size()));
 }
 
 }  // namespace
