@@ -239,7 +239,14 @@ int soakMode(int seconds, long bytesPerSecond) {
   const long chunk = std::max(1L, bytesPerSecond / 10);
   QTimer pace;
   pace.setInterval(100);
-  QObject::connect(&pace, &QTimer::timeout, [&] { p.device.startStream(chunk, "text"); });
+  // Each "streamed" answer is read before the next request, so the device's
+  // answers never fill the pipe between it and us.
+  bool first = true;
+  QObject::connect(&pace, &QTimer::timeout, [&] {
+    if (!first) p.device.waitFor("streamed", 1000);
+    first = false;
+    p.device.startStream(chunk, "text");
+  });
   pace.start();
 
   const int sampleSeconds = std::max(1, std::min(60, seconds / 5));
