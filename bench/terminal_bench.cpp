@@ -3,6 +3,10 @@
 //   terminal_bench floor SECONDS        an idle Qt program with the same timers
 //   terminal_bench connected SECONDS    the program connected to a silent device
 //   terminal_bench stream text|binary BYTES
+//   terminal_bench soak SECONDS [BYTES_PER_SECOND]
+//                                       a steady stream with the log file on and a
+//                                       line sent every 50 ms; RSS, descriptors and
+//                                       CPU sampled each minute
 //   terminal_bench append LINES [selected]
 //                                       cost of one log entry on a log of LINES lines,
 //                                       and of one repaint of the log; with
@@ -10,17 +14,20 @@
 //
 // Prints "name: value" lines. Run it under a display (xvfb-run) so the log
 // window really paints; scripts/bench repeats runs and takes medians.
+#include <dirent.h>
 #include <sys/resource.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -202,6 +209,68 @@ int streamMode(const std::string& kind, long bytes) {
   return complete && fileHoldsAll ? 0 : 1;
 }
 
+long residentKiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+  return -1;
+}
+
+int openDescriptors() {
+  int count = 0;
+  DIR* fds = opendir("/proc/self/fd");
+  while (dirent* e = readdir(fds))
+    if (e->d_name[0] != '.') ++count;
+  closedir(fds);
+  return count - 1;  // the listing's own
+}
+
+int soakMode(int seconds, long bytesPerSecond) {
+  Program p;
+  TForm1& f = p.terminal.form();
+  p.terminal.logFile().StartLogClick();
+  f.MainStrCmd->setText("AT+CSQ");
+  f.PeriodTX->setText("50");
+  f.RBPeriod->click();
+  f.SendStart->click();
+
+  // The device sends a tenth of the rate ten times a second.
+  const long chunk = std::max(1L, bytesPerSecond / 10);
+  QTimer pace;
+  pace.setInterval(100);
+  // Each "streamed" answer is read before the next request, so the device's
+  // answers never fill the pipe between it and us.
+  bool first = true;
+  QObject::connect(&pace, &QTimer::timeout, [&] {
+    if (!first) p.device.waitFor("streamed", 1000);
+    first = false;
+    p.device.startStream(chunk, "text");
+  });
+  pace.start();
+
+  const int sampleSeconds = std::max(1, std::min(60, seconds / 5));
+  CpuWindow w;
+  double lastCpuMs = 0;
+  long lastRx = 0;
+  for (int at = sampleSeconds; at <= seconds; at += sampleSeconds) {
+    runFor(at * 1000 - int(w.wall.elapsed()));
+    const double cpuMs = w.cpuMs();
+    const long rx = p.terminal.totals().RxByteTotal;
+    std::printf(
+        "sample %d s: rss_kib %ld fds %d cpu_ms %.0f rx_bytes %ld tx_bytes %d log_lines %d cpu_ms_per_mib "
+        "%.1f\n",
+        at, residentKiB(), openDescriptors(), cpuMs, rx, p.terminal.totals().TxByteTotal,
+        f.MainWindow->blockCount(), (cpuMs - lastCpuMs) / ((rx - lastRx) / 1048576.0));
+    std::fflush(stdout);
+    lastCpuMs = cpuMs;
+    lastRx = rx;
+  }
+  pace.stop();
+  f.SendStart->click();
+  return 0;
+}
+
 int appendMode(int lines, bool selected) {
   Program p;
   TForm1& f = p.terminal.form();
@@ -251,10 +320,12 @@ int main(int argc, char** argv) {
   if (mode == "floor" && argc > 2) return floorMode(std::atoi(argv[2]));
   if (mode == "connected" && argc > 2) return connectedMode(std::atoi(argv[2]));
   if (mode == "stream" && argc > 3) return streamMode(argv[2], std::atol(argv[3]));
+  if (mode == "soak" && argc > 2) return soakMode(std::atoi(argv[2]), argc > 3 ? std::atol(argv[3]) : 11520);
   if (mode == "append" && argc > 2)
     return appendMode(std::atoi(argv[2]), argc > 3 && std::string(argv[3]) == "selected");
-  std::fprintf(
-      stderr,
-      "usage: terminal_bench floor|connected SECONDS | stream text|binary BYTES | append LINES [selected]\n");
+  std::fprintf(stderr,
+               "usage: terminal_bench floor|connected SECONDS | stream text|binary BYTES | soak SECONDS "
+               "[BYTES_PER_SECOND] |"
+               " append LINES [selected]\n");
   return 2;
 }

@@ -51,11 +51,11 @@ class FileStore {
  public:
   virtual ~FileStore() = default;
 
-  // True when a file (not a folder) is there.
+  // True when a regular file is there (not a folder, FIFO or device).
   virtual bool exists(const std::string& path) = 0;
   // The file's first `atMost` bytes, fewer when it is shorter. A file that
-  // is not there is Missing, not Failed. A read never waits: a FIFO or a
-  // device gives what it holds at once.
+  // is not there is Missing, not Failed; a link to nothing, a folder, a FIFO
+  // or a device in its place is Failed, and is never waited on.
   virtual FileRead read(const std::string& path, size_t atMost) = 0;
   // Replaces the file's content with `bytes` (a view of the caller's store:
   // nothing is copied first). The old file stays as it was on any failure.

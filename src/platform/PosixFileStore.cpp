@@ -96,24 +96,32 @@ class PosixAppendFile : public AppendFile {
 
 bool PosixFileStore::exists(const std::string& path) {
   struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 FileRead PosixFileStore::read(const std::string& path, size_t atMost) {
-  // Never wait for a writer or a device: a FIFO or a terminal chosen by
-  // mistake reads as what is there now.
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (fd.get() < 0) {
-    if (errno == ENOENT) return {FileRead::Status::Missing, {}, {}};
-    return {FileRead::Status::Failed, {}, systemError(path, errno)};
+    const int error = errno;
+    // A link whose target is gone (a folder on an unmounted disk) is not a
+    // missing file: a fresh file must not take the link's place.
+    struct stat link {};
+    if (error == ENOENT && ::lstat(path.c_str(), &link) != 0) return {FileRead::Status::Missing, {}, {}};
+    return {FileRead::Status::Failed, {}, systemError(path, error)};
   }
+
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) return {FileRead::Status::Failed, {}, systemError(path, errno)};
+  // A FIFO, socket or device holds no saved data: reading it would take
+  // whatever happens to come, or nothing, for the file's content. A folder
+  // reports itself at the read below.
+  if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+    return {FileRead::Status::Failed, {}, path + ": " + kNotARegularFile};
 
   // Room for the whole file at once when its size is known; one byte more
   // lets the read that meets the end need no second buffer.
-  struct stat info {};
-  const size_t expected = ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode)
-                              ? static_cast<size_t>(info.st_size) + 1
-                              : size_t{4096};
+  const size_t expected = S_ISREG(info.st_mode) ? static_cast<size_t>(info.st_size) + 1 : size_t{4096};
   std::string bytes;
   size_t done = 0;
   while (done < atMost) {
@@ -165,7 +173,10 @@ FileResult PosixFileStore::rename(const std::string& from, const std::string& to
 }
 
 CreatedFile PosixFileStore::createForAppending(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0666);
+  // O_NONBLOCK keeps a FIFO of that name without a reader from holding the
+  // window up (it fails instead); appends themselves wait as usual.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) return {nullptr, systemError(path, errno)};
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return {std::make_unique<PosixAppendFile>(fd, path), {}};
 }

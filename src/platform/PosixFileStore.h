@@ -15,6 +15,10 @@
 
 class PosixFileStore : public FileStore {
  public:
+  // The text after "<path>: " for a FIFO, socket or device where a data file
+  // should be: there is no system text for that, since opening one succeeds.
+  static constexpr const char* kNotARegularFile = "not a regular file";
+
   bool exists(const std::string& path) override;
   FileRead read(const std::string& path, size_t atMost) override;
   FileResult writeAtomically(const std::string& path, std::string_view bytes) override;

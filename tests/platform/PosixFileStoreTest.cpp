@@ -38,8 +38,10 @@ struct PosixFileStoreTest : ::testing::Test {
 TEST_F(PosixFileStoreTest, ExistsOnlyForFilesNotForDirectoriesOrMissingPaths) {
   writeAll("file", "x");
   fs::create_directory("folder");
+  ASSERT_EQ(mkfifo("fifo", 0600), 0);
   EXPECT_TRUE(files.exists("file"));
   EXPECT_FALSE(files.exists("folder"));
+  EXPECT_FALSE(files.exists("fifo"));
   EXPECT_FALSE(files.exists("missing"));
 }
 
@@ -50,6 +52,8 @@ TEST_F(PosixFileStoreTest, ReadTakesAtMostTheAskedBytesAndTellsAMissingFileFromA
   writeAll("large", large);
   writeAll("empty", "");
   fs::create_directory("folder");
+  ASSERT_EQ(mkfifo("fifo", 0600), 0);  // no writer: opening it must not wait for one
+  fs::create_symlink("gone/OldCmd", "dangling");
 
   struct Case {
     const char* path;
@@ -68,6 +72,8 @@ TEST_F(PosixFileStoreTest, ReadTakesAtMostTheAskedBytesAndTellsAMissingFileFromA
       {"missing", all, FileRead::Status::Missing, "", ""},
       {"absent/data", all, FileRead::Status::Missing, "", ""},
       {"folder", all, FileRead::Status::Failed, "", "folder: Is a directory"},
+      {"fifo", all, FileRead::Status::Failed, "", "fifo: not a regular file"},
+      {"dangling", all, FileRead::Status::Failed, "", "dangling: No such file or directory"},
       {"data/inside", all, FileRead::Status::Failed, "", "data/inside: Not a directory"},
   };
   for (const Case& c : cases) {
@@ -177,6 +183,12 @@ TEST_F(PosixFileStoreTest, AppendingFailuresCarryThePathAndTheSystemText) {
   const FileResult result = full.file->append("OK\r\n");
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.error, "/dev/full: No space left on device");
+
+  // A FIFO of the log's name with nobody reading: refused at once, never waited on.
+  ASSERT_EQ(mkfifo("LOG.fifo", 0600), 0);
+  const CreatedFile fifo = files.createForAppending("LOG.fifo");
+  EXPECT_FALSE(fifo.file);
+  EXPECT_EQ(fifo.error, "LOG.fifo: No such device or address");
 }
 
 }  // namespace

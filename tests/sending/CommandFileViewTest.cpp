@@ -350,7 +350,7 @@ TEST_F(CommandFileViewTest, LargeOddAndUnreadableFiles) {
       {"TenMegabytesOnOneLine", fileWith("huge.txt", std::string(10 << 20, 'x')), 0, {}, {large}, {}},
       {"Missing", QString::fromStdString(dir.file("gone.txt")), 0, {}, {}, "No such file"},
       {"Folder", QString::fromStdString(dir.file("folder")), 0, {}, {}, "Is a directory"},
-      {"Fifo", QString::fromStdString(dir.file("fifo")), 0, {}, {}, {}},
+      {"Fifo", QString::fromStdString(dir.file("fifo")), 0, {}, {}, "not a regular file"},
   };
   for (const Case& c : cases) {
     notifier.clear();
