@@ -47,7 +47,7 @@ void ReceiveController::RxTimerTimer() {
   // The totals count a read at once, so whatever the hand-over sends (the
   // after-answer step) already shows the bytes it answers.
   const PacketAssembler::Wake wake = m_assembler.wake(
-      m_link.port(), in, [this] { return WeekClockMs(m_clock.now()); },
+      m_link.port(), in, [this] { return WeekClockUs(m_clock.now()); },
       [this](bool gapPassed) { ReadBufRxInLog(gapPassed); }, [this](int got) { m_log.countReceived(got); });
   if (wake.bytesRead > 0) ++m_readingWakeUps;
   if (wake.nextWakeMs >= 0)
