@@ -247,6 +247,11 @@ int streamMode(const std::string& kind, long bytes) {
   const double seconds = w.wall.elapsed() / 1000.0;
   const double cpuMs = w.cpuMs();
   const long received = p.terminal.totals().RxByteTotal - rx0;
+  // The program's size once the last repaint and the housekeeping have run,
+  // before this bench reads the log file back to check it.
+  runFor(300);
+  const long rssAfter = residentKb();
+  const int logLines = f.MainWindow->blockCount();
 
   const std::string expected = StreamPattern::make(
       binary ? StreamPattern::Kind::Binary : StreamPattern::Kind::Text, static_cast<size_t>(bytes));
@@ -259,10 +264,8 @@ int streamMode(const std::string& kind, long bytes) {
               received / seconds, ticksPerSecond);
   std::printf("ticks_per_second_streaming: %.1f\nbytes_per_reading_tick: %.0f\n", p.ticks() / seconds,
               received / double(p.readingTicks()));
-  std::printf("cpu_ms: %.1f\nlog_lines: %d\n", cpuMs, f.MainWindow->blockCount());
-  // Once the last repaint and the housekeeping have run.
-  runFor(300);
-  std::printf("rss_kb_after: %ld\n", residentKb());
+  std::printf("cpu_ms: %.1f\nlog_lines: %d\n", cpuMs, logLines);
+  std::printf("rss_kb_after: %ld\n", rssAfter);
   return complete && fileHoldsAll ? 0 : 1;
 }
 
