@@ -3,10 +3,20 @@
 //   terminal_bench floor SECONDS        an idle Qt program with the same timers
 //   terminal_bench connected SECONDS    the program connected to a silent device
 //   terminal_bench stream text|binary BYTES
+//                                       receive throughput, CPU, and the resident size after
 //   terminal_bench soak SECONDS [BYTES_PER_SECOND]
 //                                       a steady stream with the log file on and a
 //                                       line sent every 50 ms; RSS, descriptors and
 //                                       CPU sampled each minute
+//   terminal_bench latency PINGS        separation time 0: from a ping written into the pty to
+//                                       its packet in the log window and the log file
+//   terminal_bench period MS SECONDS    periodic sending of the console line: the period as the
+//                                       device sees it, its spread and the drift over the run
+//   terminal_bench turnaround SEPARATION_MS ANSWERS
+//                                       after-answer mode against the answering device: from
+//                                       the answer's last byte to the next command's first
+//   terminal_bench data-files DIR       writes a fresh CmdConfig into DIR, as a first start
+//                                       would after its message
 //   terminal_bench append LINES [selected]
 //                                       cost of one log entry on a log of LINES lines,
 //                                       and of one repaint of the log; with
@@ -16,6 +26,7 @@
 // window really paints; scripts/bench repeats runs and takes medians.
 #include <dirent.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,17 +39,33 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <mutex>
+#include <numeric>
+#include <random>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "app/Terminal.h"
+#include "macros/MacroFile.h"
+#include "macros/MacroStore.h"
+#include "platform/PosixFileStore.h"
 #include "receive/LogFileController.h"
 #include "receive/LogView.h"
 #include "receive/ReceiveController.h"
+#include "sending/ConsoleController.h"
+#include "sending/SendModeController.h"
 #include "support/FileContents.h"
+#include "support/PtyPair.h"
 #include "support/RealPlatform.h"
 #include "support/TempWorkDir.h"
 #include "support/VirtualDevice.h"
@@ -78,7 +105,39 @@ struct CpuWindow {
   double percentOfCore() const { return 100.0 * (cpuSeconds() - cpu0) / (wall.elapsed() / 1000.0); }
 };
 
-// The program on the real platform, connected to the virtual device.
+long residentKb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+  return -1;
+}
+
+double nowMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// Median and the given quantile of a list of figures.
+double quantile(std::vector<double> v, double q) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
+}
+
+// "NAME N v1 .. vN" from the virtual device, as numbers.
+std::vector<long long> listedValues(const std::string& line) {
+  std::istringstream in(line);
+  std::string name;
+  size_t count = 0;
+  in >> name >> count;
+  std::vector<long long> values(count);
+  for (long long& v : values) in >> v;
+  return values;
+}
+
+// The program on the real platform, connected to the virtual device (or,
+// when given a path, to that port).
 struct Program : RealPlatform {
   TempWorkDir dir;
   VirtualDevice device{{"", "silent", ""}};
@@ -95,14 +154,14 @@ struct Program : RealPlatform {
     readingWakes0 = terminal.receive().readingWakeUps();
   }
 
-  Program() {
+  explicit Program(const std::string& port = {}) {
     TForm1& f = terminal.form();
     f.show();
-    f.ComPort->setCurrentText(QString::fromStdString(device.path()));
+    f.ComPort->setCurrentText(QString::fromStdString(port.empty() ? device.path() : port));
     f.BaudRate->setCurrentIndex(7);
     f.BTConnect->click();
     if (!terminal.link().PortOpen()) {
-      std::fprintf(stderr, "could not connect to %s\n", device.path().c_str());
+      std::fprintf(stderr, "could not connect to %s\n", (port.empty() ? device.path() : port).c_str());
       std::exit(1);
     }
   }
@@ -193,6 +252,11 @@ int streamMode(const std::string& kind, long bytes) {
   const double seconds = w.wall.elapsed() / 1000.0;
   const double cpuMs = w.cpuMs();
   const long received = p.terminal.totals().RxByteTotal - rx0;
+  // The program's size once the last repaint and the housekeeping have run,
+  // before this bench reads the log file back to check it.
+  runFor(300);
+  const long rssAfter = residentKb();
+  const int logLines = f.MainWindow->blockCount();
 
   const std::string expected = StreamPattern::make(
       binary ? StreamPattern::Kind::Binary : StreamPattern::Kind::Text, static_cast<size_t>(bytes));
@@ -205,16 +269,9 @@ int streamMode(const std::string& kind, long bytes) {
               received / seconds, ticksPerSecond);
   std::printf("ticks_per_second_streaming: %.1f\nbytes_per_reading_tick: %.0f\n", p.ticks() / seconds,
               received / double(p.readingTicks()));
-  std::printf("cpu_ms: %.1f\nlog_lines: %d\n", cpuMs, f.MainWindow->blockCount());
+  std::printf("cpu_ms: %.1f\nlog_lines: %d\n", cpuMs, logLines);
+  std::printf("rss_kb_after: %ld\n", rssAfter);
   return complete && fileHoldsAll ? 0 : 1;
-}
-
-long residentKiB() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-  return -1;
 }
 
 int openDescriptors() {
@@ -260,7 +317,7 @@ int soakMode(int seconds, long bytesPerSecond) {
     std::printf(
         "sample %d s: rss_kib %ld fds %d cpu_ms %.0f rx_bytes %ld tx_bytes %d log_lines %d cpu_ms_per_mib "
         "%.1f\n",
-        at, residentKiB(), openDescriptors(), cpuMs, rx, p.terminal.totals().TxByteTotal,
+        at, residentKb(), openDescriptors(), cpuMs, rx, p.terminal.totals().TxByteTotal,
         f.MainWindow->blockCount(), (cpuMs - lastCpuMs) / ((rx - lastRx) / 1048576.0));
     std::fflush(stdout);
     lastCpuMs = cpuMs;
@@ -269,6 +326,115 @@ int soakMode(int seconds, long bytesPerSecond) {
   pace.stop();
   f.SendStart->click();
   return 0;
+}
+
+int latencyMode(int pings) {
+  // The bench plays the device on a pty of its own: a thread writes each
+  // ping at a random 20-50 ms after the last one was logged and notes the
+  // moment; the program's hand-over of the packet is the moment it is in
+  // the log window and the log file.
+  PtyPair pty;
+  Program p(pty.slavePath());
+  p.terminal.receive().setRxIdleTimeoutMs(0);
+  p.terminal.logFile().StartLogClick();
+  runFor(500);
+
+  std::atomic<double> writtenAt{0};
+  std::atomic<int> logged{0};
+  std::vector<double> latencies;
+  QObject::connect(&p.terminal.receive(), &ReceiveController::packetRendered, [&] {
+    latencies.push_back(nowMs() - writtenAt.load());
+    logged.fetch_add(1);
+  });
+  std::thread writer([&] {
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<int> gapUs(20000, 50000);
+    for (int i = 0; i < pings; ++i) {
+      std::this_thread::sleep_for(std::chrono::microseconds(gapUs(random)));
+      char ping[32];
+      std::snprintf(ping, sizeof ping, "PING%05d\r\n", i);
+      writtenAt.store(nowMs());
+      if (::write(pty.masterFd(), ping, std::strlen(ping)) < 0) break;
+      const double start = nowMs();
+      while (logged.load() <= i && nowMs() - start < 2000)
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+  });
+  runFor(pings * 60 + 3000, [&] { return logged.load() >= pings; });
+  writer.join();
+  std::printf("pings: %d\nlogged: %d\nlatency_median_ms: %.3f\nlatency_p90_ms: %.3f\nlatency_max_ms: %.3f\n",
+              pings, logged.load(), quantile(latencies, 0.5), quantile(latencies, 0.9),
+              quantile(latencies, 1.0));
+  return logged.load() == pings ? 0 : 1;
+}
+
+int periodMode(int periodMs, int seconds) {
+  Program p;
+  TForm1& f = p.terminal.form();
+  f.MainStrCmd->setText("P");
+  f.PeriodTX->setText(QString::number(periodMs));
+  runFor(500);
+  p.device.request("lines", "lines");  // forget anything before the run
+  f.RBPeriod->click();
+  runFor(seconds * 1000);
+  f.RBManual->click();
+  runFor(300);
+  const std::vector<long long> ends = listedValues(p.device.request("lines", "lines"));
+  if (ends.size() < 3) {
+    std::fprintf(stderr, "the device saw %zu lines\n", ends.size());
+    return 1;
+  }
+  std::vector<double> periods;
+  for (size_t i = 1; i < ends.size(); ++i) periods.push_back((ends[i] - ends[i - 1]) / 1000.0);
+  const double mean = std::accumulate(periods.begin(), periods.end(), 0.0) / periods.size();
+  double square = 0;
+  for (double d : periods) square += (d - mean) * (d - mean);
+  const size_t half = periods.size() / 2;
+  const double firstHalf = std::accumulate(periods.begin(), periods.begin() + half, 0.0) / half;
+  const double secondHalf =
+      std::accumulate(periods.begin() + half, periods.end(), 0.0) / (periods.size() - half);
+  // How far the last send lies behind (positive) or ahead of the setting's
+  // grid started at the first one.
+  const double lagMs = (ends.back() - ends.front()) / 1000.0 - periodMs * double(periods.size());
+  std::printf("period_set_ms: %d\nsends: %zu\nmean_period_ms: %.4f\nmean_error_percent: %.3f\n", periodMs,
+              ends.size(), mean, 100.0 * (mean - periodMs) / periodMs);
+  std::printf("stdev_ms: %.4f\nmin_ms: %.3f\nmedian_ms: %.3f\nmax_ms: %.3f\n",
+              std::sqrt(square / periods.size()), quantile(periods, 0), quantile(periods, 0.5),
+              quantile(periods, 1.0));
+  std::printf("first_half_mean_ms: %.4f\nsecond_half_mean_ms: %.4f\nlag_over_run_ms: %.3f\n", firstHalf,
+              secondHalf, lagMs);
+  return 0;
+}
+
+int turnaroundMode(int separationMs, int answers) {
+  Program p;
+  TForm1& f = p.terminal.form();
+  p.device.setMode("answer OK");
+  p.terminal.receive().setRxIdleTimeoutMs(separationMs);
+  f.MainStrCmd->setText("AT");
+  f.RBAfterAns->click();
+  runFor(300);
+  p.device.request("turnarounds", "turnarounds");
+  p.terminal.console().sendConsoleLine();
+  runFor(answers * (separationMs + 20) + 5000, [&] { return p.device.received() >= 3L * (answers + 1); });
+  f.RBManual->click();
+  runFor(200);
+  const std::vector<long long> values = listedValues(p.device.request("turnarounds", "turnarounds"));
+  std::vector<double> ms;
+  for (long long v : values) ms.push_back(v / 1000.0);
+  std::printf(
+      "separation_ms: %d\nturnarounds: %zu\nturnaround_median_ms: %.3f\nturnaround_p90_ms: %.3f\n"
+      "turnaround_max_ms: %.3f\n",
+      separationMs, ms.size(), quantile(ms, 0.5), quantile(ms, 0.9), quantile(ms, 1.0));
+  return ms.size() >= static_cast<size_t>(answers) ? 0 : 1;
+}
+
+int dataFilesMode(const std::string& folder) {
+  PosixFileStore files;
+  MacroStore store;
+  const FileResult written = MacroFile::WriteCmdConfig(files, store, folder + "/" + MacroFile::kFileName);
+  if (!written.ok) std::fprintf(stderr, "%s\n", written.error.c_str());
+  return written.ok ? 0 : 1;
 }
 
 int appendMode(int lines, bool selected) {
@@ -323,9 +489,13 @@ int main(int argc, char** argv) {
   if (mode == "soak" && argc > 2) return soakMode(std::atoi(argv[2]), argc > 3 ? std::atol(argv[3]) : 11520);
   if (mode == "append" && argc > 2)
     return appendMode(std::atoi(argv[2]), argc > 3 && std::string(argv[3]) == "selected");
+  if (mode == "latency" && argc > 2) return latencyMode(std::atoi(argv[2]));
+  if (mode == "period" && argc > 3) return periodMode(std::atoi(argv[2]), std::atoi(argv[3]));
+  if (mode == "turnaround" && argc > 3) return turnaroundMode(std::atoi(argv[2]), std::atoi(argv[3]));
+  if (mode == "data-files" && argc > 2) return dataFilesMode(argv[2]);
   std::fprintf(stderr,
                "usage: terminal_bench floor|connected SECONDS | stream text|binary BYTES | soak SECONDS "
-               "[BYTES_PER_SECOND] |"
-               " append LINES [selected]\n");
+               "[BYTES_PER_SECOND] | append LINES [selected]"
+               " | latency PINGS | period MS SECONDS | turnaround SEPARATION_MS ANSWERS | data-files DIR\n");
   return 2;
 }

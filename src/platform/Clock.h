@@ -1,5 +1,6 @@
 #pragma once
-// Clock: local date and time with milliseconds and weekday. Every reading of
+// Clock: local date and time with milliseconds (and the microseconds past
+// them) and weekday. Every reading of
 // time in the program goes through here, so tests can set the hands.
 // Implementations: SystemClock, tests/doubles/FakeClock.
 
@@ -11,7 +12,8 @@ struct LocalTime {
   int minute = 0;
   int second = 0;
   int millisecond = 0;
-  int weekday = 1;  // 1 Monday .. 7 Sunday
+  int weekday = 1;      // 1 Monday .. 7 Sunday
+  int microsecond = 0;  // 0..999 past the millisecond, for timing gaps finer than it
 };
 
 class Clock {

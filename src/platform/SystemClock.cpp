@@ -1,9 +1,13 @@
 #include "platform/SystemClock.h"
 
 #include <QDateTime>
+#include <chrono>
 
 LocalTime SystemClock::now() const {
-  const qint64 msSinceEpoch = QDateTime::currentMSecsSinceEpoch();
+  const qint64 usSinceEpoch = std::chrono::duration_cast<std::chrono::microseconds>(
+                                  std::chrono::system_clock::now().time_since_epoch())
+                                  .count();
+  const qint64 msSinceEpoch = usSinceEpoch >= 0 ? usSinceEpoch / 1000 : (usSinceEpoch - 999) / 1000;
   const qint64 second = msSinceEpoch >= 0 ? msSinceEpoch / 1000 : (msSinceEpoch - 999) / 1000;
   if (second != m_cachedSecond) {
     // One reading, split into fields, so the date and the time always agree.
@@ -21,5 +25,6 @@ LocalTime SystemClock::now() const {
   }
   LocalTime t = m_cached;
   t.millisecond = static_cast<int>(msSinceEpoch - second * 1000);
+  t.microsecond = static_cast<int>(usSinceEpoch - msSinceEpoch * 1000);
   return t;
 }

@@ -2,10 +2,10 @@
 // SystemClock: the local wall clock with milliseconds and the ISO weekday
 // (1 Monday .. 7 Sunday).
 //
-// The receive poll reads the clock a thousand times a second. Turning a
+// The receive engine reads the clock at every step. Turning a
 // moment into local time makes the C library look at the time-zone file on
 // every call, so the local fields are worked out once per second and only
-// the milliseconds are added to them in between.
+// the milliseconds and microseconds are added to them in between.
 
 #include <cstdint>
 

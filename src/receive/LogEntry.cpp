@@ -1,6 +1,7 @@
 #include "receive/LogEntry.h"
 
-#include <array>
+#include "core/HexPairs.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -19,17 +20,6 @@ void appendHexByte(std::string& out, unsigned char byte) {
   out += kDigits[byte >> 4];
   out += kDigits[byte & 0x0F];
 }
-
-// "00 " to "FF ": each byte's HEX text with its separator, so a packet is
-// rendered by copying three characters a byte.
-struct HexTable {
-  std::array<std::array<char, 3>, 256> text{};
-  constexpr HexTable() {
-    constexpr char digits[] = "0123456789ABCDEF";
-    for (int b = 0; b < 256; ++b) text[static_cast<size_t>(b)] = {digits[b >> 4], digits[b & 0x0F], ' '};
-  }
-};
-constexpr HexTable kHex;
 
 }  // namespace
 
@@ -54,7 +44,7 @@ std::string renderPacket(std::string_view bytes, OutputMode mode) {
     body.resize(bytes.size() * 3);
     char* out = body.data();
     for (char c : bytes) {
-      std::memcpy(out, kHex.text[static_cast<unsigned char>(c)].data(), 3);
+      std::memcpy(out, hexpairs::kTable.text[static_cast<unsigned char>(c)].data(), 3);
       out += 3;
     }
     body.pop_back();

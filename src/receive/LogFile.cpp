@@ -17,11 +17,23 @@ FileResult LogFile::create(const std::string& path) {
   return {};
 }
 
+void LogFile::add(std::string_view entry) {
+  m_waiting += entry;
+  m_waiting += "\r\n";
+}
+
+FileResult LogFile::flush() {
+  if (m_waiting.empty()) return {};
+  if (!m_file) {
+    m_waiting.clear();
+    return FileResult::failure(std::strerror(EBADF));
+  }
+  const FileResult written = m_file->append(m_waiting);
+  m_waiting.clear();
+  return written;
+}
+
 FileResult LogFile::writeLine(std::string_view entry) {
-  if (!m_file) return FileResult::failure(std::strerror(EBADF));
-  // The line end goes with the entry in one append: one call into the
-  // system per entry.
-  m_line.assign(entry);
-  m_line += "\r\n";
-  return m_file->append(m_line);
+  add(entry);
+  return flush();
 }

@@ -37,8 +37,16 @@ void LogFileController::StartLogClick() {
 }
 
 void LogFileController::write(std::string_view entry) {
-  if (!m_active) return;
-  const FileResult written = m_file.writeLine(entry);
+  gather(entry);
+  flush();
+}
+
+void LogFileController::gather(std::string_view entry) {
+  if (m_active) m_file.add(entry);
+}
+
+void LogFileController::flush() {
+  const FileResult written = m_file.flush();
   if (written.ok) return;
   // Stop before reporting: the error box runs a nested event loop in which
   // more entries may arrive, and each must not fail again.
@@ -50,6 +58,7 @@ void LogFileController::write(std::string_view entry) {
 }
 
 void LogFileController::close() {
+  flush();
   m_active = false;
   m_file.close();
 }

@@ -24,6 +24,10 @@ class LogFileController : public QObject {
   void StartLogClick();
   // Writes one log entry while mirroring is on.
   void write(std::string_view entry);
+  // Keeps one log entry, while mirroring is on, for the next flush().
+  void gather(std::string_view entry);
+  // Writes the gathered entries in one write.
+  void flush();
   // Shut-down: closes the file if one was created.
   void close();
 

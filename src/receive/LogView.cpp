@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 #include "platform/Cp1251.h"
 #include "receive/LogEntry.h"
@@ -31,8 +32,35 @@ bool LogView::passes(std::string_view entry) const {
 }
 
 void LogView::append(std::string_view entry) {
+  flush();
   m_form.MainWindow->appendPlainText(Cp1251::toUnicode(displayText(entry)));
   m_logFile.write(entry);
+}
+
+void LogView::gather(std::string_view entry) {
+  const std::string text = displayText(entry);
+  if (m_gathered.empty()) {
+    // An entry that shows as nothing adds an empty line, except to a log
+    // that is still completely empty; the window knows which.
+    if (text.empty())
+      m_form.MainWindow->appendPlainText(QString());
+    else
+      m_gathered = text;
+  } else {
+    m_gathered += '\n';
+    m_gathered += text;
+  }
+  m_logFile.gather(entry);
+}
+
+void LogView::flush() {
+  if (!m_gathered.empty()) {
+    // Taken first: the window may run a nested event loop on the way.
+    const std::string text = std::move(m_gathered);
+    m_gathered.clear();
+    m_form.MainWindow->appendPlainText(Cp1251::toUnicode(text));
+  }
+  m_logFile.flush();
 }
 
 void LogView::countSent(int bytes) {
@@ -65,10 +93,12 @@ void LogView::showGaps() {
 }
 
 void LogView::BTLogClick() {
+  flush();
   m_form.MainWindow->clear();
 }
 
 void LogView::StartStopClick() {
+  flush();
   m_form.SecondWindow->clear();
   m_paused = !m_paused;
   if (m_paused) {

@@ -4,6 +4,14 @@
 // mirrored to the log file. Also: Clear, pause with a frozen editable copy,
 // the statistics labels and their reset, and the filter field's colour.
 // Called by the send path and the receive path for each entry.
+//
+// Received entries come in bursts: one wake of the receive engine may hand
+// over dozens of packets. They are gathered and reach the window as one
+// append (one conversion to screen text) and the log file as one write when
+// the receive path flushes: at the end of every wake, and before anything
+// the program does about a packet (the after-answer step). Any other entry
+// flushes what was gathered first, so the log keeps its order, and nothing
+// gathered waits for the event loop: the window paints only from there.
 
 #include <QObject>
 #include <string>
@@ -27,6 +35,10 @@ class LogView : public QObject {
   bool passes(std::string_view entry) const;
   // Appends an entry to the window and, while mirroring, to the log file.
   void append(std::string_view entry);
+  // Gathers a received entry for the next flush().
+  void gather(std::string_view entry);
+  // Appends the gathered entries to the window and writes them to the file.
+  void flush();
 
   PacketStatistics& statistics() { return m_stats; }
   // The byte totals under the log: the send path and the receive path
@@ -61,5 +73,8 @@ class LogView : public QObject {
   ByteTotals m_totals;
   DeferredLabels m_labels;
   std::string m_filter;  // FiltrLog's text as bytes, kept in step with the field
+  // The display text of the gathered entries, one line break between two;
+  // empty when nothing is gathered.
+  std::string m_gathered;
   bool m_paused = false;
 };

@@ -5,7 +5,7 @@
 #include "core/BusyGuard.h"
 #include "platform/SerialPort.h"
 
-PacketAssembler::Wake PacketAssembler::wake(SerialPort& port, const WakeInput& in, const NowMs& nowMs,
+PacketAssembler::Wake PacketAssembler::wake(SerialPort& port, const WakeInput& in, const NowUs& nowUs,
                                             const HandOver& handOver, const BytesRead& bytesRead) {
   Wake result;
   // A wake that arrives while the previous one is still handing over (from a
@@ -19,45 +19,47 @@ PacketAssembler::Wake PacketAssembler::wake(SerialPort& port, const WakeInput& i
   BusyGuard guard(m_busy);
   if (!in.portOpen) return result;
 
-  const int start = nowMs();
-  int now = start;
+  const long long start = nowUs();
+  long long now = start;
   for (;;) {
     const int got = step(port, in, now, handOver, bytesRead);
     result.bytesRead += got;
-    now = nowMs();
+    now = nowUs();
     // A step that found nothing ends the run; so does the slice (or the
     // week clock's wrap inside it). The port's watch wakes us again for
     // whatever is still waiting.
-    if (got <= 0 || now - start >= kSliceMs || now < start) break;
+    if (got <= 0 || now - start >= kSliceMs * 1000LL || now < start) break;
   }
   if (m_length > 0) result.nextWakeMs = untilGap(in, now);
   return result;
 }
 
-int PacketAssembler::step(SerialPort& port, const WakeInput& in, int nowMs, const HandOver& handOver,
+int PacketAssembler::step(SerialPort& port, const WakeInput& in, long long nowUs, const HandOver& handOver,
                           const BytesRead& bytesRead) {
   m_queueCount = port.bytesWaiting();
   const int got = m_queueCount > 0 ? ReadComInBufRx(port, m_queueCount) : 0;
   if (got > 0 && bytesRead) bytesRead(got);
   // The week clock returns to 0 on Monday morning; restart the gap from there
   // rather than wait a week.
-  if (nowMs < m_lastRxMs) m_lastRxMs = nowMs;
-  if (m_queueCount > 0) m_lastRxMs = nowMs;
+  if (nowUs < m_lastRxUs) m_lastRxUs = nowUs;
+  if (m_queueCount > 0) m_lastRxUs = nowUs;
 
-  const int idleMs = nowMs - m_lastRxMs;
+  const long long idleUs = nowUs - m_lastRxUs;
   const OutputMode mode = in.asciiMode ? OutputMode::Ascii : OutputMode::Hex;
-  const PacketEnd end = packetEnd(mode, idleMs > in.idleTimeoutMs, pending());
+  const PacketEnd end = packetEnd(mode, idleUs > in.idleTimeoutMs * 1000LL, pending());
   if (end.handOver) handOver(end.gapPassed);
   return got;
 }
 
-int PacketAssembler::untilGap(const WakeInput& in, int nowMs) const {
-  // The gap has passed once idle exceeds the separation time by a
-  // millisecond. Across the week clock's wrap the gap restarts at 0, so
-  // wake at the wrap to let a step see it.
-  const long long due = static_cast<long long>(m_lastRxMs) + in.idleTimeoutMs + 1 - nowMs;
-  const long long toWrap = static_cast<long long>(kWeekMs) - nowMs;
-  return static_cast<int>(std::clamp<long long>(std::min(due, toWrap), 0, in.idleTimeoutMs + 1LL));
+int PacketAssembler::untilGap(const WakeInput& in, long long nowUs) const {
+  // The gap has passed once idle exceeds the separation time; the timer
+  // counts whole milliseconds, so wake at the first one past that. Across
+  // the week clock's wrap the gap restarts at 0, so wake at the wrap to let
+  // a step see it.
+  const long long dueUs = m_lastRxUs + in.idleTimeoutMs * 1000LL + 1 - nowUs;
+  const long long toWrapUs = kWeekUs - nowUs;
+  const long long us = std::max(0LL, std::min(dueUs, toWrapUs));
+  return static_cast<int>(std::min((us + 999) / 1000, in.idleTimeoutMs + 1LL));
 }
 
 int PacketAssembler::ReadComInBufRx(SerialPort& port, int count) {

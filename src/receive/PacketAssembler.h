@@ -7,7 +7,10 @@
 // left) and asks the packet-end rule (receive/PacketEnd.h) whether what has
 // gathered is a packet: when the line has been quiet longer than the
 // separation time, measured with the week clock from the last step that
-// found bytes waiting, or when more than 1500 bytes have gathered. The run
+// found bytes waiting, or when more than 1500 bytes have gathered. The gap
+// is timed in microseconds of the week clock: with a separation time of 0 a
+// packet ends at the first step that finds the line quiet, not at the next
+// turn of the millisecond. The run
 // goes on while steps find bytes, so a fast stream is cut into all its
 // packets in one wake, up to a time slice that keeps the window live.
 // Bytes that did not fit stay in the driver for the next step.
@@ -32,14 +35,15 @@ class PacketAssembler {
   static constexpr int kSliceMs = 4;
   // The week clock's length: it reads 0 again at this count.
   static constexpr int kWeekMs = 7 * 24 * 3600 * 1000;
+  static constexpr long long kWeekUs = kWeekMs * 1000LL;
 
   struct WakeInput {
     bool portOpen = false;
     int idleTimeoutMs = 0;
     bool asciiMode = true;
   };
-  // The week clock (WeekClockMs) now; read at every step.
-  using NowMs = std::function<int()>;
+  // The week clock now, in microseconds (WeekClockUs); read at every step.
+  using NowUs = std::function<long long()>;
   // gapPassed: the separation time has run out (only ever true in ASCII mode).
   using HandOver = std::function<void(bool gapPassed)>;
   // Told of every read as it happens, before any hand-over of the same step.
@@ -52,27 +56,27 @@ class PacketAssembler {
     int nextWakeMs = -1;
   };
 
-  Wake wake(SerialPort& port, const WakeInput& in, const NowMs& nowMs, const HandOver& handOver,
+  Wake wake(SerialPort& port, const WakeInput& in, const NowUs& nowUs, const HandOver& handOver,
             const BytesRead& bytesRead = {});
 
   std::string_view pending() const { return {m_buffer.data(), m_length}; }
   unsigned RxLength() const { return m_length; }
   void clear() { m_length = 0; }
   int RxQueueCount() const { return m_queueCount; }
-  int LastRxMs() const { return m_lastRxMs; }
+  int LastRxMs() const { return static_cast<int>(m_lastRxUs / 1000); }
   bool RxBusy() const { return m_busy; }
 
  private:
-  // One receive step at week-clock time nowMs; returns the bytes read.
-  int step(SerialPort& port, const WakeInput& in, int nowMs, const HandOver& handOver,
+  // One receive step at week-clock time nowUs; returns the bytes read.
+  int step(SerialPort& port, const WakeInput& in, long long nowUs, const HandOver& handOver,
            const BytesRead& bytesRead);
   int ReadComInBufRx(SerialPort& port, int count);
-  // Milliseconds from nowMs until a step would find the gap passed.
-  int untilGap(const WakeInput& in, int nowMs) const;
+  // Milliseconds from nowUs until a step would find the gap passed.
+  int untilGap(const WakeInput& in, long long nowUs) const;
 
   std::array<char, kBufferSize> m_buffer{};
   unsigned m_length = 0;
   int m_queueCount = 0;
-  int m_lastRxMs = 0;
+  long long m_lastRxUs = 0;
   bool m_busy = false;
 };

@@ -47,8 +47,11 @@ void ReceiveController::RxTimerTimer() {
   // The totals count a read at once, so whatever the hand-over sends (the
   // after-answer step) already shows the bytes it answers.
   const PacketAssembler::Wake wake = m_assembler.wake(
-      m_link.port(), in, [this] { return WeekClockMs(m_clock.now()); },
+      m_link.port(), in, [this] { return WeekClockUs(m_clock.now()); },
       [this](bool gapPassed) { ReadBufRxInLog(gapPassed); }, [this](int got) { m_log.countReceived(got); });
+  // What the wake gathered reaches the window and the file before the
+  // event loop runs again.
+  m_log.flush();
   if (wake.bytesRead > 0) ++m_readingWakeUps;
   if (wake.nextWakeMs >= 0)
     m_form.RxTimer->start(wake.nextWakeMs);
@@ -74,8 +77,11 @@ void ReceiveController::ReadBufRxInLog(bool gapPassed) {
     const bool gapsChanged = stats.recordReceived(WeekClockMs(now));
     m_log.labels().setText(m_form.LRead, QString::fromStdString(stats.readLabel()));
     if (gapsChanged) m_log.showGaps();
-    m_log.append(entry);
+    m_log.gather(entry);
   }
+  // The after-answer step acts only once the line is quiet; by then the
+  // window and the log file hold the answer it acts on.
+  if (m_link.port().bytesWaiting() <= 0) m_log.flush();
   emit packetRendered();
 }
 

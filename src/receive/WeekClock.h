@@ -5,3 +5,7 @@
 #include "platform/Clock.h"
 
 int WeekClockMs(const LocalTime& t);
+
+// The same clock in microseconds, 0 to 604 799 999 999: the receive engine
+// times the gap between bytes with it.
+long long WeekClockUs(const LocalTime& t);

@@ -78,9 +78,16 @@ Step SendScheduler::periodTick(int t, const std::string& periodText, bool portOp
   if (t < m_lastPeriodSendMs) m_lastPeriodSendMs = t;
   const std::optional<int> period = parsePeriod(periodText);
   if (!period) return {};
-  if (!(*period < t - m_lastPeriodSendMs)) return {};
+  const int since = t - m_lastPeriodSendMs;
+  // A send is due once the period has passed; a period of 0 sends whenever
+  // the clock has moved.
+  if (*period > 0 ? since < *period : since <= 0) return {};
   if (!portOpen || !writerIdle) return {};
-  m_lastPeriodSendMs = t;
+  // The next send is due one period after this one was due, so a tick that
+  // comes a little late does not push every later send back with it. After
+  // a stall of a whole period or more (the port closed, output backed up)
+  // the count starts afresh from now rather than catch up in a rush.
+  m_lastPeriodSendMs = *period > 0 && since < 2 * *period ? m_lastPeriodSendMs + *period : t;
   if (!m_fileLoaded) return {Action::SendConsoleLine, {}};
   if (m_next < m_commands.size()) return takeNext();
   // The end of the list: with cyclic sending this period passes without a

@@ -16,11 +16,13 @@
 // notice "Все команды отправлены", and a periodic run stops its timer first.
 //
 // The period clock is the local time of day in milliseconds (0..86399999).
-// A period tick sends when more than the period has passed since the last
-// periodic send; a clock that has gone past midnight since then starts the
-// count afresh at the current reading. Nothing changes while the port is
-// closed or while earlier output is still on its way, so the first tick
-// after either sends at once if the period has passed.
+// A period tick sends once the period has passed since the last periodic
+// send was due, so sends keep to the period's grid: the timer's lateness
+// does not add up over a run and the mean period is the setting. A clock
+// that has gone past midnight since then starts the count afresh at the
+// current reading; so does a tick a whole period or more late. Nothing
+// changes while the port is closed or while earlier output is still on its
+// way, so the first tick after either sends at once if the period has passed.
 
 #include <cstddef>
 #include <optional>
@@ -90,6 +92,8 @@ class SendScheduler {
   // After a rendered received packet, with bytesWaiting still unread.
   Step afterAnswer(int bytesWaiting, bool cyclic);
 
+  // When the last periodic send was due (the reading it went out at, unless
+  // it kept to the grid).
   int lastPeriodSendMs() const { return m_lastPeriodSendMs; }
 
  private:

@@ -45,8 +45,8 @@ LogWindow::LogWindow(QWidget* parent) : QAbstractScrollArea(parent) {
 void LogWindow::appendPlainText(const QString& text) {
   // Like a text document: an entry opens a new line unless the log is still
   // completely empty.
-  if (m_lines.size() > 1 || !m_lines.front().isEmpty()) {
-    m_lines.emplace_back();
+  if (m_lines.count() > 1 || !m_lines.lastIsEmpty()) {
+    m_lines.append({});
     m_rowCounts.push_back(0);
   }
   insertText(text);
@@ -57,38 +57,44 @@ void LogWindow::insertText(const QString& text) {
   m_rowCounts.back() = 0;
   const QChar* chars = text.constData();
   const qsizetype size = text.size();
+  // The text up to the first line break goes on the last line; each line
+  // break starts a new one.
+  bool first = true;
+  const auto add = [&](QStringView piece) {
+    if (first) {
+      m_lines.extendLast(piece);
+      first = false;
+    } else {
+      m_lines.append(piece);
+      m_rowCounts.push_back(0);
+    }
+  };
   qsizetype start = 0;
   for (qsizetype i = 0; i < size; ++i) {
     const char16_t c = chars[i].unicode();
     if (!isLineBreak(c)) continue;
-    m_lines.back() += QStringView(chars + start, i - start);
+    add(QStringView(chars + start, i - start));
     if (c == u'\r' && i + 1 < size && chars[i + 1] == u'\n') ++i;
-    m_lines.emplace_back();
-    m_rowCounts.push_back(0);
     start = i + 1;
   }
-  // The common entry has no line break: share its buffer instead of copying.
-  if (start == 0 && m_lines.back().isEmpty())
-    m_lines.back() = text;
-  else
-    m_lines.back() += QStringView(chars + start, size - start);
+  add(QStringView(chars + start, size - start));
 }
 
 QString LogWindow::toPlainText() const {
-  qsizetype total = static_cast<qsizetype>(m_lines.size()) - 1;
-  for (const QString& line : m_lines) total += line.size();
+  qsizetype total = m_lines.count() - 1;
+  for (int i = 0; i < m_lines.count(); ++i) total += m_lines.length(i);
   QString text;
   text.reserve(total);
-  for (std::size_t i = 0; i < m_lines.size(); ++i) {
+  for (int i = 0; i < m_lines.count(); ++i) {
     if (i > 0) text += u'\n';
-    text += m_lines[i];
+    text += m_lines.text(i);
   }
   asDocumentText(text);
   return text;
 }
 
 void LogWindow::setPlainText(const QString& text) {
-  m_lines.assign(1, QString());
+  m_lines.clear();
   m_rowCounts.assign(1, 0);
   m_anchor = m_cursor = Position();
   m_dragging = false;
@@ -126,7 +132,7 @@ void LogWindow::updateScrollRange() {
   if (m_rowsWidth != wrapWidth()) invalidateRows();
   // The last page: as many whole lines from the bottom as fit.
   const int available = textHeight();
-  int first = static_cast<int>(m_lines.size()) - 1;
+  int first = m_lines.count() - 1;
   int used = rowCount(first) * m_lineSpacing;
   while (first > 0) {
     const int height = rowCount(first - 1) * m_lineSpacing;
@@ -155,7 +161,7 @@ LogWindow::Start LogWindow::paintStart() {
   // Lay out from the bottom line upwards until the top edge is passed; the
   // topmost line may show only its lower rows.
   int y = viewport()->height() - kMargin;
-  int line = static_cast<int>(m_lines.size()) - 1;
+  int line = m_lines.count() - 1;
   for (;;) {
     y -= rowCount(line) * m_lineSpacing;
     if (y <= 0 || line == 0) break;
@@ -176,8 +182,8 @@ void LogWindow::paintEvent(QPaintEvent* event) {
   const Start start = paintStart();
   const Range selected = selection();
   int y = start.y;
-  for (int i = start.line; i < static_cast<int>(m_lines.size()) && y < bottom; ++i) {
-    const QString& line = m_lines[i];
+  for (int i = start.line; i < m_lines.count() && y < bottom; ++i) {
+    const QString line = m_lines.text(i);
     const bool inSelection = selected.from.line <= i && i <= selected.to.line && selected.from != selected.to;
     int from = 0;
     do {
@@ -195,7 +201,7 @@ void LogWindow::paintEvent(QPaintEvent* event) {
 }
 
 void LogWindow::paintRow(QPainter& painter, int lineIndex, int from, int to, int y, const Range& selected) {
-  const QString& line = m_lines[lineIndex];
+  const QString line = m_lines.text(lineIndex);
   const QString text(line.constData() + from, to - from);
   const int size = static_cast<int>(line.size());
   const int first = std::max(from, lineIndex == selected.from.line ? selected.from.column : 0);
@@ -258,7 +264,7 @@ int LogWindow::rowEnd(const QString& line, int start) {
 int LogWindow::rowCount(int lineIndex) {
   int& rows = m_rowCounts[lineIndex];
   if (rows > 0) return rows;
-  const QString& line = m_lines[lineIndex];
+  const QString line = m_lines.text(lineIndex);
   int from = 0;
   int count = 0;
   do {

@@ -38,6 +38,8 @@
 #include <compare>
 #include <vector>
 
+#include "ui/LogLines.h"
+
 class QMenu;
 class QPainter;
 
@@ -51,7 +53,7 @@ class LogWindow : public QAbstractScrollArea {
   QString toPlainText() const;
   void setPlainText(const QString& text);
   void clear();
-  int blockCount() const { return static_cast<int>(m_lines.size()); }
+  int blockCount() const { return m_lines.count(); }
   bool isReadOnly() const { return true; }
   // The log is never editable; accepted so the view can stand in for a text edit.
   void setReadOnly(bool) {}
@@ -130,7 +132,7 @@ class LogWindow : public QAbstractScrollArea {
   void endDrag();
   void dragScroll();
 
-  std::vector<QString> m_lines{QString()};
+  LogLines m_lines;
   // Rows each line wraps into at the current width and font; 0 = not known yet.
   std::vector<int> m_rowCounts{0};
   bool m_pinned = true;

@@ -95,7 +95,7 @@ void LogWindow::mousePressEvent(QMouseEvent* event) {
   m_afterDoubleClick = false;
   if (tripleClick) {
     const Position at = positionAt(point, true);
-    select({at.line, 0}, {at.line, static_cast<int>(m_lines[at.line].size())});
+    select({at.line, 0}, {at.line, m_lines.length(at.line)});
     return;
   }
   // The text holds still under the mouse until the button is released;
@@ -200,10 +200,10 @@ void LogWindow::hideEvent(QHideEvent* event) {
 }
 
 LogWindow::Position LogWindow::clamped(Position position) const {
-  const int last = static_cast<int>(m_lines.size()) - 1;
-  if (position.line > last) return {last, static_cast<int>(m_lines[last].size())};
+  const int last = m_lines.count() - 1;
+  if (position.line > last) return {last, m_lines.length(last)};
   if (position.line < 0) return {};
-  position.column = std::clamp(position.column, 0, static_cast<int>(m_lines[position.line].size()));
+  position.column = std::clamp(position.column, 0, m_lines.length(position.line));
   return position;
 }
 
@@ -222,7 +222,7 @@ QString LogWindow::selectedText() const {
   const Range range = selection();
   QString text;
   for (int i = range.from.line; i <= range.to.line; ++i) {
-    const QString& line = m_lines[i];
+    const QString line = m_lines.text(i);
     const int from = i == range.from.line ? range.from.column : 0;
     const int to = i == range.to.line ? range.to.column : static_cast<int>(line.size());
     if (i > range.from.line) text += u'\n';
@@ -233,8 +233,8 @@ QString LogWindow::selectedText() const {
 }
 
 void LogWindow::selectAll() {
-  const int last = static_cast<int>(m_lines.size()) - 1;
-  select({0, 0}, {last, static_cast<int>(m_lines[last].size())});
+  const int last = m_lines.count() - 1;
+  select({0, 0}, {last, m_lines.length(last)});
 }
 
 void LogWindow::copy() const {
@@ -253,12 +253,12 @@ LogWindow::Position LogWindow::positionAt(QPoint point, bool onCharacter) {
   // Above or below the view counts as its top or bottom row, so only the
   // rows on screen are ever walked.
   const int y = std::clamp(point.y(), 0, std::max(0, viewport()->height() - 1));
-  const int last = static_cast<int>(m_lines.size()) - 1;
+  const int last = m_lines.count() - 1;
   const Start start = paintStart();
   if (y < start.y) return {start.line, 0};
   int top = start.y;
   for (int i = start.line; i <= last; ++i) {
-    const QString& line = m_lines[i];
+    const QString line = m_lines.text(i);
     int from = 0;
     do {
       const int to = rowEnd(line, from);
@@ -273,12 +273,12 @@ LogWindow::Position LogWindow::positionAt(QPoint point, bool onCharacter) {
       from = to;
     } while (from < line.size());
   }
-  return {last, static_cast<int>(m_lines[last].size())};
+  return {last, m_lines.length(last)};
 }
 
 void LogWindow::selectWordAt(QPoint point) {
   const Position at = positionAt(point, true);
-  const QString& line = m_lines[at.line];
+  const QString line = m_lines.text(at.line);
   const int size = static_cast<int>(line.size());
   if (size == 0) {
     select(at, at);

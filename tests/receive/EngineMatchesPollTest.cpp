@@ -97,7 +97,7 @@ EngineRun runEngine(const Script& s) {
     ++run.wakes;
     const PacketAssembler::WakeInput in{!closedAt(s, ms), s.idleTimeoutMs, s.ascii};
     const PacketAssembler::Wake w = rx.wake(
-        port, in, [&] { return weekClock(s, ms); },
+        port, in, [&] { return weekClock(s, ms) * 1000LL; },
         [&](bool gapPassed) {
           run.handOvers.push_back({ms, std::string(rx.pending()), gapPassed});
           rx.clear();

@@ -61,6 +61,28 @@ TEST_F(LogFileTest, FailuresCarryTheNameAndTheSystemText) {
   EXPECT_EQ(files.files[name], "kept\r\n") << "what was written before stays";
 }
 
+TEST_F(LogFileTest, ABurstOfEntriesWaitsForTheFlushAndGoesOutWhole) {
+  ASSERT_TRUE(log.create(name).ok);
+  log.add("01 02");
+  log.add("OK\r");
+  log.add("");
+  EXPECT_EQ(files.files[name], "") << "nothing reaches the file before the flush";
+  ASSERT_TRUE(log.flush().ok);
+  EXPECT_EQ(files.files[name], "01 02\r\nOK\r\r\n\r\n");
+  ASSERT_TRUE(log.flush().ok) << "nothing waiting, nothing written";
+  EXPECT_EQ(files.files[name], "01 02\r\nOK\r\r\n\r\n");
+
+  // A burst the disk refuses is dropped with the error, not written again
+  // in front of the next one.
+  log.add("refused");
+  files.fail(Step::Append, ENOSPC);
+  EXPECT_FALSE(log.flush().ok);
+  files.clearFailures();
+  log.add("next");
+  ASSERT_TRUE(log.flush().ok);
+  EXPECT_EQ(files.files[name], "01 02\r\nOK\r\r\n\r\nnext\r\n");
+}
+
 TEST_F(LogFileTest, WriteWithoutAFileFails) {
   EXPECT_FALSE(log.writeLine("OK").ok);
   EXPECT_FALSE(log.writeLine("OK").error.empty());

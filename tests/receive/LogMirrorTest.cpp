@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "receive/LogFileController.h"
 #include "receive/ReceiveController.h"
@@ -56,6 +57,27 @@ class LogMirrorTest : public TerminalHarness {
     EXPECT_EQ(form().STLog->text(), status);
   }
 };
+
+TEST_F(LogMirrorTest, ABurstReachesTheFileAndTheWindowWholeBeforeTheStepThatActsOnIt) {
+  form().StartLog->click();
+  std::vector<size_t> fileAtStep;
+  std::vector<int> linesAtStep;
+  QObject::connect(&terminal->receive(), &ReceiveController::packetRendered, [&] {
+    fileAtStep.push_back(readFile(dir.file(kName)).size());
+    linesAtStep.push_back(form().MainWindow->blockCount());
+  });
+  // Three packets cut from what one wake reads: the first two while more
+  // bytes still wait, the last with the line quiet.
+  port.incoming += std::string(2048, 'a') + std::string(2048, 'b') + std::string(1600, 'c');
+  tickAfter(1);
+  const size_t whole = 2050 + 2050 + 1602;
+  EXPECT_EQ(fileAtStep, (std::vector<size_t>{0, 0, whole})) << "written once, before the last step";
+  EXPECT_EQ(linesAtStep.back(), 3);
+  EXPECT_EQ(readFile(dir.file(kName)), std::string(2048, 'a') + "\r\n" + std::string(2048, 'b') + "\r\n" +
+                                           std::string(1600, 'c') + "\r\n");
+  EXPECT_EQ(form().MainWindow->toPlainText(),
+            QString(2048, 'a') + '\n' + QString(2048, 'b') + '\n' + QString(1600, 'c'));
+}
 
 TEST_F(LogMirrorTest, StartPauseAndResumeUseOneFileNamedAfterTheFirstStart) {
   expectState("Start Log", QStringLiteral("Запись в файл не ведётся"));

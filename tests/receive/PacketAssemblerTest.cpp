@@ -29,7 +29,8 @@ struct PacketAssemblerTest : ::testing::Test {
   PacketAssembler::Wake wakeAt(int nowMs, const PacketAssembler::HandOver& handOver) {
     now = nowMs;
     return rx.wake(
-        port, in, [this] { return now; }, handOver, [this](int) { queueSeenAtRead = rx.RxQueueCount(); });
+        port, in, [this] { return now * 1000LL; }, handOver,
+        [this](int) { queueSeenAtRead = rx.RxQueueCount(); });
   }
 
   int tickAt(int nowMs) {
@@ -261,13 +262,13 @@ TEST_F(PacketAssemblerTest, LongStreamYieldsAfterTheSliceAndLosesNothing) {
   int wakes = 0;
   while (!port.incoming.empty() && wakes < 100) {
     const PacketAssembler::Wake w = rx.wake(
-        port, in, [&] { return clock++; }, handOver);
+        port, in, [&] { return 1000LL * clock++; }, handOver);
     ++wakes;
     EXPECT_LE(w.bytesRead, (PacketAssembler::kSliceMs + 1) * PacketAssembler::kBufferSize);
   }
   EXPECT_GT(wakes, 1);
   rx.wake(
-      port, in, [&] { return clock += 100; }, handOver);
+      port, in, [&] { return 1000LL * (clock += 100); }, handOver);
   std::string joined;
   for (const std::string& p : packets) {
     if (&p != &packets.back()) {
@@ -276,6 +277,33 @@ TEST_F(PacketAssemblerTest, LongStreamYieldsAfterTheSliceAndLosesNothing) {
     joined += p;
   }
   EXPECT_EQ(joined, stream);
+}
+
+TEST_F(PacketAssemblerTest, GapIsTimedFinerThanTheMillisecond) {
+  // Each reading of the clock finds 300 us gone: with a separation time of
+  // 0 the first step that finds the line quiet ends the packet, in the same
+  // wake; with 1 ms the quiet must last longer than 1000 us.
+  struct Case {
+    int idleTimeoutMs;
+    size_t packetsInTheWake;
+    int nextWakeMs;
+  } cases[] = {{0, 1, -1}, {1, 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.idleTimeoutMs);
+    packets.clear();
+    in.idleTimeoutMs = c.idleTimeoutMs;
+    long long us = 5'000'000;
+    port.incoming = "PING";
+    const PacketAssembler::Wake w = rx.wake(
+        port, in, [&] { return us += 300; },
+        [this](bool) {
+          packets.emplace_back(rx.pending());
+          rx.clear();
+        });
+    EXPECT_EQ(packets.size(), c.packetsInTheWake);
+    EXPECT_EQ(w.nextWakeMs, c.nextWakeMs);
+    rx.clear();
+  }
 }
 
 // A driver that reports waiting bytes but whose reads fail.
@@ -292,7 +320,7 @@ TEST(PacketAssemblerFailedRead, AddsNoBytesButKeepsThePacketOpen) {
   int handOvers = 0;
   const PacketAssembler::WakeInput in{true, 10, true};
   EXPECT_EQ(rx.wake(
-                  port, in, [] { return 1000; }, [&](bool) { ++handOvers; })
+                  port, in, [] { return 1000 * 1000LL; }, [&](bool) { ++handOvers; })
                 .bytesRead,
             0);
   EXPECT_EQ(rx.RxLength(), 0u);

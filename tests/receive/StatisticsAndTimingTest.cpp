@@ -19,6 +19,9 @@ TEST(WeekClockMs, CountsFromMondayMidnight) {
       {{2024, 3, 10, 23, 59, 59, 999, 7}, 604799999},
   };
   for (const Case& c : cases) EXPECT_EQ(WeekClockMs(c.t), c.expected) << c.t.weekday << " " << c.t.hour;
+  LocalTime last = cases[3].t;
+  last.microsecond = 999;
+  EXPECT_EQ(WeekClockUs(last), 604799999999LL);
 }
 
 std::vector<int> walk(int from, bool up, int clicks) {

@@ -152,10 +152,10 @@ TEST_F(SendModesTest, PeriodicModeSendsTheConsoleLineByTheClock) {
 
   periodTickAfter(0);
   EXPECT_EQ(port.written, line) << "the first tick sends at once";
-  periodTickAfter(1000);
-  EXPECT_EQ(port.written, line) << "exactly the period is not yet more than it";
+  periodTickAfter(999);
+  EXPECT_EQ(port.written, line) << "the period has not yet passed";
   periodTickAfter(1);
-  EXPECT_EQ(port.written, line + line);
+  EXPECT_EQ(port.written, line + line) << "one period after the first send";
   form().MainStrCmd->setText("");
   periodTickAfter(2000);
   EXPECT_EQ(port.written, line + line) << "an empty line sends nothing";

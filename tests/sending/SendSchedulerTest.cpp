@@ -107,7 +107,7 @@ LocalTime at(int hour, int minute, int second, int ms) {
 
 class PeriodTickTest : public ::testing::TestWithParam<RunCase> {};
 
-TEST_P(PeriodTickTest, SendsWhenMoreThanThePeriodHasPassed) {
+TEST_P(PeriodTickTest, SendsOnceThePeriodHasPassed) {
   const RunCase& run = GetParam();
   FakeClock clock;
   clock.time = run.start;
@@ -127,15 +127,34 @@ constexpr bool kOpen = true, kClosed = false, kIdle = true, kBusy = false, kSend
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, PeriodTickTest,
-    ::testing::Values(RunCase{"FirstTickSendsAtOnceThenStrictlyAfterThePeriod",
+    ::testing::Values(RunCase{"FirstTickSendsAtOnceThenOnceThePeriodHasPassed",
                               at(12, 0, 0, 0),
                               SendMode::Period,
                               {{0, "1000", kOpen, kIdle, kSend},
                                {999, "1000", kOpen, kIdle, kNone},
-                               {1, "1000", kOpen, kIdle, kNone},
                                {1, "1000", kOpen, kIdle, kSend},
-                               {1000, "1000", kOpen, kIdle, kNone},
-                               {5, "1000", kOpen, kIdle, kSend}}},
+                               {999, "1000", kOpen, kIdle, kNone},
+                               {6, "1000", kOpen, kIdle, kSend}}},
+                      // Ticks a little late each time: every send is still
+                      // due a whole period after the one before was due.
+                      RunCase{"LateTicksDoNotPushLaterSendsBack",
+                              at(12, 0, 0, 0),
+                              SendMode::Period,
+                              {{0, "10", kOpen, kIdle, kSend},    // due 0
+                               {11, "10", kOpen, kIdle, kSend},   // 11, due 10
+                               {8, "10", kOpen, kIdle, kNone},    // 19
+                               {1, "10", kOpen, kIdle, kSend},    // 20, due 20
+                               {10, "10", kOpen, kIdle, kSend},   // 30
+                               {9, "10", kOpen, kIdle, kNone},    // 39
+                               {2, "10", kOpen, kIdle, kSend},    // 41, due 40
+                               {9, "10", kOpen, kIdle, kSend}}},  // 50
+                      RunCase{"ATickAWholePeriodLateStartsAfreshInsteadOfCatchingUp",
+                              at(12, 0, 0, 0),
+                              SendMode::Period,
+                              {{0, "10", kOpen, kIdle, kSend},
+                               {35, "10", kOpen, kIdle, kSend},  // 35: one send, not three
+                               {1, "10", kOpen, kIdle, kNone},
+                               {9, "10", kOpen, kIdle, kSend}}},  // 45
                       RunCase{"PeriodZeroSendsWheneverTheClockHasMoved",
                               at(8, 0, 0, 0),
                               SendMode::Period,
@@ -148,21 +167,21 @@ INSTANTIATE_TEST_SUITE_P(
                               at(10, 0, 0, 0),
                               SendMode::Period,
                               {{0, "99999", kOpen, kIdle, kSend},
-                               {99999, "99999", kOpen, kIdle, kNone},
+                               {99998, "99999", kOpen, kIdle, kNone},
                                {1, "99999", kOpen, kIdle, kSend}}},
                       RunCase{"StartWithinTheFirstPeriodAfterMidnightWaits",
                               at(0, 0, 0, 400),
                               SendMode::Period,
                               {{0, "1000", kOpen, kIdle, kNone},
-                               {600, "1000", kOpen, kIdle, kNone},
+                               {599, "1000", kOpen, kIdle, kNone},
                                {1, "1000", kOpen, kIdle, kSend}}},
                       RunCase{"PassingMidnightCountsAfreshFromTheNewReading",
                               at(23, 59, 59, 500),
                               SendMode::Period,
                               {{0, "1000", kOpen, kIdle, kSend},
-                               {700, "1000", kOpen, kIdle, kNone},   // 00:00:00.200: the count restarts here
-                               {1000, "1000", kOpen, kIdle, kNone},  // 1000 after the restart, not more
-                               {1, "1000", kOpen, kIdle, kSend}}},
+                               {700, "1000", kOpen, kIdle, kNone},  // 00:00:00.200: the count restarts here
+                               {999, "1000", kOpen, kIdle, kNone},
+                               {1, "1000", kOpen, kIdle, kSend}}},  // 1000 after the restart
                       RunCase{"AClosedPortSendsNothingAndTheFirstOpenTickCatchesUp",
                               at(9, 0, 0, 0),
                               SendMode::Period,
@@ -396,8 +415,8 @@ TEST(SendSchedulerTest, PeriodZeroAndTheLargestPeriodWalkTheFile) {
   EXPECT_EQ(scheduler.periodTick(500, "0", true, true, false), send("A"));
   EXPECT_EQ(scheduler.periodTick(500, "0", true, true, false), kNothing) << "the clock has not moved";
   EXPECT_EQ(scheduler.periodTick(501, "0", true, true, false), send("B"));
-  EXPECT_EQ(scheduler.periodTick(501 + 99999, "99999", true, true, false), kNothing);
-  EXPECT_EQ(scheduler.periodTick(501 + 100000, "99999", true, true, false), send("C"));
+  EXPECT_EQ(scheduler.periodTick(501 + 99998, "99999", true, true, false), kNothing);
+  EXPECT_EQ(scheduler.periodTick(501 + 99999, "99999", true, true, false), send("C"));
 }
 
 TEST(SendSchedulerTest, AFileReplacedOrClosedWhileItRuns) {

@@ -15,6 +15,13 @@
 //   stream N text|binary  -> "streamed N" once all N bytes are written
 //                            ("stream aborted K" on unplug or a new stream)
 //   count                 -> "received N"
+//   lines                 -> "lines N t1 .. tN": when each line received since
+//                            the last "lines" ended, in microseconds of a
+//                            monotonic clock (for the period of a sender)
+//   turnarounds           -> "turnarounds N d1 .. dN": in answer mode, from the
+//                            last byte of each answer written to the first
+//                            byte received after it, in microseconds, since
+//                            the last "turnarounds"
 //   termios               -> "termios <baud> <databits> <stopbits>"
 //   unplug                -> "unplugged"      (master closed, link removed)
 //   plug                  -> "plugged <path>" (a new pty, link re-pointed)
@@ -27,9 +34,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "PtyEnd.h"
 #include "StreamPattern.h"
@@ -47,6 +56,25 @@ enum class Mode { Echo, Answer, Silent };
 // way a real device with a full buffer would hold its input.
 constexpr size_t kMaxPendingEcho = 65536;
 constexpr size_t kStreamChunk = 16384;
+
+long long nowUs() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// "NAME N v1 .. vN", and the values are forgotten.
+std::string listed(const char* name, std::vector<long long>& values) {
+  std::string line = name;
+  line += ' ';
+  line += std::to_string(values.size());
+  for (long long v : values) {
+    line += ' ';
+    line += std::to_string(v);
+  }
+  values.clear();
+  return line;
+}
 
 void say(const std::string& line) {
   std::fputs((line + "\n").c_str(), stdout);
@@ -88,6 +116,9 @@ class DeviceEmulator {
   long m_received = 0;
   bool m_lastWasCr = false;
   std::string m_echo;
+  std::vector<long long> m_lineEnds;     // monotonic us
+  std::vector<long long> m_turnarounds;  // us
+  long long m_answerWrittenAt = -1;      // the last answer's last byte, not yet answered
   Stream m_stream;
   std::string m_stdinBuffer;
   bool m_stdinOpen = true;
@@ -119,6 +150,10 @@ bool DeviceEmulator::command(const std::string& line) {
     }
   } else if (line == "count") {
     say("received " + std::to_string(m_received));
+  } else if (line == "lines") {
+    say(listed("lines", m_lineEnds));
+  } else if (line == "turnarounds") {
+    say(listed("turnarounds", m_turnarounds));
   } else if (line == "termios") {
     say(m_pty.plugged() ? "termios " + m_pty.lineSettings() : std::string("error unplugged"));
   } else if (line == "unplug") {
@@ -161,16 +196,21 @@ void DeviceEmulator::abortStream() {
 }
 
 void DeviceEmulator::received(const char* data, size_t n) {
+  const long long at = nowUs();
   m_received += static_cast<long>(n);
-  if (m_mode == Mode::Echo) {
-    m_echo.append(data, n);
-  } else if (m_mode == Mode::Answer) {
-    for (size_t i = 0; i < n; ++i) {
-      const bool cr = data[i] == '\r';
-      // CR LF is one line end, not two.
-      if (cr || (data[i] == '\n' && !m_lastWasCr)) m_echo += m_answer + "\r\n";
-      m_lastWasCr = cr;
+  if (m_answerWrittenAt >= 0 && n > 0) {
+    m_turnarounds.push_back(at - m_answerWrittenAt);
+    m_answerWrittenAt = -1;
+  }
+  if (m_mode == Mode::Echo) m_echo.append(data, n);
+  for (size_t i = 0; i < n; ++i) {
+    const bool cr = data[i] == '\r';
+    // CR LF is one line end, not two.
+    if (cr || (data[i] == '\n' && !m_lastWasCr)) {
+      m_lineEnds.push_back(at);
+      if (m_mode == Mode::Answer) m_echo += m_answer + "\r\n";
     }
+    m_lastWasCr = cr;
   }
 }
 
@@ -180,6 +220,7 @@ void DeviceEmulator::writePending() {
   if (!m_echo.empty()) {
     ssize_t n = m_pty.write(m_echo.data(), m_echo.size());
     if (n > 0) m_echo.erase(0, static_cast<size_t>(n));
+    if (m_echo.empty() && m_mode == Mode::Answer) m_answerWrittenAt = nowUs();
     return;
   }
   if (!m_stream.active) return;
