@@ -9,7 +9,6 @@
 
 #include "assist/HoverHelpController.h"
 #include "platform/Clock.h"
-#include "platform/MemoryRelease.h"
 #include "ui/LogWindow.h"
 #include "ui/TForm1.h"
 
@@ -27,10 +26,7 @@ void HousekeepingController::CustomFunctionsTimer() {
   if (m_form.FastOldCmd->width() != m_form.MainStrCmd->width())
     m_form.FastOldCmd->resize(m_form.MainStrCmd->width(), m_form.FastOldCmd->height());
 
-  if (m_form.MainWindow->blockCount() > kMaxLogLines) {
-    m_form.MainWindow->clear();
-    releaseFreedMemory();
-  }
+  if (m_form.MainWindow->blockCount() > kMaxLogLines) m_form.MainWindow->clear();
 
   // Only a changed text is set: the label would otherwise repaint every tick.
   const LocalTime now = m_clock.now();
