@@ -35,8 +35,10 @@ class PosixSerialPortTest : public ::testing::Test {
   // Hands the pty as much of `data` from `from` on as it takes; returns
   // where it stopped. The pty
   // moves what it took on to the reading side a moment later, which makes
-  // room again, so it is full only once a pause has made no more room.
-  int fill(const std::string& data = std::string(64 * 1024, 'f'), int from = 0) {
+  // room again, so it is full only once a pause has made no more room. The
+  // default is far more than any pty holds, so the pty ends full even when
+  // a slow run lets it pass its buffers on while being filled.
+  int fill(const std::string& data = std::string(1024 * 1024, 'f'), int from = 0) {
     int total = from;
     const int size = static_cast<int>(data.size());
     for (int n; total < size && (n = port.writeSome(data.data() + total, size - total)) >= 0;) {
@@ -239,6 +241,7 @@ TEST_F(PosixSerialPortWatchTest, TheWriterIsWokenWhenTheDeviceReadsAndNoMoreOnce
   ASSERT_TRUE(port.configure({115200, 8, 0}));
   const int filled = fill();
   ASSERT_GT(filled, 0);
+  ASSERT_LT(filled, 1024 * 1024) << "the pty filled up";
   int wakes = 0;
   port.watchWritable([&] { ++wakes; });
   runUntil([] { return false; }, 50);
