@@ -74,26 +74,10 @@ struct HostileCase {
   const char* closeError;
 };
 
-// Settings a user would have: 9600 8N1, ASCII, manual sending, list 1.
-std::string settingsFile() {
-  using namespace configterminal;
-  std::string f = zeros();
-  put8(f, 6, 3);
-  put8(f, 7, 3);
-  put32(f, 268, 8);
-  put32(f, 272, 0x00FFFFFF);
-  put8(f, 281, 1);
-  put8(f, 282, 1);
-  put32(f, 284, 1000);
-  put8(f, 791, 1);
-  put32(f, 792, 1);
-  return f;
-}
-
 void soundFiles() {
   writeFile("CmdConfig", cmdconfig::soundFile());
   writeFile("OldCmd", historyFile());
-  writeFile("ConfigTerminal", settingsFile());
+  writeFile("ConfigTerminal", configterminal::soundFile());
 }
 void noFiles() {}
 

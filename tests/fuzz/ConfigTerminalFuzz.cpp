@@ -17,20 +17,15 @@
 
 std::vector<std::string> fuzzSeeds() {
   using namespace configterminal;
-  std::string sound = zeros();
-  put8(sound, 6, 3);
-  put8(sound, 7, 3);
+  // A sound file with every kind of field in use.
+  std::string sound = soundFile();
   putText(sound, 0, "USB0");
   putText(sound, 16, "ERR");
-  put32(sound, 268, 12);
-  put32(sound, 272, 0x00FFFFFF);
   put32(sound, 276, 0xFF000008);
   put8(sound, 281, 2);
   put8(sound, 282, 4);
-  put32(sound, 284, 250);
   putText(sound, 289, "41 54 ");
   putText(sound, 540, "0D 0A");
-  put8(sound, 791, 1);
   put32(sound, 792, 37);
   std::string com12 = sound;
   putText(com12, 0, "COM12");

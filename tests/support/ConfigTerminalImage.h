@@ -36,4 +36,20 @@ inline std::string getText(const std::string& file, std::size_t at) {
   return file.substr(at + 1, static_cast<unsigned char>(file[at]));
 }
 
+// Settings a user would have: 9600 8N1, font 8, black on white, ASCII,
+// manual sending, period 1000 ms, the buttons showing names, list 1.
+inline std::string soundFile() {
+  std::string f = zeros();
+  put8(f, 6, 3);
+  put8(f, 7, 3);
+  put32(f, 268, 8);
+  put32(f, 272, 0x00FFFFFF);
+  put8(f, 281, 1);
+  put8(f, 282, 1);
+  put32(f, 284, 1000);
+  put8(f, 791, 1);
+  put32(f, 792, 1);
+  return f;
+}
+
 }  // namespace configterminal
