@@ -199,8 +199,8 @@ int connectedMode(int seconds) {
   p.resetTicks();
   CpuWindow w;
   runFor(seconds * 1000);
-  std::printf("cpu_percent: %.3f\nticks_per_second: %.1f\n", w.percentOfCore(),
-              p.ticks() / (w.wall.elapsed() / 1000.0));
+  std::printf("cpu_percent: %.3f\nticks_per_second: %.1f\nrss_kb: %ld\n", w.percentOfCore(),
+              p.ticks() / (w.wall.elapsed() / 1000.0), residentKb());
   return 0;
 }
 
@@ -442,7 +442,7 @@ int appendMode(int lines, bool selected) {
   TForm1& f = p.terminal.form();
   LogView& log = p.terminal.logView();
   // The housekeeping clear would empty a log past 10000 lines mid-measurement.
-  f.CustomFunctions->stop();
+  QObject::disconnect(f.MainWindow, &LogWindow::linesAdded, nullptr, nullptr);
   const std::string entry = StreamPattern::make(StreamPattern::Kind::Text, 62);
   while (f.MainWindow->blockCount() < lines) log.append(entry);
   QWidget* view = f.MainWindow->viewport();

@@ -73,11 +73,11 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   wire();
   m_dataFiles = dataFileTable();
 
-  // The timers run from the moment the main window exists, so their handlers
-  // may already tick inside a message box shown during start-up.
+  // The receive timer runs and the housekeeping keeps things in step from
+  // the moment the main window exists, so their handlers may already run
+  // inside a message box shown during start-up.
   f.RxTimer->start();
-  f.CustomFunctions->start();
-  f.CheckConnect->start();
+  m_housekeeping->start();
 
   FormCreate();
 

@@ -22,11 +22,15 @@ void DwellTimer::arm(size_t slot) {
   m_slots[slot].state = State::Armed;
 }
 
+bool DwellTimer::busy() const {
+  for (const Slot& slot : m_slots)
+    if (slot.state != State::Idle) return true;
+  return false;
+}
+
 DwellTimer::Fired DwellTimer::tick() {
   Fired fired;
-  bool busy = false;
-  for (const Slot& slot : m_slots) busy = busy || slot.state != State::Idle;
-  if (!busy) return fired;
+  if (!busy()) return fired;
 
   const int nowMs = WeekClockMs(m_clock.now());
   // The pointer is read only when a countdown starts or ends.

@@ -37,6 +37,8 @@ class DwellTimer {
   Fired tick();
 
   bool idle(size_t slot) const { return m_slots[slot].state == State::Idle; }
+  // Some slot is armed or counting.
+  bool busy() const;
 
  private:
   enum class State { Idle, Armed, Counting };

@@ -61,6 +61,7 @@ bool HoverHelpController::eventFilter(QObject* watched, QEvent* event) {
     if (topic != m_topicControls.end()) {
       m_macroHelp.ClearHelp();
       m_dwell.arm(static_cast<size_t>(topic - m_topicControls.begin()));
+      emit countdownStarted();
     } else if (holds(m_blankingControls, watched)) {
       m_macroHelp.ClearHelp();
     }

@@ -10,7 +10,8 @@
 // alone.
 //
 // The countdown is a DwellTimer; the housekeeping tick runs DwellStep()
-// every 10 ms. Terminal writes the introduction (OutHelpHelp) at start-up.
+// every 10 ms while one is counting (countdownStarted starts the tick). Terminal writes the introduction
+// (OutHelpHelp) at start-up.
 
 #include <QObject>
 #include <array>
@@ -25,6 +26,7 @@ class QWidget;
 class TForm1;
 
 class HoverHelpController : public QObject {
+  Q_OBJECT
  public:
   HoverHelpController(TForm1& form, MacroHelpController& macroHelp, const PointerPosition& pointer,
                       const Clock& clock);
@@ -35,6 +37,12 @@ class HoverHelpController : public QObject {
   // The dwell step of the housekeeping tick: shows the topics whose
   // countdown ended with the pointer at rest, in the order of the topics.
   void DwellStep();
+  // A countdown is running: DwellStep has work to do.
+  bool counting() const { return m_dwell.busy(); }
+
+ signals:
+  // The pointer moved over a control with a topic.
+  void countdownStarted();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -51,6 +51,7 @@ void LogWindow::appendPlainText(const QString& text) {
   }
   insertText(text);
   contentChanged();
+  emit linesAdded();
 }
 
 void LogWindow::insertText(const QString& text) {

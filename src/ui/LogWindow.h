@@ -27,7 +27,8 @@
 // Storage, layout and painting are in LogWindow.cpp, keys, mouse and
 // selection in LogWindowInput.cpp.
 // Created by TForm1 as MainWindow; the log view appends, clears and copies it
-// into the pause view; the housekeeping tick trims it by blockCount.
+// into the pause view; the housekeeping empties it by blockCount after
+// linesAdded.
 
 #include <QAbstractScrollArea>
 #include <QHash>
@@ -72,6 +73,8 @@ class LogWindow : public QAbstractScrollArea {
   static constexpr int kRepaintIntervalMs = 25;
 
  signals:
+  // After every append.
+  void linesAdded();
   // After a double-click has selected the word under the mouse.
   void mouseDoubleClicked();
 

@@ -1,8 +1,9 @@
-// The housekeeping tick in the real window: the clock label, the period
-// timer kept running for a cyclic run from a file, and the history
-// drop-down following the console line's width.
+// The housekeeping in the real window: the clock label, the period timer
+// kept running for a cyclic run from a file, and the history drop-down
+// following the console line's width, by the tick and by the changes alone.
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +13,7 @@
 #include "assist/HousekeepingController.h"
 #include "support/EventPump.h"
 #include "support/TerminalHarness.h"
+#include "ui/LogWindow.h"
 
 namespace {
 
@@ -49,6 +51,41 @@ TEST_F(HousekeepingTest, TheHistoryDropDownIsAsWideAsTheConsoleLineAfterAResize)
   ASSERT_TRUE(runEventsUntil([&] { return form().MainStrCmd->width() == 641 + 120; }));
   terminal->housekeeping().CustomFunctionsTimer();
   EXPECT_EQ(form().FastOldCmd->width(), form().MainStrCmd->width());
+}
+
+// An idle window has no housekeeping tick: each duty is done when what it
+// depends on changes.
+TEST_F(HousekeepingTest, EveryDutyFollowsItsChangeWithoutATick) {
+  start();
+  form().show();
+  ASSERT_FALSE(form().CustomFunctions->isActive());
+
+  form().AutoConnect->setChecked(true);
+  EXPECT_TRUE(form().CheckConnect->isActive());
+  form().AutoConnect->setChecked(false);
+  EXPECT_FALSE(form().CheckConnect->isActive());
+
+  form().RBPeriod->setChecked(true);
+  form().TimerPeriod->stop();  // a run has ended
+  form().CiklSend->setChecked(true);
+  EXPECT_TRUE(form().TimerPeriod->isActive());
+
+  form().resize(TForm1::kClientWidth + 90, TForm1::kClientHeight);
+  EXPECT_TRUE(runEventsUntil([&] {
+    return form().MainStrCmd->width() == 641 + 90 && form().FastOldCmd->width() == form().MainStrCmd->width();
+  }));
+
+  for (int i = 0; i < HousekeepingController::kMaxLogLines; ++i) form().MainWindow->appendPlainText("x");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form().MainWindow->blockCount(), HousekeepingController::kMaxLogLines) << "10000 lines stay";
+  form().MainWindow->appendPlainText("y");
+  EXPECT_TRUE(runEventsUntil([&] { return form().MainWindow->blockCount() == 1; })) << "the 10001st empties";
+
+  // The clock label changes with the second, a millisecond after it.
+  clock.time = LocalTime{2024, 3, 5, 23, 59, 58, 995, 2};
+  EXPECT_TRUE(runEventsUntil([&] { return form().TextTime->text() == "23:59:58"; }, 2000));
+  clock.time = LocalTime{2024, 3, 5, 23, 59, 59, 996, 2};
+  EXPECT_TRUE(runEventsUntil([&] { return form().TextTime->text() == "23:59:59"; }, 2000));
 }
 
 }  // namespace

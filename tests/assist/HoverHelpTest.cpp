@@ -292,6 +292,16 @@ TEST_F(HoverHelpTest, RestingOnEachControlShowsItsTopic) {
   }
 }
 
+TEST_F(HoverHelpTest, TheHousekeepingTickRunsOnlyWhileACountdownDoes) {
+  start();
+  EXPECT_FALSE(form().CustomFunctions->isActive()) << "an idle window sleeps";
+  moveOver(form().BTConnect, {40, 40});
+  EXPECT_TRUE(form().CustomFunctions->isActive());
+  rest();
+  EXPECT_EQ(helpLines()[0], "Создание соединения");
+  EXPECT_FALSE(form().CustomFunctions->isActive()) << "stopped once the countdown ended";
+}
+
 TEST_F(HoverHelpTest, APointerThatMovedOnShowsNothingAndTheMainButtonsBlankTheLines) {
   start();
   moveOver(form().RBPeriod, {500, 420});

@@ -327,9 +327,9 @@ TEST_F(CommandFileViewTest, AConnectionWithSendAsReconnStartsALoadedFile) {
 TEST_F(CommandFileViewTest, LargeOddAndUnreadableFiles) {
   start();
   std::string numbered600;
-  for (int i = 1; i <= 600; ++i) numbered600 += "N" + std::to_string(i) + "\r\n";
+  for (int i = 1; i <= 600; ++i) numbered600.append("N").append(std::to_string(i)).append("\r\n");
   std::string numbered499;
-  for (int i = 1; i <= 499; ++i) numbered499 += "N" + std::to_string(i) + "\n";
+  for (int i = 1; i <= 499; ++i) numbered499.append("N").append(std::to_string(i)).append("\n");
   std::filesystem::create_directory(dir.file("folder"));
   ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
 
