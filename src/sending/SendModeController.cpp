@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/BusyGuard.h"
 #include "platform/Clock.h"
@@ -42,13 +43,18 @@ SendModeController::SendModeController(TForm1& form, ConsoleController& console,
   onSelect(form.RBPeriod, &SendModeController::RBPeriodClick);
   connect(form.SendStart, &QPushButton::clicked, this, &SendModeController::SendStartClick);
   connect(form.TimerPeriod, &QTimer::timeout, this, &SendModeController::TimerPeriodTimer);
+  // A new period counts from the next millisecond, not from a wake planned
+  // for the old one.
+  connect(form.PeriodTX, &QLineEdit::textChanged, this, [this] {
+    if (m_form.TimerPeriod->isActive()) m_form.TimerPeriod->start(1);
+  });
 }
 
 void SendModeController::select(SendMode mode) {
   const ModeEffects effects = m_scheduler.selectMode(mode);
   m_form.SendStart->setEnabled(effects.sendStartEnabled);
   m_form.CiklSend->setEnabled(effects.ciklSendEnabled);
-  if (effects.startTimer) m_form.TimerPeriod->start();
+  if (effects.startTimer) m_form.TimerPeriod->start(1);
 }
 
 void SendModeController::StartSendCommands() {
@@ -59,6 +65,21 @@ void SendModeController::TimerPeriodTimer() {
   const int t = SendScheduler::periodClockMs(m_clock.now());
   carryOut(m_scheduler.periodTick(t, Cp1251::fromUnicode(m_form.PeriodTX->text()), m_link.PortOpen(),
                                   m_writer.idle(), m_form.CiklSend->isChecked()));
+  armPeriodTimer(t);
+}
+
+void SendModeController::armPeriodTimer(int t) {
+  // The timer wakes when the next send is due rather than every
+  // millisecond, and every kPeriodIdleMs at most: in another mode, without a
+  // period or with the port closed it only looks again then. While a send
+  // is due but earlier output is still going out it looks every millisecond.
+  QTimer* timer = m_form.TimerPeriod;
+  if (!timer->isActive()) return;
+  const std::optional<int> wait =
+      m_link.PortOpen() ? m_scheduler.periodWaitMs(t, Cp1251::fromUnicode(m_form.PeriodTX->text()))
+                        : std::nullopt;
+  const int interval = std::clamp(wait.value_or(kPeriodIdleMs), 1, kPeriodIdleMs);
+  if (timer->interval() != interval) timer->setInterval(interval);
 }
 
 void SendModeController::SendAfterAnswer() {
@@ -85,7 +106,7 @@ void SendModeController::carryOut(const SendScheduler::Step& step) {
       m_transmit.SendPortData(step.command);
       return;
     case Action::StartTimer:
-      m_form.TimerPeriod->start();
+      m_form.TimerPeriod->start(1);
       return;
     case Action::AllSent:
       allSent();
@@ -93,6 +114,7 @@ void SendModeController::carryOut(const SendScheduler::Step& step) {
     case Action::StopTimerAllSent:
       // Stopped before the notice, so no tick runs inside it.
       m_form.TimerPeriod->stop();
+      m_form.TimerPeriod->setInterval(1);
       allSent();
       return;
   }

@@ -2,10 +2,12 @@
 // SendModeController: the send-mode buttons RBManual, RBSel, RBAfterAns and
 // RBPeriod, the period field PeriodTX, SendStart "Команда из файла",
 // CiklSend and the period timer TimerPeriod, bound to a SendScheduler.
+// The period timer wakes when the next periodic send is due, not every
+// millisecond.
 //
 // Selecting a mode (by the user or by a restored setting) sets SendStart and
 // CiklSend enabled as the mode wants and starts TimerPeriod for "Период,
-// мс:" (the housekeeping tick also starts it while CiklSend and "Период,
+// мс:" (the housekeeping also starts it while CiklSend and "Период,
 // мс:" are both ticked). The only stop of the timer is the end of a
 // periodic run through a command file without CiklSend. PeriodTX
 // takes digits only, typed, pasted or dropped, at most five of them. The
@@ -30,6 +32,9 @@ class TransmitController;
 class SendModeController : public QObject {
   Q_OBJECT
  public:
+  // The longest the period timer sleeps between looks (see armPeriodTimer).
+  static constexpr int kPeriodIdleMs = 100;
+
   SendModeController(TForm1& form, ConsoleController& console, TransmitController& transmit, SerialLink& link,
                      PortWriter& writer, Clock& clock, Notifier& notifier);
 
@@ -58,6 +63,7 @@ class SendModeController : public QObject {
  private:
   void select(SendMode mode);
   void carryOut(const SendScheduler::Step& step);
+  void armPeriodTimer(int t);
   void allSent();
 
   TForm1& m_form;

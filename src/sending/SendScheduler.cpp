@@ -1,5 +1,7 @@
 #include "sending/SendScheduler.h"
 
+#include <algorithm>
+
 #include <utility>
 
 #include "platform/Clock.h"
@@ -94,6 +96,15 @@ Step SendScheduler::periodTick(int t, const std::string& periodText, bool portOp
   // send and the first command follows one period later.
   m_next = 0;
   return cyclic ? Step{} : Step{Action::StopTimerAllSent, {}};
+}
+
+std::optional<int> SendScheduler::periodWaitMs(int t, const std::string& periodText) const {
+  if (m_mode != SendMode::Period) return {};
+  const std::optional<int> period = parsePeriod(periodText);
+  if (!period) return {};
+  // Past midnight the count starts afresh at t.
+  const int last = std::min(m_lastPeriodSendMs, t);
+  return std::max(0, last + *period - t);
 }
 
 Step SendScheduler::afterAnswer(int bytesWaiting, bool cyclic) {

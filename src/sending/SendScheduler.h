@@ -89,6 +89,9 @@ class SendScheduler {
   // One tick of the period timer at period clock reading t. writerIdle is
   // false while earlier output of ours is still waiting to go out.
   Step periodTick(int t, const std::string& periodText, bool portOpen, bool writerIdle, bool cyclic);
+  // How long from period clock reading t until a period tick could next
+  // send: 0 when one is due now, none in another mode or without a period.
+  std::optional<int> periodWaitMs(int t, const std::string& periodText) const;
   // After a rendered received packet, with bytesWaiting still unread.
   Step afterAnswer(int bytesWaiting, bool cyclic);
 

@@ -201,6 +201,42 @@ TEST_F(SendModesTest, ClosedPortOrOutputStillWaitingHoldsThePeriodicSend) {
   EXPECT_EQ(port.written, line + line + line + line);
 }
 
+TEST_F(SendModesTest, ThePeriodTimerSleepsUntilTheNextSendIsDue) {
+  startConnected();
+  midday();
+  QTimer* timer = form().TimerPeriod;
+  form().MainStrCmd->setText("PING");
+  const std::string line = oneLine();
+  form().PeriodTX->setText("40");
+  form().RBPeriod->click();
+  EXPECT_EQ(timer->interval(), 1) << "a selected period mode looks at once";
+  periodTickAfter(0);
+  ASSERT_EQ(port.written, line);
+  EXPECT_EQ(timer->interval(), 40);
+  periodTickAfter(30);
+  EXPECT_EQ(timer->interval(), 10);
+  form().PeriodTX->setText("400");
+  EXPECT_EQ(timer->interval(), 1) << "a new period looks at once";
+  periodTickAfter(1);
+  EXPECT_EQ(timer->interval(), SendModeController::kPeriodIdleMs) << "a long wait is looked at in steps";
+
+  form().BTConnect->click();  // disconnect
+  periodTickAfter(1000);
+  EXPECT_EQ(timer->interval(), SendModeController::kPeriodIdleMs) << "a closed port";
+  form().BTConnect->click();
+  port.room = 0;
+  periodTickAfter(1);
+  ASSERT_EQ(port.written, line);
+  ASSERT_FALSE(terminal->portWriter().idle());
+  periodTickAfter(400);
+  EXPECT_EQ(timer->interval(), 1) << "due, with the last line still going out";
+
+  form().RBManual->click();
+  periodTickAfter(1);
+  EXPECT_EQ(timer->interval(), SendModeController::kPeriodIdleMs) << "another mode";
+  EXPECT_TRUE(timer->isActive());
+}
+
 TEST_F(SendModesTest, AfterAnswerSendsTheConsoleLineAgainForEveryAnswer) {
   startConnected();
   terminal->receive().setRxIdleTimeoutMs(0);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "doubles/FakeClock.h"
@@ -218,6 +220,45 @@ TEST(SendSchedulerTest, ChangingModeKeepsThePeriodClock) {
   scheduler.selectMode(SendMode::Period);
   EXPECT_EQ(scheduler.periodTick(50500, "1000", true, true, false), kNothing);
   EXPECT_EQ(scheduler.lastPeriodSendMs(), 50000);
+}
+
+// The period timer sleeps for the wait it is given: a tick a millisecond
+// before its end must send nothing and the tick at its end must send.
+TEST(SendSchedulerTest, TheWaitEndsExactlyWhenTheNextTickSends) {
+  for (const char* period : {"1", "10", "1000", "99999", "0"}) {
+    SCOPED_TRACE(period);
+    SendScheduler scheduler;
+    scheduler.selectMode(SendMode::Period);
+    int t = 40'000'000;
+    EXPECT_EQ(scheduler.periodWaitMs(t, period), 0) << "nothing sent yet: due at once";
+    EXPECT_EQ(scheduler.periodTick(t, period, true, true, false), kConsoleLine);
+    for (int sends = 0; sends < 5; ++sends) {
+      const int wait = scheduler.periodWaitMs(t, period).value();
+      const int next = t + std::max(wait, 1);
+      if (next - 1 > t) {
+        EXPECT_EQ(scheduler.periodTick(next - 1, period, true, true, false), kNothing);
+      }
+      EXPECT_EQ(scheduler.periodTick(next, period, true, true, false), kConsoleLine);
+      t = next;
+    }
+    // Seven milliseconds late: the grid keeps, so the next wait is shorter.
+    const int wait = scheduler.periodWaitMs(t, period).value();
+    if (wait > 7) {
+      EXPECT_EQ(scheduler.periodTick(t + wait + 7, period, true, true, false), kConsoleLine);
+      EXPECT_EQ(scheduler.periodWaitMs(t + wait + 7, period), wait - 7);
+    }
+  }
+}
+
+TEST(SendSchedulerTest, NoWaitOutsideThePeriodModeOrWithoutAPeriodAndAfreshPastMidnight) {
+  SendScheduler scheduler;
+  EXPECT_EQ(scheduler.periodWaitMs(1000, "1000"), std::nullopt) << "another mode";
+  scheduler.selectMode(SendMode::Period);
+  EXPECT_EQ(scheduler.periodWaitMs(1000, ""), std::nullopt);
+  EXPECT_EQ(scheduler.periodWaitMs(1000, "1x"), std::nullopt);
+  EXPECT_EQ(scheduler.periodTick(SendScheduler::kDayMs - 300, "1000", true, true, false), kConsoleLine);
+  EXPECT_EQ(scheduler.periodWaitMs(SendScheduler::kDayMs - 100, "1000"), 800);
+  EXPECT_EQ(scheduler.periodWaitMs(200, "1000"), 1000) << "the count starts afresh past midnight";
 }
 
 TEST(SendSchedulerTest, AfterAnswerSendsOnlyInItsModeWithNothingMoreWaiting) {
