@@ -16,7 +16,8 @@ bool takeRecords(std::string_view bytes, MacroStore& store) {
   const size_t whole = std::min<size_t>(bytes.size() / MacroStore::kRecordSize, MacroStore::kLists);
   for (size_t i = 0; i < whole; ++i) {
     const int n = static_cast<int>(i) + 1;
-    std::copy_n(bytes.data() + i * MacroStore::kRecordSize, MacroStore::kRecordSize, store.record(n).begin());
+    store.loadRecord(n, {reinterpret_cast<const unsigned char*>(bytes.data()) + i * MacroStore::kRecordSize,
+                         MacroStore::kRecordSize});
     if (!store.hasMagic(n)) return false;
   }
   return whole == static_cast<size_t>(MacroStore::kLists);
@@ -40,7 +41,8 @@ FileResult LoadCmdConfig(FileStore& files, const Clock& clock, MacroStore& store
 }
 
 FileResult WriteCmdConfig(FileStore& files, const MacroStore& store, const std::string& path) {
-  return files.writeAtomically(path, store.image());
+  const std::vector<std::string_view> pieces = store.imagePieces();
+  return files.writeAtomically(path, pieces);
 }
 
 }  // namespace MacroFile

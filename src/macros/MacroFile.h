@@ -10,7 +10,8 @@
 // never read. A file that cannot be read at all is an error: the store
 // stays as it was and the file is left alone. WriteCmdConfig saves the
 // whole store through FileStore::writeAtomically, straight from the store's
-// own bytes, so a failed save leaves the old file intact.
+// own pages (zeros for those it never wrote), so a failed save leaves the
+// old file intact.
 // Callers: Terminal (start-up) and the save of the macro editor.
 
 #include <functional>

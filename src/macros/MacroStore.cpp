@@ -1,5 +1,9 @@
 #include "macros/MacroStore.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <new>
 #include <string>
 
 namespace {
@@ -7,22 +11,83 @@ namespace {
 std::string defaultListName(int n) {
   return "List " + std::to_string(n);
 }
+
+size_t recordStart(int n) {
+  return MacroStore::kRecordSize * size_t(n - 1);
+}
+
+// Zeros to write for the pages never written, in pieces of this size.
+const std::array<char, 16 * MacroStore::kPage> kZeros{};
 }  // namespace
 
-MacroStore::MacroStore() : m_image(new unsigned char[kImageSize]()) {
+void MacroStore::FreeImage::operator()(unsigned char* image) const {
+  std::free(image);
+}
+
+// calloc hands out zeros the system provides on first use, without
+// writing them; new[] with () would write every byte.
+MacroStore::MacroStore() : m_image(static_cast<unsigned char*>(std::calloc(kImageSize, 1))) {
+  if (!m_image) throw std::bad_alloc();
   ResetMacroStore();
 }
 
+void MacroStore::markWritten(size_t from, size_t to) {
+  for (size_t page = from / kPage; page * kPage < to; ++page) m_written[page] = true;
+}
+
+std::span<unsigned char> MacroStore::writable(int n, size_t offset, size_t size) {
+  RecordCodec::checkField(kRecordSize, offset, size);
+  markWritten(recordStart(n) + offset, recordStart(n) + offset + size);
+  return {m_image.get() + recordStart(n), kRecordSize};
+}
+
 std::span<unsigned char> MacroStore::record(int n) {
-  return {m_image.get() + kRecordSize * size_t(n - 1), kRecordSize};
+  markWritten(recordStart(n), recordStart(n) + kRecordSize);
+  return {m_image.get() + recordStart(n), kRecordSize};
+}
+
+size_t MacroStore::pagesHeld() const {
+  return static_cast<size_t>(std::count(m_written.begin(), m_written.end(), true));
+}
+
+void MacroStore::loadRecord(int n, std::span<const unsigned char> bytes) {
+  // Page by page of the image: a page of zeros onto a page never written
+  // is left alone.
+  const size_t start = recordStart(n);
+  for (size_t at = start; at < start + kRecordSize;) {
+    const size_t end = std::min((at / kPage + 1) * kPage, start + kRecordSize);
+    const auto from = bytes.subspan(at - start, end - at);
+    const bool zeros = std::all_of(from.begin(), from.end(), [](unsigned char b) { return b == 0; });
+    if (m_written[at / kPage] || !zeros) {
+      std::copy(from.begin(), from.end(), m_image.get() + at);
+      m_written[at / kPage] = true;
+    }
+    at = end;
+  }
+}
+
+std::vector<std::string_view> MacroStore::imagePieces() const {
+  std::vector<std::string_view> pieces;
+  const auto* image = reinterpret_cast<const char*>(m_image.get());
+  for (size_t page = 0; page < kPages;) {
+    const bool written = m_written[page];
+    size_t end = page;
+    while (end < kPages && m_written[end] == written) ++end;
+    const size_t from = page * kPage;
+    const size_t to = std::min(end * kPage, kImageSize);
+    if (written) {
+      pieces.emplace_back(image + from, to - from);
+    } else {
+      for (size_t at = from; at < to; at += kZeros.size())
+        pieces.emplace_back(kZeros.data(), std::min(kZeros.size(), to - at));
+    }
+    page = end;
+  }
+  return pieces;
 }
 
 std::span<const unsigned char> MacroStore::record(int n) const {
-  return {m_image.get() + kRecordSize * size_t(n - 1), kRecordSize};
-}
-
-std::string_view MacroStore::image() const {
-  return {reinterpret_cast<const char*>(m_image.get()), kImageSize};
+  return {m_image.get() + recordStart(n), kRecordSize};
 }
 
 std::string_view MacroStore::GetListName(int n) const {
@@ -30,7 +95,8 @@ std::string_view MacroStore::GetListName(int n) const {
 }
 
 void MacroStore::PutListName(int n, std::string_view text) {
-  RecordCodec::writeShortString(record(n), listNameSlot(), text);
+  RecordCodec::writeShortString(writable(n, listNameSlot().offset, listNameSlot().size()), listNameSlot(),
+                                text);
 }
 
 std::string_view MacroStore::GetCmdName(int n, int k) const {
@@ -38,7 +104,7 @@ std::string_view MacroStore::GetCmdName(int n, int k) const {
 }
 
 void MacroStore::PutCmdName(int n, int k, std::string_view text) {
-  RecordCodec::writeShortString(record(n), nameSlot(k), text);
+  RecordCodec::writeShortString(writable(n, nameSlot(k).offset, nameSlot(k).size()), nameSlot(k), text);
 }
 
 std::string_view MacroStore::GetCmdData(int n, int k) const {
@@ -46,7 +112,8 @@ std::string_view MacroStore::GetCmdData(int n, int k) const {
 }
 
 void MacroStore::PutCmdData(int n, int k, std::string_view text) {
-  RecordCodec::writeShortString(record(n), commandSlot(k), text);
+  RecordCodec::writeShortString(writable(n, commandSlot(k).offset, commandSlot(k).size()), commandSlot(k),
+                                text);
 }
 
 std::string_view MacroStore::GetCmdHelp(int n, int k, int j) const {
@@ -54,16 +121,22 @@ std::string_view MacroStore::GetCmdHelp(int n, int k, int j) const {
 }
 
 void MacroStore::PutCmdHelp(int n, int k, int j, std::string_view text) {
-  RecordCodec::writeShortString(record(n), helpSlot(k, j), text);
+  RecordCodec::writeShortString(writable(n, helpSlot(k, j).offset, helpSlot(k, j).size()), helpSlot(k, j),
+                                text);
+}
+
+void MacroStore::clearLength(int n, size_t offset) {
+  const size_t at = recordStart(n) + offset;
+  if (m_written[at / kPage] && m_image[at] != 0) m_image[at] = 0;
 }
 
 void MacroStore::ClrListCmd(int n) {
-  // Writing an empty text sets the length byte and nothing else.
-  PutListName(n, {});
+  // An empty text is a length byte of 0 and nothing else.
+  clearLength(n, listNameSlot().offset);
   for (int k = 1; k <= kSlots; ++k) {
-    PutCmdData(n, k, {});
-    PutCmdName(n, k, {});
-    for (int j = 1; j <= kHelpLines; ++j) PutCmdHelp(n, k, j, {});
+    clearLength(n, commandSlot(k).offset);
+    clearLength(n, nameSlot(k).offset);
+    for (int j = 1; j <= kHelpLines; ++j) clearLength(n, helpSlot(k, j).offset);
   }
 }
 
@@ -71,7 +144,7 @@ void MacroStore::ResetMacroStore() {
   for (int n = 1; n <= kLists; ++n) {
     ClrListCmd(n);
     PutListName(n, defaultListName(n));
-    RecordCodec::writeInt<std::int32_t>(record(n), kMagicOffset, kMagic);
+    RecordCodec::writeInt<std::int32_t>(writable(n, kMagicOffset, sizeof(kMagic)), kMagicOffset, kMagic);
   }
 }
 

@@ -1,7 +1,12 @@
 #pragma once
 // MacroStore: the 100 macro lists of the panel, held as one allocation of
 // 100 records of 102,580 bytes that is byte for byte the image of the file
-// "CmdConfig" (see MacroFile). List n (1..100) is record n; each list has a
+// "CmdConfig" (see MacroFile). Only the pages of it that ever held
+// something take memory: the image is mostly zeros (empty texts and the
+// bytes behind them), a fresh allocation is zeros without being written, and
+// the store never writes, copies in or reads out a page it has not written.
+// A store of a few lists costs a few hundred kilobytes instead of ten
+// megabytes. List n (1..100) is record n; each list has a
 // name, 48 macros (slot k, 1..48) of a name, a command and 12 description
 // lines (line j, 1..12), and the magic number 12345 at offset 102,500.
 //
@@ -19,6 +24,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "records/RecordCodec.h"
 
@@ -69,13 +75,32 @@ class MacroStore {
 
   // Whether record n carries the magic number.
   bool hasMagic(int n) const;
-  // The whole image, a view of the store itself (for the save: no copy).
-  std::string_view image() const;
-  // Record n, to be filled from a file.
+  // The whole image as views to be written one after the other, for the
+  // save (no copy): the pages the store has written, and zeros for the rest.
+  std::vector<std::string_view> imagePieces() const;
+  // Record n filled from a file: `bytes` holds kRecordSize bytes.
+  void loadRecord(int n, std::span<const unsigned char> bytes);
+  // Record n, every byte of it; a writable view counts the whole record as
+  // written.
   std::span<unsigned char> record(int n);
   std::span<const unsigned char> record(int n) const;
+  // Pages of the image the store has written, of kPages.
+  size_t pagesHeld() const;
+
+  static constexpr size_t kPage = 4096;
+  static constexpr size_t kPages = (kImageSize + kPage - 1) / kPage;
 
  private:
-  std::unique_ptr<unsigned char[]> m_image;
+  struct FreeImage {
+    void operator()(unsigned char* image) const;
+  };
+  // Bytes [offset, offset + size) of record n, to be written.
+  std::span<unsigned char> writable(int n, size_t offset, size_t size);
+  void markWritten(size_t from, size_t to);
+  // Sets a length byte to 0; a byte on a page never written is 0 already.
+  void clearLength(int n, size_t offset);
+
+  std::unique_ptr<unsigned char[], FreeImage> m_image;
+  std::vector<bool> m_written = std::vector<bool>(kPages);
   int m_currentList = 1;
 };

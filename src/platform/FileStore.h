@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -57,9 +58,13 @@ class FileStore {
   // is not there is Missing, not Failed; a link to nothing, a folder, a FIFO
   // or a device in its place is Failed, and is never waited on.
   virtual FileRead read(const std::string& path, size_t atMost) = 0;
-  // Replaces the file's content with `bytes` (a view of the caller's store:
-  // nothing is copied first). The old file stays as it was on any failure.
-  virtual FileResult writeAtomically(const std::string& path, std::string_view bytes) = 0;
+  // Replaces the file's content with `pieces`, one after the other (views
+  // of the caller's store: nothing is copied first). The old file stays as
+  // it was on any failure.
+  virtual FileResult writeAtomically(const std::string& path, std::span<const std::string_view> pieces) = 0;
+  FileResult writeAtomically(const std::string& path, std::string_view bytes) {
+    return writeAtomically(path, std::span<const std::string_view>(&bytes, 1));
+  }
   // Renames within a folder, replacing `to`.
   virtual FileResult rename(const std::string& from, const std::string& to) = 0;
   // Creates the file empty (replacing one of the same name) and opens it

@@ -138,7 +138,8 @@ FileRead PosixFileStore::read(const std::string& path, size_t atMost) {
   return {FileRead::Status::Read, std::move(bytes), {}};
 }
 
-FileResult PosixFileStore::writeAtomically(const std::string& path, std::string_view bytes) {
+FileResult PosixFileStore::writeAtomically(const std::string& path,
+                                           std::span<const std::string_view> pieces) {
   std::string tempPath;
   FileDescriptor fd(createTemporary(path, tempPath));
   if (fd.get() < 0) return FileResult::failure(systemError(path, errno));
@@ -158,7 +159,9 @@ FileResult PosixFileStore::writeAtomically(const std::string& path, std::string_
       ::fchmod(fd.get(), old.st_mode & 07777) != 0) {
     return fail();
   }
-  if (!writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.close()) return fail();
+  for (std::string_view piece : pieces)
+    if (!writeAll(fd.get(), piece)) return fail();
+  if (::fsync(fd.get()) != 0 || !fd.close()) return fail();
   if (::rename(tempPath.c_str(), path.c_str()) != 0) return fail();
 
   // Make the rename itself durable; a failure here loses nothing already written.

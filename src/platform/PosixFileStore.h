@@ -21,7 +21,8 @@ class PosixFileStore : public FileStore {
 
   bool exists(const std::string& path) override;
   FileRead read(const std::string& path, size_t atMost) override;
-  FileResult writeAtomically(const std::string& path, std::string_view bytes) override;
+  using FileStore::writeAtomically;
+  FileResult writeAtomically(const std::string& path, std::span<const std::string_view> pieces) override;
   FileResult rename(const std::string& from, const std::string& to) override;
   CreatedFile createForAppending(const std::string& path) override;
 };

@@ -50,11 +50,13 @@ FileRead FakeFileStore::read(const std::string& path, size_t atMost) {
   return {FileRead::Status::Read, std::move(bytes), {}};
 }
 
-FileResult FakeFileStore::writeAtomically(const std::string& path, std::string_view bytes) {
+FileResult FakeFileStore::writeAtomically(const std::string& path, std::span<const std::string_view> pieces) {
   for (Step step : {Step::Open, Step::Write, Step::Fsync, Step::Rename}) {
     if (const Failure* f = failureAt(step, path)) return FileResult::failure(systemError(path, f->error));
   }
-  files[path] = std::string(bytes);
+  std::string& file = files[path];
+  file.clear();
+  for (std::string_view piece : pieces) file += piece;
   return {};
 }
 

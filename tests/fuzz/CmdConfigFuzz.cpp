@@ -106,12 +106,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string& onDisk = files.files[MacroFile::kFileName];
   if (warnings == 0) {
     fuzzCheck(onDisk == original, "a sound file is left as it was");
-    fuzzCheck(store.image() == std::string_view(original).substr(0, MacroStore::kImageSize),
+    fuzzCheck(cmdconfig::storeImage(store) == std::string_view(original).substr(0, MacroStore::kImageSize),
               "a sound file is the store's image");
   } else {
     fuzzCheck(files.files[damagedName(MacroFile::kFileName, clock.time)] == original,
               "a damaged file is kept aside whole");
-    fuzzCheck(onDisk == store.image(), "a fresh file is written from the store");
+    fuzzCheck(onDisk == cmdconfig::storeImage(store), "a fresh file is written from the store");
   }
   return 0;
 }

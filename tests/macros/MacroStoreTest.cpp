@@ -13,7 +13,7 @@ namespace {
 using namespace cmdconfig;
 
 std::string storedImage(const MacroStore& store) {
-  return std::string(store.image());
+  return storeImage(store);
 }
 
 // One field of the layout: how the store writes it and where the hand-built
@@ -75,8 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MacroStoreTest, ANewStoreIsTheDefaultFileByteForByte) {
   MacroStore store;
-  EXPECT_EQ(store.image().size(), 10'258'000u);
-  EXPECT_TRUE(store.image() == soundFile()) << "names List n, empty texts, zero reserved bytes, magic 12345";
+  EXPECT_EQ(storedImage(store).size(), 10'258'000u);
+  EXPECT_TRUE(storedImage(store) == soundFile())
+      << "names List n, empty texts, zero reserved bytes, magic 12345";
   EXPECT_EQ(store.GetListName(7), "List 7");
 }
 
@@ -107,8 +108,32 @@ TEST(MacroStoreTest, ResetRenamesEveryListAndLeavesTheBytesBehindTheLengthBytes)
   EXPECT_EQ(store.GetCmdData(40, 2), "");
   EXPECT_TRUE(store.hasMagic(40));
   EXPECT_EQ(store.GetListName(40), "List 40");
-  EXPECT_EQ(std::string(store.image().substr(commandAt(40, 2) + 1, 3)), "ABC")
-      << "only the length byte is reset";
+  EXPECT_EQ(storedImage(store).substr(commandAt(40, 2) + 1, 3), "ABC") << "only the length byte is reset";
+}
+
+TEST(MacroStoreTest, OnlyThePagesThatHoldSomethingAreHeldAndSaved) {
+  MacroStore store;
+  const size_t fresh = store.pagesHeld();
+  EXPECT_LE(fresh, 2u * MacroStore::kLists) << "a name and a magic number per list";
+
+  // A file with a description deep in list 70 and a reserved byte of list
+  // 99 on pages the store never wrote.
+  std::string file = soundFile();
+  putText(file, helpAt(70, 30, 5), "abc");
+  file[recordStart(99) + 102300] = 0x5A;
+  for (int n = 1; n <= MacroStore::kLists; ++n)
+    store.loadRecord(n, {reinterpret_cast<const unsigned char*>(file.data()) + recordStart(n), kRecord});
+  EXPECT_TRUE(storedImage(store) == file);
+  EXPECT_EQ(store.GetCmdHelp(70, 30, 5), "abc");
+  EXPECT_LE(store.pagesHeld(), fresh + 2);
+
+  store.ClrListCmd(70);
+  store.PutCmdName(3, 17, "new");
+  // Clearing sets the length bytes only.
+  putText(file, listNameAt(70), "");
+  putText(file, helpAt(70, 30, 5), "");
+  putText(file, nameAt(3, 17), "new");
+  EXPECT_TRUE(storedImage(store) == file);
 }
 
 TEST(MacroStoreTest, CurrentListOutsideItsRangeFallsBackToOne) {

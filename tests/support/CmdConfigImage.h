@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "macros/MacroStore.h"
+
 namespace cmdconfig {
 
 inline constexpr size_t kRecord = 102580;
@@ -57,6 +59,14 @@ inline std::string soundFile(int records = 100) {
 inline void createIfMissing(const std::string& path) {
   if (std::filesystem::exists(path)) return;
   std::ofstream(path, std::ios::binary) << soundFile();
+}
+
+// What a save of the store writes: its image pieces one after the other.
+inline std::string storeImage(const MacroStore& store) {
+  std::string image;
+  image.reserve(MacroStore::kImageSize);
+  for (std::string_view piece : store.imagePieces()) image += piece;
+  return image;
 }
 
 }  // namespace cmdconfig
