@@ -105,12 +105,18 @@ struct CpuWindow {
   double percentOfCore() const { return 100.0 * (cpuSeconds() - cpu0) / (wall.elapsed() / 1000.0); }
 };
 
-long residentKb() {
+// A size in kB from /proc/self/status: "VmRSS" now, "VmHWM" the highest so far.
+long statusKb(const char* field) {
   std::ifstream status("/proc/self/status");
+  const std::string prefix = std::string(field) + ":";
   std::string line;
   while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    if (line.rfind(prefix, 0) == 0) return std::atol(line.c_str() + prefix.size());
   return -1;
+}
+
+long residentKb() {
+  return statusKb("VmRSS");
 }
 
 double nowMs() {
@@ -256,6 +262,7 @@ int streamMode(const std::string& kind, long bytes) {
   // before this bench reads the log file back to check it.
   runFor(300);
   const long rssAfter = residentKb();
+  const long rssPeak = statusKb("VmHWM");
   const int logLines = f.MainWindow->blockCount();
 
   const std::string expected = StreamPattern::make(
@@ -270,7 +277,7 @@ int streamMode(const std::string& kind, long bytes) {
   std::printf("ticks_per_second_streaming: %.1f\nbytes_per_reading_tick: %.0f\n", p.ticks() / seconds,
               received / double(p.readingTicks()));
   std::printf("cpu_ms: %.1f\nlog_lines: %d\n", cpuMs, logLines);
-  std::printf("rss_kb_after: %ld\n", rssAfter);
+  std::printf("rss_kb_after: %ld\nrss_kb_peak: %ld\n", rssAfter, rssPeak);
   return complete && fileHoldsAll ? 0 : 1;
 }
 
