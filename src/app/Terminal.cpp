@@ -77,7 +77,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   // the moment the main window exists, so their handlers may already run
   // inside a message box shown during start-up.
   f.RxTimer->start();
-  m_housekeeping->start();
+  m_housekeeping->keepInStep();
 
   FormCreate();
 

@@ -37,10 +37,6 @@ HousekeepingController::HousekeepingController(TForm1& form, Clock& clock, Hover
   });
 }
 
-void HousekeepingController::start() {
-  keepInStep();
-}
-
 void HousekeepingController::CustomFunctionsTimer() {
   keepInStep();
   m_hoverHelp.DwellStep();

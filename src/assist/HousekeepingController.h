@@ -28,7 +28,7 @@ class HousekeepingController : public QObject {
   HousekeepingController(TForm1& form, Clock& clock, HoverHelpController& hoverHelp);
 
   // Brings everything in step; from then on the changes keep it so.
-  void start();
+  void keepInStep();
   // The housekeeping tick: the whole pass, then the hover help's countdowns.
   void CustomFunctionsTimer();
 
@@ -36,7 +36,6 @@ class HousekeepingController : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void keepInStep();
   void superviseConnection();
   void followConsoleWidth();
   void limitLog();
