@@ -32,6 +32,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -53,6 +54,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/Terminal.h"
@@ -118,6 +120,23 @@ long statusKb(const char* field) {
 long residentKb() {
   return statusKb("VmRSS");
 }
+
+// Calls back on every paint of a widget.
+class ViewportPaints : public QObject {
+ public:
+  ViewportPaints(QWidget* widget, std::function<void()> painted) : m_painted(std::move(painted)) {
+    widget->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) m_painted();
+    return false;
+  }
+
+ private:
+  std::function<void()> m_painted;
+};
 
 double nowMs() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
@@ -349,7 +368,16 @@ int latencyMode(int pings) {
   std::atomic<double> writtenAt{0};
   std::atomic<int> logged{0};
   std::vector<double> latencies;
+  // On screen: the first paint of the log window after the packet was logged.
+  std::vector<double> onScreen;
+  double awaitingPaintSince = -1;
+  ViewportPaints paints(p.terminal.form().MainWindow->viewport(), [&] {
+    if (awaitingPaintSince < 0) return;
+    onScreen.push_back(nowMs() - awaitingPaintSince);
+    awaitingPaintSince = -1;
+  });
   QObject::connect(&p.terminal.receive(), &ReceiveController::packetRendered, [&] {
+    awaitingPaintSince = writtenAt.load();
     latencies.push_back(nowMs() - writtenAt.load());
     logged.fetch_add(1);
   });
@@ -372,6 +400,8 @@ int latencyMode(int pings) {
   std::printf("pings: %d\nlogged: %d\nlatency_median_ms: %.3f\nlatency_p90_ms: %.3f\nlatency_max_ms: %.3f\n",
               pings, logged.load(), quantile(latencies, 0.5), quantile(latencies, 0.9),
               quantile(latencies, 1.0));
+  std::printf("painted: %zu\nscreen_median_ms: %.3f\nscreen_p90_ms: %.3f\nscreen_max_ms: %.3f\n",
+              onScreen.size(), quantile(onScreen, 0.5), quantile(onScreen, 0.9), quantile(onScreen, 1.0));
   return logged.load() == pings ? 0 : 1;
 }
 

@@ -111,10 +111,16 @@ void LogWindow::clear() {
 
 void LogWindow::contentChanged() {
   m_rangeDirty = true;
-  if (isVisible() && !m_repaintTimer.isActive()) m_repaintTimer.start();
+  if (!isVisible() || m_repaintTimer.isActive()) return;
+  // An entry into a quiet view is shown at the next pass of the event loop,
+  // with whatever else arrives before it; while entries stream in, the view
+  // repaints at most once per interval.
+  const qint64 since = m_sinceFlush.isValid() ? m_sinceFlush.elapsed() : kRepaintIntervalMs;
+  m_repaintTimer.start(static_cast<int>(std::max<qint64>(0, kRepaintIntervalMs - since)));
 }
 
 void LogWindow::flush() {
+  m_sinceFlush.start();
   updateScrollRange();
   viewport()->update();
 }

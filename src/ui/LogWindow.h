@@ -9,8 +9,10 @@
 // plain text edit gives for the same calls. The vertical scroll bar counts
 // logical lines: its value is the top line, its maximum the top line of the
 // last page. Wrapping is computed only for lines being shown. Appends only
-// mark the view dirty; one short single-shot timer repaints, and a hidden
-// view does nothing until it is shown.
+// mark the view dirty; one single-shot timer repaints, at the next pass of
+// the event loop when the view was quiet and at most every
+// kRepaintIntervalMs while entries stream in; a hidden view does nothing
+// until it is shown.
 //
 // Selection: the text can be selected with the mouse (drag, shift+click,
 // double-click on a word, triple-click on a line), with Ctrl+A and from the
@@ -31,6 +33,7 @@
 // linesAdded.
 
 #include <QAbstractScrollArea>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPoint>
 #include <QString>
@@ -144,6 +147,7 @@ class LogWindow : public QAbstractScrollArea {
   // The last page starts with a line shown whole when the text does not fit.
   bool m_allFits = true;
   QTimer m_repaintTimer;
+  QElapsedTimer m_sinceFlush;  // since the last repaint was asked for
 
   // The selection runs from the anchor (where the drag began) to the cursor.
   Position m_anchor;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -112,6 +113,30 @@ TEST_F(ShownLogWindow, RangeCountsLinesAndTheViewFollowsTheEnd) {
   paint();
   EXPECT_EQ(bar()->maximum(), 150 - linesOnPage());
   EXPECT_EQ(bar()->value(), bar()->maximum()) << "pinned to the end";
+}
+
+// Counts the paints of one widget.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+TEST_F(ShownLogWindow, AnEntryIntoAQuietViewIsShownAtTheNextPassOfTheEventLoop) {
+  log.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&log));
+  QTest::qWait(2 * LogWindow::kRepaintIntervalMs);  // quiet
+  PaintCounter counter(log.viewport());
+  log.appendPlainText("one entry");
+  // Not a full interval later: within the passes that carry out a repaint.
+  for (int pass = 0; pass < 3 && counter.paints == 0; ++pass) QCoreApplication::processEvents();
+  EXPECT_GT(counter.paints, 0);
 }
 
 TEST_F(ShownLogWindow, ScrolledUpViewKeepsItsPlaceUntilTheEndIsReachedAgain) {
