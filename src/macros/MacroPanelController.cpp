@@ -87,7 +87,8 @@ void MacroPanelController::ReadListCmd(int n) {
     if (f.RbData->isChecked()) show(false, command, name);
   }
 
-  if (m_store.GetListName(n).empty()) m_store.PutListName(n, std::string("[").append(std::to_string(n)).append("]"));
+  if (m_store.GetListName(n).empty())
+    m_store.PutListName(n, std::string("[").append(std::to_string(n)).append("]"));
   const QString listName = Cp1251::toUnicode(m_store.GetListName(n));
   f.STListName->setText(listName);
   setTextWhole(f.ListNameEDT, listName);

@@ -78,7 +78,8 @@ TEST_F(CommandFileE2eTest, AfterAnswerWithCiklSendGoesRoundAgain) {
 TEST_F(CommandFileE2eTest, PeriodicSendingKeepsAboutOnePerPeriodOverSeconds) {
   VirtualDevice device({{}, "silent", {}});
   std::string commands;
-  for (int i = 100; i < 300; ++i) commands.append("C").append(std::to_string(i)).append("\n");  // 5 bytes on the wire each
+  for (int i = 100; i < 300; ++i)
+    commands.append("C").append(std::to_string(i)).append("\n");  // 5 bytes on the wire each
   connectAndLoad(device.path(), commands);
   form().PeriodTX->setText("100");
   form().RBPeriod->click();
