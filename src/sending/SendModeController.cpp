@@ -70,15 +70,16 @@ void SendModeController::TimerPeriodTimer() {
 
 void SendModeController::armPeriodTimer(int t) {
   // The timer wakes when the next send is due rather than every
-  // millisecond, and every kPeriodIdleMs at most: in another mode, without a
-  // period or with the port closed it only looks again then. While a send
-  // is due but earlier output is still going out it looks every millisecond.
+  // millisecond: every kPeriodIdleMs at most while one can come due (the
+  // port may open meanwhile, and midnight restarts the count), every
+  // kPeriodAsleepMs in another mode or without a period (selecting the mode
+  // and typing a period restart it at once). While a send is due but
+  // earlier output is still going out it looks every millisecond.
   QTimer* timer = m_form.TimerPeriod;
   if (!timer->isActive()) return;
-  const std::optional<int> wait =
-      m_link.PortOpen() ? m_scheduler.periodWaitMs(t, Cp1251::fromUnicode(m_form.PeriodTX->text()))
-                        : std::nullopt;
-  const int interval = std::clamp(wait.value_or(kPeriodIdleMs), 1, kPeriodIdleMs);
+  const std::optional<int> wait = m_scheduler.periodWaitMs(t, Cp1251::fromUnicode(m_form.PeriodTX->text()));
+  int interval = kPeriodAsleepMs;
+  if (wait) interval = m_link.PortOpen() ? std::clamp(*wait, 1, kPeriodIdleMs) : kPeriodIdleMs;
   if (timer->interval() != interval) timer->setInterval(interval);
 }
 

@@ -32,8 +32,10 @@ class TransmitController;
 class SendModeController : public QObject {
   Q_OBJECT
  public:
-  // The longest the period timer sleeps between looks (see armPeriodTimer).
+  // The longest the period timer sleeps between looks while a periodic
+  // send can come due, and in another mode (see armPeriodTimer).
   static constexpr int kPeriodIdleMs = 100;
+  static constexpr int kPeriodAsleepMs = 1000;
 
   SendModeController(TForm1& form, ConsoleController& console, TransmitController& transmit, SerialLink& link,
                      PortWriter& writer, Clock& clock, Notifier& notifier);

@@ -219,6 +219,11 @@ TEST_F(SendModesTest, ThePeriodTimerSleepsUntilTheNextSendIsDue) {
   EXPECT_EQ(timer->interval(), 1) << "a new period looks at once";
   periodTickAfter(1);
   EXPECT_EQ(timer->interval(), SendModeController::kPeriodIdleMs) << "a long wait is looked at in steps";
+  form().PeriodTX->setText("");
+  periodTickAfter(1);
+  EXPECT_EQ(timer->interval(), SendModeController::kPeriodAsleepMs) << "no period";
+  form().PeriodTX->setText("400");
+  EXPECT_EQ(timer->interval(), 1);
 
   form().BTConnect->click();  // disconnect
   periodTickAfter(1000);
@@ -233,7 +238,9 @@ TEST_F(SendModesTest, ThePeriodTimerSleepsUntilTheNextSendIsDue) {
 
   form().RBManual->click();
   periodTickAfter(1);
-  EXPECT_EQ(timer->interval(), SendModeController::kPeriodIdleMs) << "another mode";
+  EXPECT_EQ(timer->interval(), SendModeController::kPeriodAsleepMs) << "another mode";
+  form().RBPeriod->click();
+  EXPECT_EQ(timer->interval(), 1) << "the mode selected again looks at once";
   EXPECT_TRUE(timer->isActive());
 }
 
