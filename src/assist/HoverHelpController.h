@@ -10,8 +10,8 @@
 // alone.
 //
 // The countdown is a DwellTimer; the housekeeping tick runs DwellStep()
-// every 10 ms while one is counting (countdownStarted starts the tick). Terminal writes the introduction
-// (OutHelpHelp) at start-up.
+// every 10 ms while one is counting (countdownStarted starts the tick).
+// Terminal writes the introduction (OutHelpHelp) at start-up.
 
 #include <QObject>
 #include <array>

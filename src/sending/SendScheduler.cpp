@@ -1,7 +1,6 @@
 #include "sending/SendScheduler.h"
 
 #include <algorithm>
-
 #include <utility>
 
 #include "platform/Clock.h"
