@@ -24,7 +24,6 @@
 //
 // Prints "name: value" lines. Run it under a display (xvfb-run) so the log
 // window really paints; scripts/bench repeats runs and takes medians.
-#include <dirent.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -67,6 +66,7 @@
 #include "sending/ConsoleController.h"
 #include "sending/SendModeController.h"
 #include "support/FileContents.h"
+#include "support/OpenDescriptors.h"
 #include "support/PtyPair.h"
 #include "support/RealPlatform.h"
 #include "support/TempWorkDir.h"
@@ -298,15 +298,6 @@ int streamMode(const std::string& kind, long bytes) {
   std::printf("cpu_ms: %.1f\nlog_lines: %d\n", cpuMs, logLines);
   std::printf("rss_kb_after: %ld\nrss_kb_peak: %ld\n", rssAfter, rssPeak);
   return complete && fileHoldsAll ? 0 : 1;
-}
-
-int openDescriptors() {
-  int count = 0;
-  DIR* fds = opendir("/proc/self/fd");
-  while (dirent* e = readdir(fds))
-    if (e->d_name[0] != '.') ++count;
-  closedir(fds);
-  return count - 1;  // the listing's own
 }
 
 int soakMode(int seconds, long bytesPerSecond) {

@@ -5,7 +5,6 @@
 // device was gone, every byte it sent reached the device or was reported
 // dropped, and the log file holds exactly the bytes received, each packet a
 // piece of what the device sent.
-#include <dirent.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +24,7 @@
 #include "support/CmdConfigImage.h"
 #include "support/E2eHarness.h"
 #include "support/FileContents.h"
+#include "support/OpenDescriptors.h"
 #include "support/ProcessCpu.h"
 #include "support/VirtualDevice.h"
 #include "ui/Colors.h"
@@ -32,15 +32,6 @@
 #include "vdevice/StreamPattern.h"
 
 namespace {
-
-int openDescriptors() {
-  int count = 0;
-  DIR* fds = opendir("/proc/self/fd");
-  while (dirent* e = readdir(fds))
-    if (e->d_name[0] != '.') ++count;
-  closedir(fds);
-  return count - 1;  // the listing's own
-}
 
 struct LoggedTraffic {
   std::vector<std::string> received;  // the bytes of each received entry
