@@ -61,8 +61,8 @@
 #include "macros/MacroStore.h"
 #include "platform/PosixFileStore.h"
 #include "receive/LogFileController.h"
-#include "receive/LogView.h"
 #include "receive/ReceiveController.h"
+#include "receive/TrafficLog.h"
 #include "sending/ConsoleController.h"
 #include "sending/SendModeController.h"
 #include "support/FileContents.h"
@@ -468,11 +468,11 @@ int dataFilesMode(const std::string& folder) {
 int appendMode(int lines, bool selected) {
   Program p;
   TForm1& f = p.terminal.form();
-  LogView& log = p.terminal.logView();
+  TrafficLog& log = p.terminal.traffic();
   // The housekeeping clear would empty a log past 10000 lines mid-measurement.
   QObject::disconnect(f.MainWindow, &LogWindow::linesAdded, nullptr, nullptr);
   const std::string entry = StreamPattern::make(StreamPattern::Kind::Text, 62);
-  while (f.MainWindow->blockCount() < lines) log.append(entry);
+  while (f.MainWindow->blockCount() < lines) log.notice(entry);
   QWidget* view = f.MainWindow->viewport();
   if (selected) {
     // As a user would: a drag over the page, which also stops following.
@@ -490,7 +490,7 @@ int appendMode(int lines, bool selected) {
   QElapsedTimer t;
   t.start();
   for (int i = 0; i < appends; ++i) {
-    log.append(entry);
+    log.notice(entry);
     // Let the window paint as it would between receive ticks.
     if (i % 16 == 0) QCoreApplication::processEvents();
   }

@@ -40,16 +40,17 @@
 Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
     : m_platform(platform), m_link(platform.port, platform.sleeper), m_form(std::make_unique<TForm1>()) {
   TForm1& f = *m_form;
-  m_logFile = std::make_unique<LogFileController>(f, platform.clock, platform.notifier, platform.files);
-  m_logView = std::make_unique<LogView>(f, *m_logFile, labelRefreshMs);
+  m_logView = std::make_unique<LogView>(f, m_traffic, labelRefreshMs);
+  m_logFile =
+      std::make_unique<LogFileController>(f, *m_logView, platform.clock, platform.notifier, platform.files);
   m_portAccess =
       std::make_unique<PortAccessController>(f, m_link, platform.ports, platform.devices, platform.notifier);
   m_connection =
       std::make_unique<ConnectionController>(f, *m_portAccess, m_link, platform.sleeper, platform.notifier);
-  m_portWriter = std::make_unique<PortWriter>(m_link, *m_logView);
-  m_transmit = std::make_unique<TransmitController>(f, m_link, *m_portWriter, *m_logView, platform.clock,
-                                                    platform.notifier);
-  m_receive = std::make_unique<ReceiveController>(f, m_link, *m_logView, platform.clock);
+  m_portWriter = std::make_unique<PortWriter>(m_link, m_traffic);
+  m_transmit = std::make_unique<TransmitController>(f, m_link, *m_portWriter, *m_logView, m_traffic,
+                                                    platform.clock, platform.notifier);
+  m_receive = std::make_unique<ReceiveController>(f, m_link, *m_logView, m_traffic, platform.clock);
   m_console = std::make_unique<ConsoleController>(f, *m_transmit, m_history, m_link);
   m_sendModes = std::make_unique<SendModeController>(f, *m_console, *m_transmit, m_link, *m_portWriter,
                                                      platform.clock, platform.notifier);
@@ -88,6 +89,8 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
 }
 
 Terminal::~Terminal() {
+  m_traffic.unsubscribe(*m_logView);
+  m_traffic.unsubscribe(*m_logFile);
   m_link.closing = nullptr;
   m_link.opened = nullptr;
   m_form->layoutApplier().commandFileLoaded = nullptr;
@@ -113,10 +116,14 @@ Terminal::~Terminal() {
 }
 
 const ByteTotals& Terminal::totals() const {
-  return m_logView->totals();
+  return m_traffic.totals();
 }
 
 void Terminal::wire() {
+  // The views of the traffic, in the order each record reaches them: the
+  // log window, then the log file.
+  m_traffic.subscribe(*m_logView);
+  m_traffic.subscribe(*m_logFile);
   // The link tells the send path before it lets a device go, and the
   // receive path once a device is open.
   m_link.closing = [this] { m_portWriter->portClosing(); };
@@ -142,7 +149,6 @@ void Terminal::wire() {
 
 void Terminal::FormCreate() {
   TForm1& f = *m_form;
-  m_logView->statistics() = PacketStatistics{};
   m_logView->showStatistics();
   setBackgroundColor(f.FiltrLog, colors::buttonFace());
   f.MainWindow->clear();

@@ -24,7 +24,7 @@
 #include "macros/MacroStore.h"
 #include "platform/FileStore.h"
 #include "receive/ByteTotals.h"
-#include "receive/PacketStatistics.h"
+#include "receive/TrafficLog.h"
 #include "sending/CommandHistory.h"
 #include "serial/SerialLink.h"
 
@@ -68,6 +68,7 @@ class Terminal {
   CommandHistory& history() { return m_history; }
   MacroStore& macros() { return m_macros; }
   const ByteTotals& totals() const;
+  TrafficLog& traffic() { return m_traffic; }
 
   PortAccessController& portAccess() { return *m_portAccess; }
   ConnectionController& connection() { return *m_connection; }
@@ -121,6 +122,7 @@ class Terminal {
   SerialLink m_link;
   CommandHistory m_history;
   MacroStore m_macros;
+  TrafficLog m_traffic;
 
   std::unique_ptr<TForm1> m_form;
   std::unique_ptr<LogFileController> m_logFile;

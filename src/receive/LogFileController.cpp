@@ -6,10 +6,13 @@
 #include "platform/Clock.h"
 #include "platform/Cp1251.h"
 #include "platform/Notifier.h"
+#include "receive/LogEntry.h"
+#include "receive/LogView.h"
 #include "ui/TForm1.h"
 
-LogFileController::LogFileController(TForm1& form, Clock& clock, Notifier& notifier, FileStore& files)
-    : m_form(form), m_clock(clock), m_notifier(notifier), m_file(files) {
+LogFileController::LogFileController(TForm1& form, const LogView& look, Clock& clock, Notifier& notifier,
+                                     FileStore& files)
+    : m_form(form), m_look(look), m_clock(clock), m_notifier(notifier), m_file(files) {
   connect(m_form.StartLog, &QPushButton::clicked, this, &LogFileController::StartLogClick);
 }
 
@@ -36,13 +39,12 @@ void LogFileController::StartLogClick() {
   setStatus(QStringLiteral("Лог записывается в файл ") + Cp1251::toUnicode(m_name));
 }
 
-void LogFileController::write(std::string_view entry) {
-  gather(entry);
-  flush();
+void LogFileController::traffic(const TrafficRecord& record) {
+  if (m_active && record.packetEnd && logEntry(record, m_look.look(), m_entry)) m_file.add(m_entry);
 }
 
-void LogFileController::gather(std::string_view entry) {
-  if (m_active) m_file.add(entry);
+void LogFileController::notice(std::string_view text) {
+  if (m_active) m_file.add(text);
 }
 
 void LogFileController::flush() {

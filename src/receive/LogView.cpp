@@ -1,5 +1,6 @@
 #include "receive/LogView.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLabel>
@@ -10,15 +11,13 @@
 #include <utility>
 
 #include "platform/Cp1251.h"
-#include "receive/LogEntry.h"
-#include "receive/LogFileController.h"
 #include "ui/Colors.h"
 #include "ui/LogWindow.h"
 #include "ui/TForm1.h"
 #include "ui/WidgetColors.h"
 
-LogView::LogView(TForm1& form, LogFileController& logFile, int labelRefreshMs)
-    : m_form(form), m_logFile(logFile), m_labels(labelRefreshMs) {
+LogView::LogView(TForm1& form, TrafficLog& traffic, int labelRefreshMs)
+    : m_form(form), m_traffic(traffic), m_labels(labelRefreshMs) {
   connect(m_form.BTLog, &QPushButton::clicked, this, &LogView::BTLogClick);
   connect(m_form.StartStop, &QPushButton::clicked, this, &LogView::StartStopClick);
   connect(m_form.BTClrStat, &QPushButton::clicked, this, &LogView::BTClrStatClick);
@@ -27,54 +26,50 @@ LogView::LogView(TForm1& form, LogFileController& logFile, int labelRefreshMs)
   m_form.FiltrLog->installEventFilter(this);
 }
 
-bool LogView::passes(std::string_view entry) const {
-  return passesFilter(entry, m_filter);
+void LogView::traffic(const TrafficRecord& record) {
+  if (!record.bytes.empty()) showTotals();
+  if (!record.packetEnd || !logEntry(record, look(), m_entry)) return;
+  const bool gapsChanged = m_traffic.countShown(record);
+  const PacketStatistics& stats = m_traffic.statistics();
+  if (record.direction == Direction::Sent) {
+    m_labels.setText(m_form.LSend, QString::fromStdString(stats.sendLabel()));
+  } else {
+    m_labels.setText(m_form.LRead, QString::fromStdString(stats.readLabel()));
+    if (gapsChanged) showGaps();
+  }
+  gather(m_entry);
 }
 
-void LogView::append(std::string_view entry) {
-  flush();
-  m_form.MainWindow->appendPlainText(Cp1251::toUnicode(displayText(entry)));
-  m_logFile.write(entry);
+void LogView::notice(std::string_view text) {
+  gather(text);
 }
 
 void LogView::gather(std::string_view entry) {
-  const std::string text = displayText(entry);
   if (m_gathered.empty()) {
+    appendDisplayText(m_gathered, entry);
     // An entry that shows as nothing adds an empty line, except to a log
     // that is still completely empty; the window knows which.
-    if (text.empty())
-      m_form.MainWindow->appendPlainText(QString());
-    else
-      m_gathered = text;
+    if (m_gathered.empty()) m_form.MainWindow->appendPlainText(QString());
   } else {
     m_gathered += '\n';
-    m_gathered += text;
+    appendDisplayText(m_gathered, entry);
   }
-  m_logFile.gather(entry);
 }
 
 void LogView::flush() {
-  if (!m_gathered.empty()) {
-    // Taken first: the window may run a nested event loop on the way.
-    const std::string text = std::move(m_gathered);
-    m_gathered.clear();
-    m_form.MainWindow->appendPlainText(Cp1251::toUnicode(text));
-  }
-  m_logFile.flush();
-}
-
-void LogView::countSent(int bytes) {
-  m_totals.addTx(bytes);
-  showTotals();
-}
-
-void LogView::countReceived(int bytes) {
-  m_totals.addRx(bytes);
-  showTotals();
+  if (m_gathered.empty()) return;
+  // Taken first: the window may run a nested event loop on the way.
+  const std::string text = std::move(m_gathered);
+  m_gathered.clear();
+  m_form.MainWindow->appendPlainText(Cp1251::toUnicode(text));
 }
 
 void LogView::showTotals() {
-  m_labels.setText(m_form.StaticText3, QString::fromStdString(m_totals.label()));
+  m_labels.setText(m_form.StaticText3, QString::fromStdString(m_traffic.totals().label()));
+}
+
+LogLook LogView::look() const {
+  return {outputMode(), m_form.VisTime->isChecked(), m_filter};
 }
 
 OutputMode LogView::outputMode() const {
@@ -82,23 +77,25 @@ OutputMode LogView::outputMode() const {
 }
 
 void LogView::showStatistics() {
-  m_labels.setText(m_form.LSend, QString::fromStdString(m_stats.sendLabel()));
-  m_labels.setText(m_form.LRead, QString::fromStdString(m_stats.readLabel()));
+  const PacketStatistics& stats = m_traffic.statistics();
+  m_labels.setText(m_form.LSend, QString::fromStdString(stats.sendLabel()));
+  m_labels.setText(m_form.LRead, QString::fromStdString(stats.readLabel()));
   showGaps();
 }
 
 void LogView::showGaps() {
-  m_labels.setText(m_form.MinTimeWait, QString::fromStdString(m_stats.minLabel()));
-  m_labels.setText(m_form.MaxTimeWait, QString::fromStdString(m_stats.maxLabel()));
+  const PacketStatistics& stats = m_traffic.statistics();
+  m_labels.setText(m_form.MinTimeWait, QString::fromStdString(stats.minLabel()));
+  m_labels.setText(m_form.MaxTimeWait, QString::fromStdString(stats.maxLabel()));
 }
 
 void LogView::BTLogClick() {
-  flush();
+  m_traffic.flush();
   m_form.MainWindow->clear();
 }
 
 void LogView::StartStopClick() {
-  flush();
+  m_traffic.flush();
   m_form.SecondWindow->clear();
   m_paused = !m_paused;
   if (m_paused) {
@@ -119,7 +116,7 @@ void LogView::StartStopClick() {
 }
 
 void LogView::BTClrStatClick() {
-  m_stats.reset();
+  m_traffic.resetStatistics();
   showStatistics();
 }
 

@@ -1,58 +1,49 @@
 #pragma once
-// LogView: the log window and the controls around it. Every entry that
-// passes the filter (sent echo or received packet) is appended here and
-// mirrored to the log file. Also: Clear, pause with a frozen editable copy,
-// the statistics labels and their reset, and the filter field's colour.
-// Called by the send path and the receive path for each entry.
+// LogView: the log window and the controls around it, the on-screen view of
+// the TrafficLog. For every record that ends a packet it spells the entry
+// in the output mode, with the time when VisTime is ticked, and shows it
+// when it passes the filter (FiltrLog, a property of this view); what it
+// shows is what the packet counters and gaps count. It also shows the byte
+// totals, and the program's notices as they come. Also: Clear, pause with
+// a frozen editable copy, the statistics labels and their reset, and the
+// filter field's colour.
 //
 // Received entries come in bursts: one wake of the receive engine may hand
 // over dozens of packets. They are gathered and reach the window as one
-// append (one conversion to screen text) and the log file as one write when
-// the receive path flushes: at the end of every wake, and before anything
-// the program does about a packet (the after-answer step). Any other entry
-// flushes what was gathered first, so the log keeps its order, and nothing
-// gathered waits for the event loop: the window paints only from there.
+// append (one conversion to screen text) when the TrafficLog flushes; the
+// window paints only from the event loop, after the wake.
 
 #include <QObject>
 #include <string>
 #include <string_view>
 
-#include "receive/ByteTotals.h"
+#include "receive/LogEntry.h"
 #include "receive/OutputMode.h"
-#include "receive/PacketStatistics.h"
+#include "receive/TrafficLog.h"
 #include "ui/DeferredLabels.h"
 
-class LogFileController;
 class TForm1;
 
-class LogView : public QObject {
+class LogView : public QObject, public TrafficView {
   Q_OBJECT
  public:
   // labelRefreshMs: how often the counter labels may repaint (0: at once).
-  LogView(TForm1& form, LogFileController& logFile, int labelRefreshMs);
+  LogView(TForm1& form, TrafficLog& traffic, int labelRefreshMs);
 
-  // The filter test on an entry: the filter is empty or occurs in it.
-  bool passes(std::string_view entry) const;
-  // Appends an entry to the window and, while mirroring, to the log file.
-  void append(std::string_view entry);
-  // Gathers a received entry for the next flush().
-  void gather(std::string_view entry);
-  // Appends the gathered entries to the window and writes them to the file.
-  void flush();
+  void traffic(const TrafficRecord& record) override;
+  void notice(std::string_view text) override;
+  // Appends the gathered entries to the window.
+  void flush() override;
 
-  PacketStatistics& statistics() { return m_stats; }
-  // The byte totals under the log: the send path and the receive path
-  // report here, and only here is StaticText3 written.
-  const ByteTotals& totals() const { return m_totals; }
-  void countSent(int bytes);
-  void countReceived(int bytes);
+  // How the log spells records now: the output mode, VisTime and the
+  // filter. The log file follows it too.
+  LogLook look() const;
   // The output mode selected under the log (RBASCII/RBHEX), for encoding and
   // rendering alike.
   OutputMode outputMode() const;
   DeferredLabels& labels() { return m_labels; }
   // Shows the four statistics labels from the counters.
   void showStatistics();
-  void showGaps();
 
   void BTLogClick();
   void StartStopClick();
@@ -65,14 +56,17 @@ class LogView : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void showGaps();
   void showTotals();
+  // Adds an entry's screen text to what is gathered.
+  void gather(std::string_view entry);
 
   TForm1& m_form;
-  LogFileController& m_logFile;
-  PacketStatistics m_stats;
-  ByteTotals m_totals;
+  TrafficLog& m_traffic;
   DeferredLabels m_labels;
   std::string m_filter;  // FiltrLog's text as bytes, kept in step with the field
+  // The entry being spelt, kept so its storage is reused.
+  std::string m_entry;
   // The display text of the gathered entries, one line break between two;
   // empty when nothing is gathered.
   std::string m_gathered;

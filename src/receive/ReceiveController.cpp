@@ -1,16 +1,16 @@
 #include "receive/ReceiveController.h"
 
-#include <QCheckBox>
 #include <QLabel>
-#include <QRadioButton>
 #include <QTimer>
-#include <optional>
+#include <cstddef>
+#include <string_view>
 
 #include "platform/Clock.h"
 #include "receive/LogEntry.h"
 #include "receive/LogView.h"
 #include "receive/PacketEnd.h"
 #include "receive/SeparationTime.h"
+#include "receive/TrafficLog.h"
 #include "receive/WeekClock.h"
 #include "serial/SerialLink.h"
 #include "ui/Colors.h"
@@ -18,8 +18,9 @@
 #include "ui/UpDownArrows.h"
 #include "ui/WidgetColors.h"
 
-ReceiveController::ReceiveController(TForm1& form, SerialLink& link, LogView& log, Clock& clock)
-    : m_form(form), m_link(link), m_log(log), m_clock(clock) {
+ReceiveController::ReceiveController(TForm1& form, SerialLink& link, LogView& log, TrafficLog& traffic,
+                                     Clock& clock)
+    : m_form(form), m_link(link), m_log(log), m_traffic(traffic), m_clock(clock) {
   // RxTimer only ever runs for the gap of bytes held; started once at
   // start-up, it wakes the engine once and stops.
   m_form.RxTimer->setSingleShot(true);
@@ -44,14 +45,14 @@ void ReceiveController::RxTimerTimer() {
   in.portOpen = m_link.PortOpen();
   in.idleTimeoutMs = m_idleTimeoutMs;
   in.asciiMode = m_log.outputMode() == OutputMode::Ascii;
-  // The totals count a read at once, so whatever the hand-over sends (the
-  // after-answer step) already shows the bytes it answers.
+  // Every read is recorded at once, so whatever the hand-over sends (the
+  // after-answer step) already counts the bytes it answers.
   const PacketAssembler::Wake wake = m_assembler.wake(
       m_link.port(), in, [this] { return WeekClockUs(m_clock.now()); },
-      [this](bool gapPassed) { ReadBufRxInLog(gapPassed); }, [this](int got) { m_log.countReceived(got); });
+      [this](bool gapPassed) { ReadBufRxInLog(gapPassed); }, [this](int got) { bytesRead(got); });
   // What the wake gathered reaches the window and the file before the
   // event loop runs again.
-  m_log.flush();
+  m_traffic.flush();
   if (wake.bytesRead > 0) ++m_readingWakeUps;
   if (wake.nextWakeMs >= 0)
     m_form.RxTimer->start(wake.nextWakeMs);
@@ -59,29 +60,24 @@ void ReceiveController::RxTimerTimer() {
     m_form.RxTimer->stop();
 }
 
+void ReceiveController::bytesRead(int got) {
+  const std::string_view held = m_assembler.pending();
+  m_traffic.record(
+      TrafficRecord::read(held.substr(held.size() - static_cast<std::size_t>(got)), m_assembler.stepUs()));
+}
+
 void ReceiveController::ReadBufRxInLog(bool gapPassed) {
   const std::string_view held = m_assembler.pending();
   if (held.empty()) return;
   const OutputMode mode = m_log.outputMode();
   if (!rendersHandOver(mode, gapPassed, held)) return;
-  const std::string body = renderPacket(held, mode);
+  const bool answered = !rendersNothing(held, mode);
+  m_traffic.record(TrafficRecord::packetEnded(held, m_assembler.stepUs(), gapPassed));
   m_assembler.clear();
-  if (body.empty()) return;
-
-  const LocalTime now = m_clock.now();
-  std::optional<LocalTime> stamp;
-  if (m_form.VisTime->isChecked()) stamp = now;
-  const std::string entry = receivedEntry(body, stamp);
-  if (m_log.passes(entry)) {
-    PacketStatistics& stats = m_log.statistics();
-    const bool gapsChanged = stats.recordReceived(WeekClockMs(now));
-    m_log.labels().setText(m_form.LRead, QString::fromStdString(stats.readLabel()));
-    if (gapsChanged) m_log.showGaps();
-    m_log.gather(entry);
-  }
+  if (!answered) return;
   // The after-answer step acts only once the line is quiet; by then the
   // window and the log file hold the answer it acts on.
-  if (m_link.port().bytesWaiting() <= 0) m_log.flush();
+  if (m_link.port().bytesWaiting() <= 0) m_traffic.flush();
   emit packetRendered();
 }
 

@@ -1,11 +1,12 @@
 #pragma once
-// ReceiveController: wakes the receive engine and renders each packet into
-// the log. The engine (the packet assembler) runs when the port reports
+// ReceiveController: wakes the receive engine and hands what it reads to the
+// TrafficLog. The engine (the packet assembler) runs when the port reports
 // bytes waiting and when RxTimer, now a single-shot timer, says the held
 // bytes' gap is due; with nothing arriving and nothing held, nothing runs.
-// Each packet it hands over is rendered (ASCII or HEX), stamped, filtered,
-// counted, timed against the previous one and appended to the log, and then
-// the scheduler's after-answer step runs. Also the separation-time arrows.
+// Every read is one record (its bytes, the time of the read) and every
+// packet the engine hands over one more (the packet, its end); the log's
+// views spell and show it. Then, unless the packet renders to nothing, the
+// scheduler's after-answer step runs. Also the separation-time arrows.
 
 #include <QObject>
 
@@ -15,11 +16,13 @@ class Clock;
 class LogView;
 class SerialLink;
 class TForm1;
+class TrafficLog;
 
 class ReceiveController : public QObject {
   Q_OBJECT
  public:
-  ReceiveController(TForm1& form, SerialLink& link, LogView& log, Clock& clock);
+  // log: the output mode; traffic: where reads and packets are recorded.
+  ReceiveController(TForm1& form, SerialLink& link, LogView& log, TrafficLog& traffic, Clock& clock);
   ~ReceiveController() override;
   ReceiveController(const ReceiveController&) = delete;
   ReceiveController& operator=(const ReceiveController&) = delete;
@@ -30,9 +33,9 @@ class ReceiveController : public QObject {
   void RxTimerTimer();
   // The port has opened: watch it for input.
   void portOpened();
-  // Renders the whole buffer as one packet. gapPassed is the hand-over's
-  // flag, set only in ASCII mode; there the buffer is rendered only when the
-  // packet-end rule ends it (the gap passed or over 1500 bytes held).
+  // Hands the whole buffer over as one packet. gapPassed is the hand-over's
+  // flag, set only in ASCII mode; there the buffer is handed over only when
+  // the packet-end rule ends it (the gap passed or over 1500 bytes held).
   void ReadBufRxInLog(bool gapPassed);
   void TimeOutRxClick(bool up);
 
@@ -45,14 +48,19 @@ class ReceiveController : public QObject {
   long readingWakeUps() const { return m_readingWakeUps; }
 
  signals:
-  // A received packet has been rendered (shown or filtered out): the
+  // A received packet has been handed to the log (shown or filtered out)
+  // and, where the line is quiet, is in the window and the file: the
   // scheduler's after-answer step hangs here.
   void packetRendered();
 
  private:
+  // The engine read `got` bytes into its buffer.
+  void bytesRead(int got);
+
   TForm1& m_form;
   SerialLink& m_link;
   LogView& m_log;
+  TrafficLog& m_traffic;
   Clock& m_clock;
   PacketAssembler m_assembler;
   int m_idleTimeoutMs = 0;

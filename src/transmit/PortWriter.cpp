@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/Cp1251.h"
-#include "receive/LogView.h"
+#include "receive/TrafficLog.h"
 #include "serial/SerialLink.h"
 
 namespace {
@@ -22,7 +22,7 @@ std::string notice(const OutgoingQueue::Abandoned& cut, const QString& why) {
 
 }  // namespace
 
-PortWriter::PortWriter(SerialLink& link, LogView& log) : m_link(link), m_log(log) {
+PortWriter::PortWriter(SerialLink& link, TrafficLog& traffic) : m_link(link), m_traffic(traffic) {
   m_stall.setSingleShot(true);
   connect(&m_stall, &QTimer::timeout, this, &PortWriter::portStalled);
 }
@@ -93,5 +93,5 @@ void PortWriter::abandon(Cut why, int discardedByDriver) {
       reason = QStringLiteral("устройство не принимает данные");
       break;
   }
-  for (const OutgoingQueue::Abandoned& cut : cuts) m_log.append(notice(cut, reason));
+  for (const OutgoingQueue::Abandoned& cut : cuts) m_traffic.notice(notice(cut, reason));
 }

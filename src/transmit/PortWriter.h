@@ -29,13 +29,13 @@
 
 #include "transmit/OutgoingQueue.h"
 
-class LogView;
+class TrafficLog;
 class SerialLink;
 
 class PortWriter : public QObject {
   Q_OBJECT
  public:
-  PortWriter(SerialLink& link, LogView& log);
+  PortWriter(SerialLink& link, TrafficLog& traffic);
   ~PortWriter() override;
 
   // Queues the bytes of one send (named by `line` in a report) and hands
@@ -66,7 +66,7 @@ class PortWriter : public QObject {
   void abandon(Cut why, int discardedByDriver);
 
   SerialLink& m_link;
-  LogView& m_log;
+  TrafficLog& m_traffic;
   OutgoingQueue m_queue;
   QTimer m_stall;
   bool m_waiting = false;  // for room in the port, with its watch on

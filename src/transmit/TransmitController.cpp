@@ -1,18 +1,16 @@
 #include "transmit/TransmitController.h"
 
-#include <QCheckBox>
 #include <QDialog>
-#include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
-#include <optional>
+#include <utility>
 
 #include "core/BusyGuard.h"
 #include "platform/Clock.h"
 #include "platform/Cp1251.h"
 #include "platform/Notifier.h"
-#include "receive/LogEntry.h"
 #include "receive/LogView.h"
+#include "receive/TrafficLog.h"
+#include "receive/WeekClock.h"
 #include "serial/SerialLink.h"
 #include "transmit/ChecksumTemplates.h"
 #include "transmit/PayloadEncoder.h"
@@ -20,8 +18,14 @@
 #include "ui/TForm1.h"
 
 TransmitController::TransmitController(TForm1& form, SerialLink& link, PortWriter& writer, LogView& log,
-                                       Clock& clock, Notifier& notifier)
-    : m_form(form), m_link(link), m_writer(writer), m_log(log), m_clock(clock), m_notifier(notifier) {}
+                                       TrafficLog& traffic, Clock& clock, Notifier& notifier)
+    : m_form(form),
+      m_link(link),
+      m_writer(writer),
+      m_log(log),
+      m_traffic(traffic),
+      m_clock(clock),
+      m_notifier(notifier) {}
 
 void TransmitController::SendPortData(const std::string& line) {
   if (m_sendBusy) return;
@@ -42,20 +46,10 @@ void TransmitController::transmit(const std::string& line) {
   // Checksums are taken over the line actually being sent, whatever its
   // source, so a macro or file line carries its own checksum.
   const std::string tail = ConvAddStr(Cp1251::fromUnicode(m_form.AddStrCmd->text()), line, mode);
-  const EncodedPayload payload = encodePayload(line, tail, mode);
-
-  std::optional<LocalTime> stamp;
-  if (m_form.VisTime->isChecked()) stamp = m_clock.now();
-  const std::string entry = sentEntry(payload.echo, stamp);
-  PacketStatistics& stats = m_log.statistics();
-  if (m_log.passes(entry)) {
-    m_log.append(entry);
-    ++stats.TxPacketCount;
-  }
+  EncodedPayload payload = encodePayload(line, tail, mode);
+  m_traffic.record(TrafficRecord::sent(payload.bytes, payload.echo, WeekClockUs(m_clock.now())));
 
   SerialPort& port = m_link.port();
   if (m_writer.idle() && port.outputHeld() == 0) port.purgeInput();
-  m_log.countSent(static_cast<int>(payload.bytes.size()));
-  m_writer.send(payload.bytes, line);
-  m_log.labels().setText(m_form.LSend, QString::fromStdString(stats.sendLabel()));
+  m_writer.send(std::move(payload.bytes), line);
 }

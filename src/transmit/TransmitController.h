@@ -1,9 +1,10 @@
 #pragma once
 // TransmitController: SendPortData, the one send operation. Every source of
 // outgoing data hands it one line; it announces the line (the console
-// records it in the history), appends the tail with its checksums, encodes, echoes into the log (when the
-// echo passes the filter), counts, and hands the bytes to the PortWriter,
-// which puts them on the port behind any earlier line still going out.
+// records it in the history), appends the tail with its checksums, encodes,
+// hands the TrafficLog one record of the line (which counts it and echoes it
+// into the log), and hands the bytes to the PortWriter, which puts them on
+// the port behind any earlier line still going out.
 // With the port closed it shows the port-error window and does nothing
 // else. SendBusy drops a send that arrives while another call is in progress
 // (from a nested message loop) and is released on every path; it has nothing
@@ -24,6 +25,7 @@
 class Clock;
 class LogView;
 class Notifier;
+class TrafficLog;
 class PortWriter;
 class QDialog;
 class SerialLink;
@@ -32,8 +34,9 @@ class TForm1;
 class TransmitController : public QObject {
   Q_OBJECT
  public:
-  TransmitController(TForm1& form, SerialLink& link, PortWriter& writer, LogView& log, Clock& clock,
-                     Notifier& notifier);
+  // log: the output mode; traffic: where the sent line is recorded.
+  TransmitController(TForm1& form, SerialLink& link, PortWriter& writer, LogView& log, TrafficLog& traffic,
+                     Clock& clock, Notifier& notifier);
 
   void SendPortData(const std::string& line);
 
@@ -54,6 +57,7 @@ class TransmitController : public QObject {
   SerialLink& m_link;
   PortWriter& m_writer;
   LogView& m_log;
+  TrafficLog& m_traffic;
   Clock& m_clock;
   Notifier& m_notifier;
   QDialog* m_openPortError = nullptr;
