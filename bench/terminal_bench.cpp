@@ -9,7 +9,9 @@
 //                                       line sent every 50 ms; RSS, descriptors and
 //                                       CPU sampled each minute
 //   terminal_bench latency PINGS        separation time 0: from a ping written into the pty to
-//                                       its packet in the log window and the log file
+//                                       its packet in the log window and the log file, and
+//                                       to its text in the log file as a reader of the file
+//                                       sees it
 //   terminal_bench period MS SECONDS    periodic sending of the console line: the period as the
 //                                       device sees it, its spread and the drift over the run
 //   terminal_bench turnaround SEPARATION_MS ANSWERS
@@ -24,6 +26,9 @@
 //
 // Prints "name: value" lines. Run it under a display (xvfb-run) so the log
 // window really paints; scripts/bench repeats runs and takes medians.
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -345,20 +350,71 @@ int soakMode(int seconds, long bytesPerSecond) {
   return 0;
 }
 
+// Waits, up to timeoutMs, until the text appended to a file since the last
+// call holds `text`, woken by the file's changes as a reader following the
+// file would be.
+class FileFollower {
+ public:
+  explicit FileFollower(const std::string& path)
+      : m_notify(inotify_init1(IN_CLOEXEC)), m_file(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (m_notify >= 0) inotify_add_watch(m_notify, path.c_str(), IN_MODIFY);
+    if (m_file >= 0) ::lseek(m_file, 0, SEEK_END);
+  }
+  ~FileFollower() {
+    if (m_notify >= 0) ::close(m_notify);
+    if (m_file >= 0) ::close(m_file);
+  }
+  bool ok() const { return m_notify >= 0 && m_file >= 0; }
+
+  bool waitFor(const std::string& text, double timeoutMs) {
+    const double start = nowMs();
+    for (;;) {
+      char buffer[4096];
+      ssize_t n;
+      while ((n = ::read(m_file, buffer, sizeof buffer)) > 0) m_new.append(buffer, static_cast<size_t>(n));
+      if (const size_t at = m_new.find(text); at != std::string::npos) {
+        m_new.erase(0, at + text.size());
+        return true;
+      }
+      const double left = timeoutMs - (nowMs() - start);
+      if (left <= 0) return false;
+      pollfd changed{m_notify, POLLIN, 0};
+      if (::poll(&changed, 1, static_cast<int>(left) + 1) > 0) {
+        char events[4096];
+        if (::read(m_notify, events, sizeof events) < 0) return false;
+      }
+    }
+  }
+
+ private:
+  int m_notify;
+  int m_file;
+  std::string m_new;
+};
+
 int latencyMode(int pings) {
   // The bench plays the device on a pty of its own: a thread writes each
   // ping at a random 20-50 ms after the last one was logged and notes the
   // moment; the program's hand-over of the packet is the moment it is in
-  // the log window and the log file.
+  // the log window and the log file. The same thread follows the log file
+  // and notes when the ping's text is in it, as a reader of the file sees
+  // it (woken by the file's change notification).
   PtyPair pty;
   Program p(pty.slavePath());
   p.terminal.receive().setRxIdleTimeoutMs(0);
   p.terminal.logFile().StartLogClick();
   runFor(500);
+  FileFollower follower(p.dir.file(p.terminal.logFile().LogFileName()));
+  if (!follower.ok()) {
+    std::fprintf(stderr, "cannot follow the log file\n");
+    return 1;
+  }
 
   std::atomic<double> writtenAt{0};
   std::atomic<int> logged{0};
   std::vector<double> latencies;
+  // In the file: as the follower saw it, written by the writer thread only.
+  std::vector<double> inFile;
   // On screen: the first paint of the log window after the packet was logged.
   std::vector<double> onScreen;
   double awaitingPaintSince = -1;
@@ -379,8 +435,10 @@ int latencyMode(int pings) {
       std::this_thread::sleep_for(std::chrono::microseconds(gapUs(random)));
       char ping[32];
       std::snprintf(ping, sizeof ping, "PING%05d\r\n", i);
-      writtenAt.store(nowMs());
+      const double at = nowMs();
+      writtenAt.store(at);
       if (::write(pty.masterFd(), ping, std::strlen(ping)) < 0) break;
+      if (follower.waitFor(std::string(ping, 9), 2000)) inFile.push_back(nowMs() - at);
       const double start = nowMs();
       while (logged.load() <= i && nowMs() - start < 2000)
         std::this_thread::sleep_for(std::chrono::microseconds(50));
@@ -391,6 +449,8 @@ int latencyMode(int pings) {
   std::printf("pings: %d\nlogged: %d\nlatency_median_ms: %.3f\nlatency_p90_ms: %.3f\nlatency_max_ms: %.3f\n",
               pings, logged.load(), quantile(latencies, 0.5), quantile(latencies, 0.9),
               quantile(latencies, 1.0));
+  std::printf("in_file: %zu\nfile_median_ms: %.3f\nfile_p90_ms: %.3f\nfile_max_ms: %.3f\n", inFile.size(),
+              quantile(inFile, 0.5), quantile(inFile, 0.9), quantile(inFile, 1.0));
   std::printf("painted: %zu\nscreen_median_ms: %.3f\nscreen_p90_ms: %.3f\nscreen_max_ms: %.3f\n",
               onScreen.size(), quantile(onScreen, 0.5), quantile(onScreen, 0.9), quantile(onScreen, 1.0));
   return logged.load() == pings ? 0 : 1;

@@ -89,8 +89,8 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
 }
 
 Terminal::~Terminal() {
-  m_traffic.unsubscribe(*m_logView);
   m_traffic.unsubscribe(*m_logFile);
+  m_traffic.unsubscribe(*m_logView);
   m_link.closing = nullptr;
   m_link.opened = nullptr;
   m_form->layoutApplier().commandFileLoaded = nullptr;
@@ -121,9 +121,11 @@ const ByteTotals& Terminal::totals() const {
 
 void Terminal::wire() {
   // The views of the traffic, in the order each record reaches them: the
-  // log window, then the log file.
-  m_traffic.subscribe(*m_logView);
+  // log file first, so a reader following it sees a line as soon as it is
+  // in, without waiting for the window's append (which paints only from
+  // the event loop anyway); then the log window.
   m_traffic.subscribe(*m_logFile);
+  m_traffic.subscribe(*m_logView);
   // The link tells the send path before it lets a device go, and the
   // receive path once a device is open.
   m_link.closing = [this] { m_portWriter->portClosing(); };

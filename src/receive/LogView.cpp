@@ -30,11 +30,10 @@ void LogView::traffic(const TrafficRecord& record) {
   if (!record.bytes.empty()) showTotals();
   if (!record.packetEnd || !logEntry(record, look(), m_entry)) return;
   const bool gapsChanged = m_traffic.countShown(record);
-  const PacketStatistics& stats = m_traffic.statistics();
   if (record.direction == Direction::Sent) {
-    m_labels.setText(m_form.LSend, QString::fromStdString(stats.sendLabel()));
+    showSendCount();
   } else {
-    m_labels.setText(m_form.LRead, QString::fromStdString(stats.readLabel()));
+    showReadCount();
     if (gapsChanged) showGaps();
   }
   gather(m_entry);
@@ -64,8 +63,20 @@ void LogView::flush() {
   m_form.MainWindow->appendPlainText(Cp1251::toUnicode(text));
 }
 
+// The labels are spelt out when they go on screen, not at every count.
 void LogView::showTotals() {
-  m_labels.setText(m_form.StaticText3, QString::fromStdString(m_traffic.totals().label()));
+  m_labels.setTextLater(m_form.StaticText3,
+                        [this] { return QString::fromStdString(m_traffic.totals().label()); });
+}
+
+void LogView::showSendCount() {
+  m_labels.setTextLater(m_form.LSend,
+                        [this] { return QString::fromStdString(m_traffic.statistics().sendLabel()); });
+}
+
+void LogView::showReadCount() {
+  m_labels.setTextLater(m_form.LRead,
+                        [this] { return QString::fromStdString(m_traffic.statistics().readLabel()); });
 }
 
 LogLook LogView::look() const {
@@ -77,16 +88,16 @@ OutputMode LogView::outputMode() const {
 }
 
 void LogView::showStatistics() {
-  const PacketStatistics& stats = m_traffic.statistics();
-  m_labels.setText(m_form.LSend, QString::fromStdString(stats.sendLabel()));
-  m_labels.setText(m_form.LRead, QString::fromStdString(stats.readLabel()));
+  showSendCount();
+  showReadCount();
   showGaps();
 }
 
 void LogView::showGaps() {
-  const PacketStatistics& stats = m_traffic.statistics();
-  m_labels.setText(m_form.MinTimeWait, QString::fromStdString(stats.minLabel()));
-  m_labels.setText(m_form.MaxTimeWait, QString::fromStdString(stats.maxLabel()));
+  m_labels.setTextLater(m_form.MinTimeWait,
+                        [this] { return QString::fromStdString(m_traffic.statistics().minLabel()); });
+  m_labels.setTextLater(m_form.MaxTimeWait,
+                        [this] { return QString::fromStdString(m_traffic.statistics().maxLabel()); });
 }
 
 void LogView::BTLogClick() {

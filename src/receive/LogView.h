@@ -58,6 +58,8 @@ class LogView : public QObject, public TrafficView {
  private:
   void showGaps();
   void showTotals();
+  void showSendCount();
+  void showReadCount();
   // Adds an entry's screen text to what is gathered.
   void gather(std::string_view entry);
 

@@ -4,7 +4,7 @@
 // and every packet end (TrafficRecord); the port writer hands it a notice
 // for bytes that did not go out. It keeps the byte totals and the packet
 // statistics, and hands every record on to its views in the order they
-// subscribed: the log window, the log file, and whatever else wants the
+// subscribed: the log file, the log window, and whatever else wants the
 // traffic (each is one more subscriber, set up in Terminal::wire()).
 //
 // Bursts: received records are gathered by the views until flush(), which
