@@ -2,25 +2,9 @@
 
 #include <vector>
 
-#include "platform/Cp1251.h"
 #include "receive/LogView.h"
 #include "serial/SerialLink.h"
-
-namespace {
-
-// A long line is named by its start.
-constexpr int kNamedChars = 40;
-
-std::string notice(const OutgoingQueue::Abandoned& cut, const QString& why) {
-  QString name = Cp1251::toUnicode(std::string_view(cut.line).substr(0, kNamedChars));
-  if (cut.line.size() > static_cast<size_t>(kNamedChars)) name += QChar(0x2026);
-  return Cp1251::fromUnicode(QStringLiteral("Не отправлено %1 из %2 байт строки «%3»: %4")
-                                 .arg(cut.unsent)
-                                 .arg(cut.total)
-                                 .arg(name, why));
-}
-
-}  // namespace
+#include "transmit/SendNotices.h"
 
 PortWriter::PortWriter(SerialLink& link, LogView& log) : m_link(link), m_log(log) {
   m_stall.setSingleShot(true);
@@ -93,5 +77,6 @@ void PortWriter::abandon(Cut why, int discardedByDriver) {
       reason = QStringLiteral("устройство не принимает данные");
       break;
   }
-  for (const OutgoingQueue::Abandoned& cut : cuts) m_log.append(notice(cut, reason));
+  for (const OutgoingQueue::Abandoned& cut : cuts)
+    m_log.append(sendnotices::notSent(cut.line, cut.unsent, cut.total, reason));
 }
