@@ -21,7 +21,22 @@ void PortWriter::portClosing() {
   abandon(Cut::Closed, m_link.port().outputHeld());
 }
 
+void PortWriter::programClosing() {
+  const bool open = m_link.PortOpen();
+  abandon(Cut::ProgramClosed, open ? m_link.port().outputHeld() : 0);
+}
+
+bool PortWriter::admit(size_t bytes, const std::string& line) {
+  if (m_queue.fits(bytes)) return true;
+  const long long total = static_cast<long long>(bytes);
+  const QString why = QStringLiteral("очередь передачи заполнена (%1 МиБ)")
+                          .arg(OutgoingQueue::kMaxPendingBytes / (1024 * 1024));
+  m_log.append(sendnotices::notSent(line, total, total, why));
+  return false;
+}
+
 void PortWriter::send(std::string bytes, std::string line) {
+  if (!admit(bytes.size(), line)) return;
   m_queue.push(std::move(bytes), std::move(line));
   pump();
 }
@@ -43,6 +58,7 @@ void PortWriter::pump() {
   }
   if (m_queue.empty()) {
     stopWaiting();
+    emit drained();
     return;
   }
   // The stall limit runs from the last byte the port took, and covers what
@@ -76,7 +92,11 @@ void PortWriter::abandon(Cut why, int discardedByDriver) {
     case Cut::Stalled:
       reason = QStringLiteral("устройство не принимает данные");
       break;
+    case Cut::ProgramClosed:
+      reason = QStringLiteral("программа закрыта");
+      break;
   }
   for (const OutgoingQueue::Abandoned& cut : cuts)
     m_log.append(sendnotices::notSent(cut.line, cut.unsent, cut.total, reason));
+  emit drained();
 }

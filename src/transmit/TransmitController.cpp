@@ -48,6 +48,8 @@ void TransmitController::transmit(const std::string& line) {
     m_log.append(sendnotices::notAHexDigit(payload.echo, *payload.unreadableAt));
     return;
   }
+  // Refused before its echo: the log never shows a line that is not sent.
+  if (!m_writer.admit(payload.bytes.size(), line)) return;
 
   std::optional<LocalTime> stamp;
   if (m_form.VisTime->isChecked()) stamp = m_clock.now();
