@@ -11,7 +11,6 @@ CloseDrain::CloseDrain(PortWriter& writer, SerialLink& link, std::function<void(
   m_driverLook.setSingleShot(true);
   connect(&m_limit, &QTimer::timeout, this, &CloseDrain::limitReached);
   connect(&m_driverLook, &QTimer::timeout, this, &CloseDrain::check);
-  connect(&m_writer, &PortWriter::drained, this, &CloseDrain::check);
 }
 
 bool CloseDrain::holdClose() {

@@ -31,7 +31,8 @@ class CloseDrain : public QObject {
   bool holdClose();
   bool waiting() const { return m_state == State::Waiting; }
 
-  // Output has gone out, or the driver's is to be looked at again.
+  // Output has gone out (PortWriter::drained, connected by the assembly),
+  // or the driver's is to be looked at again.
   void check();
   // The time is up: the close goes ahead with whatever is left.
   void limitReached();

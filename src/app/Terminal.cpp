@@ -139,8 +139,10 @@ void Terminal::wire() {
   // Every rendered packet, shown or filtered: the after-answer step.
   QObject::connect(m_receive.get(), &ReceiveController::packetRendered, m_sendModes.get(),
                    &SendModeController::SendAfterAnswer);
-  // Closing the window: the shut-down sequence may keep it open.
+  // Closing the window: the shut-down sequence may keep it open, while the
+  // last output leaves.
   m_form->onCloseRequest = [this] { return FormClose(); };
+  QObject::connect(m_portWriter.get(), &PortWriter::drained, m_closeDrain.get(), &CloseDrain::check);
 }
 
 void Terminal::FormCreate() {

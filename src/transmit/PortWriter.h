@@ -3,7 +3,7 @@
 // the event loop wait for the device. A send is queued behind whatever is
 // still going out (OutgoingQueue) and the port gets what it takes at once;
 // the rest follows each time the port says it can take more, while the
-// window, the receive poll and the supervisor keep running.
+// window, the receive engine and the supervisor keep running.
 //
 // Nothing accepted is dropped in silence. Four things end a send early,
 // and each writes one line per cut line into the log, saying how many bytes
@@ -14,8 +14,8 @@
 //  - the device fails a write (unplugged, hung up);
 //  - the device takes nothing for as long as the queue and the driver's
 //    output need at the line rate, plus a second (stalled);
-//  - the program closes with output still on its way (the shut-down gives
-//    it a moment to leave first, see app/CloseDrain).
+//  - the program closes with output still on its way (the shut-down first
+//    gives it a moment to leave, and hears of it through drained()).
 // The queue is bounded: a send that would take it past the bound is refused
 // whole, with a line in the log, before anything of it is echoed or queued.
 //

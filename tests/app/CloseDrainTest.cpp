@@ -22,6 +22,10 @@ class CloseDrainTest : public TerminalHarness {
   // line "one" (no tail) sent to a device that takes `room` bytes of it at
   // once and still holds `held` of what it took.
   void startSending(int room, int held) {
+    // Each row of a table starts afresh.
+    terminal.reset();
+    port = FakeSerialPort{};
+    port.existingPaths = {kDevice};
     startConnected();
     form().show();
     form().StartLog->click();
@@ -50,9 +54,6 @@ TEST_F(CloseDrainTest, TheCloseWaitsForOutputStillGoingOutAndThenGoesAhead) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    terminal.reset();
-    port = FakeSerialPort{};
-    port.existingPaths = {kDevice};
     startSending(c.room, c.held);
 
     EXPECT_FALSE(form().close()) << "the close waits";
@@ -88,9 +89,6 @@ TEST_F(CloseDrainTest, WhatIsLeftWhenTheWaitEndsIsWrittenToTheLogFileBeforeItClo
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    terminal.reset();
-    port = FakeSerialPort{};
-    port.existingPaths = {kDevice};
     startSending(c.room, c.held);
 
     EXPECT_FALSE(form().close());
