@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <optional>
 
+#include "app/CloseDrain.h"
 #include "app/SettingsController.h"
 #include "assist/AppearanceController.h"
 #include "assist/HousekeepingController.h"
@@ -47,6 +48,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   m_connection =
       std::make_unique<ConnectionController>(f, *m_portAccess, m_link, platform.sleeper, platform.notifier);
   m_portWriter = std::make_unique<PortWriter>(m_link, *m_logView);
+  m_closeDrain = std::make_unique<CloseDrain>(*m_portWriter, m_link, [this] { m_form->close(); });
   m_transmit = std::make_unique<TransmitController>(f, m_link, *m_portWriter, *m_logView, platform.clock,
                                                     platform.notifier);
   m_receive = std::make_unique<ReceiveController>(f, m_link, *m_logView, platform.clock);
@@ -105,6 +107,7 @@ Terminal::~Terminal() {
   m_console.reset();
   m_receive.reset();
   m_transmit.reset();
+  m_closeDrain.reset();
   m_portWriter.reset();
   m_connection.reset();
   m_portAccess.reset();
@@ -140,8 +143,10 @@ void Terminal::wire() {
   // editor copies the description being edited into them.
   QObject::connect(m_macroEditor.get(), &MacroEditorController::fullEditorOpen, m_hoverHelp.get(),
                    &HoverHelpController::holdTopics);
-  // Closing the window: the shut-down sequence may keep it open.
+  // Closing the window: the shut-down sequence may keep it open, while the
+  // last output leaves.
   m_form->onCloseRequest = [this] { return FormClose(); };
+  QObject::connect(m_portWriter.get(), &PortWriter::drained, m_closeDrain.get(), &CloseDrain::check);
 }
 
 void Terminal::FormCreate() {
@@ -177,7 +182,11 @@ void Terminal::writeStartupHelp() {
 }
 
 bool Terminal::FormClose() {
+  // Lines still going out get their moment; the window stays usable.
+  if (m_closeDrain->holdClose()) return false;
   if (!saveDataFile(kHistoryFile)) return false;
+  // What did not go out is reported while the log file is still open.
+  m_portWriter->programClosing();
   m_logFile->close();
   if (!saveDataFile(kSettingsFile)) return false;
   return saveDataFile(kSettingsIniFile);

@@ -5,7 +5,9 @@
 // then creates the other secondary windows (the full macro editor comes
 // before start-up, which wires the fields that open it), and runs the
 // shut-down sequence
-// when the user closes the main window.
+// when the user closes the main window. Output still on its way gets a
+// moment to leave before the shut-down runs (CloseDrain); what is left then
+// is reported in the log file before it closes.
 //
 // The data files are rows of one table: the file's name, what start-up
 // loads from it and what shut-down saves to it. The sequences run each row
@@ -29,6 +31,7 @@
 #include "serial/SerialLink.h"
 
 class AppearanceController;
+class CloseDrain;
 class CommandFileController;
 class ConnectionController;
 class ConsoleController;
@@ -88,6 +91,7 @@ class Terminal {
   AppearanceController& appearance() { return *m_appearance; }
   SettingsController& settings() { return *m_settings; }
   TInfo& info() { return *m_info; }
+  CloseDrain& closeDrain() { return *m_closeDrain; }
 
   // The shut-down sequence; false keeps the window open.
   bool FormClose();
@@ -144,6 +148,7 @@ class Terminal {
   std::unique_ptr<TFormEditHelpCmd> m_editHelpCmd;
   std::unique_ptr<TInfo> m_info;
   std::unique_ptr<TOpenPortError> m_openPortError;
+  std::unique_ptr<CloseDrain> m_closeDrain;
   std::array<DataFileRow, kDataFileCount> m_dataFiles;
   bool m_closeFailedOnce = false;
   // OldCmd was found damaged at start-up: kept aside before it is rewritten.
