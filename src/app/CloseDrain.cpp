@@ -57,5 +57,8 @@ void CloseDrain::finish() {
   m_driverLook.stop();
   m_state = State::Done;
   // From the event loop: this may run inside the writer's own handling.
-  QTimer::singleShot(0, this, [this] { m_closeAgain(); });
+  // A close the user asked for meanwhile has gone ahead already.
+  QTimer::singleShot(0, this, [this] {
+    if (m_state == State::Done) m_closeAgain();
+  });
 }

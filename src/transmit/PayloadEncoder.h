@@ -21,6 +21,7 @@
 
 // One hexadecimal digit: '0'..'9', 'A'..'F', 'a'..'f'; anything else is 0.
 int HexToInt(char c);
+// Whether c is one of those digits.
 bool isHexDigit(char c);
 
 struct EncodedPayload {

@@ -104,6 +104,24 @@ TEST_F(CloseDrainTest, WhatIsLeftWhenTheWaitEndsIsWrittenToTheLogFileBeforeItClo
   }
 }
 
+// The output has left and the close is about to be asked again, but the
+// user closes first: that close goes ahead, and the shut-down runs once.
+TEST_F(CloseDrainTest, AUserCloseJustAfterTheOutputLeftGoesAheadAndShutsDownOnce) {
+  startSending(0, 0);
+  int asked = 0;
+  const std::function<bool()> shutDown = form().onCloseRequest;
+  form().onCloseRequest = [&] {
+    ++asked;
+    return shutDown();
+  };
+  EXPECT_FALSE(form().close());
+  port.makeRoom(-1);
+  EXPECT_TRUE(form().close());
+  runEventsUntil([] { return false; }, 50);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(logFile(), "one\r\n");
+}
+
 TEST_F(CloseDrainTest, NothingOnItsWayClosesAtOnce) {
   startConnected();
   form().show();
