@@ -60,6 +60,7 @@
 #include "macros/MacroFile.h"
 #include "macros/MacroStore.h"
 #include "platform/PosixFileStore.h"
+#include "platform/SystemClock.h"
 #include "receive/LogFileController.h"
 #include "receive/LogView.h"
 #include "receive/ReceiveController.h"
@@ -459,8 +460,10 @@ int turnaroundMode(int separationMs, int answers) {
 
 int dataFilesMode(const std::string& folder) {
   PosixFileStore files;
+  SystemClock clock;
   MacroStore store;
-  const FileResult written = MacroFile::WriteCmdConfig(files, store, folder + "/" + MacroFile::kFileName);
+  const FileResult written =
+      MacroFile(files, clock, folder + "/" + MacroFile::kFileName).WriteCmdConfig(store);
   if (!written.ok) std::fprintf(stderr, "%s\n", written.error.c_str());
   return written.ok ? 0 : 1;
 }

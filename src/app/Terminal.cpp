@@ -38,7 +38,10 @@
 #include "ui/layout/LayoutApplier.h"
 
 Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
-    : m_platform(platform), m_link(platform.port, platform.sleeper), m_form(std::make_unique<TForm1>()) {
+    : m_platform(platform),
+      m_link(platform.port, platform.sleeper),
+      m_macroFile(platform.files, platform.clock),
+      m_form(std::make_unique<TForm1>()) {
   TForm1& f = *m_form;
   m_logFile = std::make_unique<LogFileController>(f, platform.clock, platform.notifier, platform.files);
   m_logView = std::make_unique<LogView>(f, *m_logFile, labelRefreshMs);
@@ -61,7 +64,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   m_editHelpCmd = std::make_unique<TFormEditHelpCmd>();
   m_fullEditor = std::make_unique<FullEditorController>(*m_editHelpCmd, f, m_macros);
   m_macroEditor = std::make_unique<MacroEditorController>(f, m_macros, *m_macroPanel, *m_editHelpCmd,
-                                                          *m_fullEditor, platform.files, platform.notifier);
+                                                          *m_fullEditor, m_macroFile, platform.notifier);
   m_macroHelp = std::make_unique<MacroHelpController>(f, m_macros);
   m_hoverHelp = std::make_unique<HoverHelpController>(f, *m_macroHelp, platform.pointer, platform.clock);
   m_housekeeping = std::make_unique<HousekeepingController>(f, platform.clock, *m_hoverHelp);
@@ -180,16 +183,14 @@ bool Terminal::FormClose() {
 std::array<Terminal::DataFileRow, Terminal::kDataFileCount> Terminal::dataFileTable() {
   return {{
       // The macro store: loaded at start-up before the history, reset and
-      // rewritten there when damaged; shut-down never saves it.
+      // rewritten there when damaged; one that could not be read is kept
+      // aside by the macro editor's first save. Shut-down never saves it.
       {MacroFile::kFileName,
-       [this](const std::string& name) {
-         return MacroFile::LoadCmdConfig(
-             m_platform.files, m_platform.clock, m_macros,
-             [this] {
-               m_platform.notifier.message(
-                   m_form.get(), QStringLiteral("Проблема с файлом конфигурации, он будет перезаписан"));
-             },
-             name);
+       [this](const std::string&) {
+         return m_macroFile.LoadCmdConfig(m_macros, [this] {
+           m_platform.notifier.message(
+               m_form.get(), QStringLiteral("Проблема с файлом конфигурации, он будет перезаписан"));
+         });
        },
        {}},
       {HistoryFile::kFileName,

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "app/PlatformServices.h"
+#include "macros/MacroFile.h"
 #include "macros/MacroStore.h"
 #include "platform/FileStore.h"
 #include "receive/ByteTotals.h"
@@ -121,6 +122,7 @@ class Terminal {
   SerialLink m_link;
   CommandHistory m_history;
   MacroStore m_macros;
+  MacroFile m_macroFile;
 
   std::unique_ptr<TForm1> m_form;
   std::unique_ptr<LogFileController> m_logFile;
