@@ -23,6 +23,7 @@ void BM_StartupWithMacroFile(benchmark::State& state) {
   RealPlatform platform;
   for (auto _ : state) {
     Terminal terminal(platform.services(), 0);
+    terminal.finishStartUp();
     benchmark::DoNotOptimize(&terminal);
   }
 }

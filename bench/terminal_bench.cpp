@@ -181,6 +181,7 @@ struct Program : RealPlatform {
   }
 
   explicit Program(const std::string& port = {}) {
+    terminal.finishStartUp();
     TForm1& f = terminal.form();
     f.show();
     f.ComPort->setCurrentText(QString::fromStdString(port.empty() ? device.path() : port));

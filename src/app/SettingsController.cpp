@@ -56,8 +56,8 @@ SettingsController::SettingsController(TForm1& form, const Owners& owners, FileS
 FileResult SettingsController::load(const std::string& path) {
   ConfigTerminal::LoadResult loaded = ConfigTerminal::load(m_files, m_record, path);
   m_damaged = loaded.outcome == ConfigTerminal::LoadOutcome::Unreadable;
-  if (loaded.outcome == ConfigTerminal::LoadOutcome::Read)
-    apply(ConfigTerminal::withinRange(ConfigTerminal::decode(m_record)));
+  m_applied = loaded.outcome == ConfigTerminal::LoadOutcome::Read;
+  if (m_applied) apply(ConfigTerminal::withinRange(ConfigTerminal::decode(m_record)));
   return loaded.result;
 }
 

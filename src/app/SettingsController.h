@@ -50,6 +50,8 @@ class SettingsController {
   void checkFontSize();
 
   const ConfigTerminal::Record& record() const { return m_record; }
+  // The controls hold the settings of a file read at start-up.
+  bool applied() const { return m_applied; }
 
  private:
   void apply(const ConfigTerminal::TerminalSettings& settings);
@@ -62,4 +64,5 @@ class SettingsController {
   ConfigTerminal::Record m_record{};
   // The file was there but could not be read: kept aside before the save.
   bool m_damaged = false;
+  bool m_applied = false;
 };

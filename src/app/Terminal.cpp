@@ -1,11 +1,13 @@
 #include "app/Terminal.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <optional>
 
+#include "app/FirstPaint.h"
 #include "app/SettingsController.h"
 #include "assist/AppearanceController.h"
 #include "assist/HousekeepingController.h"
@@ -91,6 +93,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
 }
 
 Terminal::~Terminal() {
+  m_firstPaint.reset();
   m_link.closing = nullptr;
   m_link.opened = nullptr;
   m_form->layoutApplier().commandFileLoaded = nullptr;
@@ -156,7 +159,8 @@ void Terminal::FormCreate() {
   loadDataFile(kMacroStoreFile);
   loadDataFile(kHistoryFile);
 
-  m_portAccess->rescanAtStartUp();
+  // The port scan opens thousands of system files: the window comes up first.
+  m_firstPaint = std::make_unique<FirstPaint>(f, [this] { scanPortsAfterFirstPaint(); });
 
   writeStartupHelp();
   m_macros.SetCurrentList(1);
@@ -172,6 +176,21 @@ void Terminal::FormCreate() {
 
 void Terminal::writeStartupHelp() {
   m_hoverHelp->OutHelpHelp();
+}
+
+void Terminal::finishStartUp() {
+  m_firstPaint->runNow();
+}
+
+void Terminal::scanPortsAfterFirstPaint() {
+  // The name the settings put into the chooser stays, as it would had the
+  // scan come first; so does one typed meanwhile. Only an empty chooser
+  // without settings shows the first port found.
+  QComboBox* chooser = m_form->ComPort;
+  const QString shown = chooser->currentText();
+  const bool keep = m_settings->applied() || !shown.isEmpty();
+  m_portAccess->rescanAtStartUp();
+  if (keep) chooser->setCurrentText(shown);
 }
 
 bool Terminal::FormClose() {

@@ -7,6 +7,11 @@
 // shut-down sequence
 // when the user closes the main window.
 //
+// The port scan of start-up is the one step the window's first paint does
+// not need: it runs once the main window has painted (FirstPaint), or at
+// finishStartUp(), whichever comes first, and keeps the port name the
+// settings put into the chooser.
+//
 // The data files are rows of one table: the file's name, what start-up
 // loads from it and what shut-down saves to it. The sequences run each row
 // at its place. Start-up never stops half-way: a load that fails (a damaged
@@ -35,6 +40,7 @@ class ConnectionController;
 class ConsoleController;
 class HousekeepingController;
 class HoverHelpController;
+class FirstPaint;
 class FullEditorController;
 class LogFileController;
 class LogView;
@@ -90,6 +96,10 @@ class Terminal {
   SettingsController& settings() { return *m_settings; }
   TInfo& info() { return *m_info; }
 
+  // The start-up step held back until the first paint, now (for a window
+  // that is driven without being shown). Does nothing the second time.
+  void finishStartUp();
+
   // The shut-down sequence; false keeps the window open.
   bool FormClose();
 
@@ -117,6 +127,8 @@ class Terminal {
   bool saveDataFile(DataFileId id);
 
   void writeStartupHelp();
+  // The port scan of start-up, after the first paint.
+  void scanPortsAfterFirstPaint();
 
   PlatformServices m_platform;
   SerialLink m_link;
@@ -146,6 +158,7 @@ class Terminal {
   std::unique_ptr<TFormEditHelpCmd> m_editHelpCmd;
   std::unique_ptr<TInfo> m_info;
   std::unique_ptr<TOpenPortError> m_openPortError;
+  std::unique_ptr<FirstPaint> m_firstPaint;
   std::array<DataFileRow, kDataFileCount> m_dataFiles;
   bool m_closeFailedOnce = false;
   // OldCmd was found damaged at start-up: kept aside before it is rewritten.

@@ -17,6 +17,7 @@
 #include "macros/MacroEditorController.h"
 #include "support/CmdConfigImage.h"
 #include "support/ConfigTerminalImage.h"
+#include "support/EventPump.h"
 #include "support/FileContents.h"
 #include "support/FileSizeLimit.h"
 #include "support/TerminalHarness.h"
@@ -131,6 +132,30 @@ TEST_F(StartupTest, FailedSaveKeepsTheWindowOpenOnceThenLetsTheUserLeave) {
     EXPECT_TRUE(terminal->FormClose());
   }
   EXPECT_EQ(readFile("OldCmd"), std::string(12800, '\0')) << "the old file survives a failed save";
+}
+
+// The port scan opens thousands of system files, so the window does not
+// wait for it: it runs once the window has painted, once, and the port the
+// settings stored stays in the chooser.
+TEST_F(StartupTest, ThePortScanWaitsForTheFirstPaintAndKeepsTheStoredPort) {
+  std::string settings = configterminal::soundFile();
+  configterminal::putText(settings, 0, "ACM0");
+  std::ofstream("ConfigTerminal", std::ios::binary) << settings;
+  cmdconfig::createIfMissing("CmdConfig");
+  terminal = std::make_unique<Terminal>(
+      PlatformServices{port, ports, clock, sleeper, pointer, notifier, *files, devices}, 0);
+  EXPECT_EQ(ports.scans, 0);
+  EXPECT_EQ(form().ComPort->currentText(), "ACM0");
+
+  form().show();
+  ASSERT_TRUE(runEventsUntil([&] { return ports.scans > 0; }));
+  EXPECT_EQ(form().ComPort->itemText(0), "USB0");
+  EXPECT_EQ(form().ComPort->currentText(), "ACM0");
+  form().update();
+  terminal->finishStartUp();
+  runEventsUntil([] { return false; }, 50);
+  EXPECT_EQ(ports.scans, 1) << "once";
+  form().hide();
 }
 
 // Data files kept elsewhere (a synced folder) and linked into the working
