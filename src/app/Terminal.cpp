@@ -1,5 +1,6 @@
 #include "app/Terminal.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 #include <optional>
 
 #include "app/CloseDrain.h"
+#include "app/FirstPaint.h"
 #include "app/SettingsController.h"
 #include "assist/AppearanceController.h"
 #include "assist/HousekeepingController.h"
@@ -39,7 +41,10 @@
 #include "ui/layout/LayoutApplier.h"
 
 Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
-    : m_platform(platform), m_link(platform.port, platform.sleeper), m_form(std::make_unique<TForm1>()) {
+    : m_platform(platform),
+      m_link(platform.port, platform.sleeper),
+      m_macroFile(platform.files, platform.clock),
+      m_form(std::make_unique<TForm1>()) {
   TForm1& f = *m_form;
   m_logFile = std::make_unique<LogFileController>(f, platform.clock, platform.notifier, platform.files);
   m_logView = std::make_unique<LogView>(f, *m_logFile, labelRefreshMs);
@@ -63,7 +68,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   m_editHelpCmd = std::make_unique<TFormEditHelpCmd>();
   m_fullEditor = std::make_unique<FullEditorController>(*m_editHelpCmd, f, m_macros);
   m_macroEditor = std::make_unique<MacroEditorController>(f, m_macros, *m_macroPanel, *m_editHelpCmd,
-                                                          *m_fullEditor, platform.files, platform.notifier);
+                                                          *m_fullEditor, m_macroFile, platform.notifier);
   m_macroHelp = std::make_unique<MacroHelpController>(f, m_macros);
   m_hoverHelp = std::make_unique<HoverHelpController>(f, *m_macroHelp, platform.pointer, platform.clock);
   m_housekeeping = std::make_unique<HousekeepingController>(f, platform.clock, *m_hoverHelp);
@@ -90,6 +95,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
 }
 
 Terminal::~Terminal() {
+  m_firstPaint.reset();
   m_link.closing = nullptr;
   m_link.opened = nullptr;
   m_form->layoutApplier().commandFileLoaded = nullptr;
@@ -162,7 +168,8 @@ void Terminal::FormCreate() {
   loadDataFile(kMacroStoreFile);
   loadDataFile(kHistoryFile);
 
-  m_portAccess->rescanAtStartUp();
+  // The port scan opens thousands of system files: the window comes up first.
+  m_firstPaint = std::make_unique<FirstPaint>(f, [this] { scanPortsAfterFirstPaint(); });
 
   writeStartupHelp();
   m_macros.SetCurrentList(1);
@@ -181,6 +188,21 @@ void Terminal::writeStartupHelp() {
   m_hoverHelp->OutHelpHelp();
 }
 
+void Terminal::finishStartUp() {
+  m_firstPaint->runNow();
+}
+
+void Terminal::scanPortsAfterFirstPaint() {
+  // The name the settings put into the chooser stays, as it would had the
+  // scan come first; so does one typed meanwhile. Only an empty chooser
+  // without settings shows the first port found.
+  QComboBox* chooser = m_form->ComPort;
+  const QString shown = chooser->currentText();
+  const bool keep = m_settings->applied() || !shown.isEmpty();
+  m_portAccess->rescanAtStartUp();
+  if (keep) chooser->setCurrentText(shown);
+}
+
 bool Terminal::FormClose() {
   // Lines still going out get their moment; the window stays usable.
   if (m_closeDrain->holdClose()) return false;
@@ -195,16 +217,14 @@ bool Terminal::FormClose() {
 std::array<Terminal::DataFileRow, Terminal::kDataFileCount> Terminal::dataFileTable() {
   return {{
       // The macro store: loaded at start-up before the history, reset and
-      // rewritten there when damaged; shut-down never saves it.
+      // rewritten there when damaged; one that could not be read is kept
+      // aside by the macro editor's first save. Shut-down never saves it.
       {MacroFile::kFileName,
-       [this](const std::string& name) {
-         return MacroFile::LoadCmdConfig(
-             m_platform.files, m_platform.clock, m_macros,
-             [this] {
-               m_platform.notifier.message(
-                   m_form.get(), QStringLiteral("Проблема с файлом конфигурации, он будет перезаписан"));
-             },
-             name);
+       [this](const std::string&) {
+         return m_macroFile.LoadCmdConfig(m_macros, [this] {
+           m_platform.notifier.message(
+               m_form.get(), QStringLiteral("Проблема с файлом конфигурации, он будет перезаписан"));
+         });
        },
        {}},
       {HistoryFile::kFileName,

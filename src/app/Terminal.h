@@ -9,6 +9,11 @@
 // moment to leave before the shut-down runs (CloseDrain); what is left then
 // is reported in the log file before it closes.
 //
+// The port scan of start-up is the one step the window's first paint does
+// not need: it runs once the main window has painted (FirstPaint), or at
+// finishStartUp(), whichever comes first, and keeps the port name the
+// settings put into the chooser.
+//
 // The data files are rows of one table: the file's name, what start-up
 // loads from it and what shut-down saves to it. The sequences run each row
 // at its place. Start-up never stops half-way: a load that fails (a damaged
@@ -23,6 +28,7 @@
 #include <string>
 
 #include "app/PlatformServices.h"
+#include "macros/MacroFile.h"
 #include "macros/MacroStore.h"
 #include "platform/FileStore.h"
 #include "receive/ByteTotals.h"
@@ -37,6 +43,7 @@ class ConnectionController;
 class ConsoleController;
 class HousekeepingController;
 class HoverHelpController;
+class FirstPaint;
 class FullEditorController;
 class LogFileController;
 class LogView;
@@ -93,6 +100,10 @@ class Terminal {
   TInfo& info() { return *m_info; }
   CloseDrain& closeDrain() { return *m_closeDrain; }
 
+  // The start-up step held back until the first paint, now (for a window
+  // that is driven without being shown). Does nothing the second time.
+  void finishStartUp();
+
   // The shut-down sequence; false keeps the window open.
   bool FormClose();
 
@@ -120,11 +131,14 @@ class Terminal {
   bool saveDataFile(DataFileId id);
 
   void writeStartupHelp();
+  // The port scan of start-up, after the first paint.
+  void scanPortsAfterFirstPaint();
 
   PlatformServices m_platform;
   SerialLink m_link;
   CommandHistory m_history;
   MacroStore m_macros;
+  MacroFile m_macroFile;
 
   std::unique_ptr<TForm1> m_form;
   std::unique_ptr<LogFileController> m_logFile;
@@ -149,6 +163,7 @@ class Terminal {
   std::unique_ptr<TInfo> m_info;
   std::unique_ptr<TOpenPortError> m_openPortError;
   std::unique_ptr<CloseDrain> m_closeDrain;
+  std::unique_ptr<FirstPaint> m_firstPaint;
   std::array<DataFileRow, kDataFileCount> m_dataFiles;
   bool m_closeFailedOnce = false;
   // OldCmd was found damaged at start-up: kept aside before it is rewritten.

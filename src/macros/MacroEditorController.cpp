@@ -22,14 +22,14 @@
 
 MacroEditorController::MacroEditorController(TForm1& form, MacroStore& store, MacroPanelController& panel,
                                              TFormEditHelpCmd& fullEditor,
-                                             FullEditorController& fullEditorController, FileStore& files,
+                                             FullEditorController& fullEditorController, MacroFile& file,
                                              Notifier& notifier)
     : m_form(form),
       m_store(store),
       m_panel(panel),
       m_fullEditor(fullEditor),
       m_fullEditorController(fullEditorController),
-      m_files(files),
+      m_file(file),
       m_notifier(notifier) {
   connect(form.EditAllCmd, &QPushButton::clicked, this, &MacroEditorController::EditAllCmdClick);
   connect(form.SaveF, &QPushButton::clicked, this, &MacroEditorController::SaveFClick);
@@ -107,7 +107,7 @@ void MacroEditorController::leaveEditor() {
 
 bool MacroEditorController::SaveCmdConfig() {
   m_panel.WriteListCmd();
-  const FileResult saved = MacroFile::WriteCmdConfig(m_files, m_store);
+  const FileResult saved = m_file.WriteCmdConfig(m_store);
   if (saved.ok) return true;
   m_notifier.error(&m_form, QString::fromLocal8Bit(saved.error));
   return false;
