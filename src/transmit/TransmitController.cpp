@@ -15,6 +15,7 @@
 #include "transmit/ChecksumTemplates.h"
 #include "transmit/PayloadEncoder.h"
 #include "transmit/PortWriter.h"
+#include "transmit/SendNotices.h"
 #include "ui/TForm1.h"
 
 TransmitController::TransmitController(TForm1& form, SerialLink& link, PortWriter& writer, LogView& log,
@@ -47,6 +48,12 @@ void TransmitController::transmit(const std::string& line) {
   // source, so a macro or file line carries its own checksum.
   const std::string tail = ConvAddStr(Cp1251::fromUnicode(m_form.AddStrCmd->text()), line, mode);
   EncodedPayload payload = encodePayload(line, tail, mode);
+  if (payload.unreadableAt) {
+    m_traffic.notice(sendnotices::notAHexDigit(payload.echo, *payload.unreadableAt));
+    return;
+  }
+  // Refused before its record: the log never shows a line that is not sent.
+  if (!m_writer.admit(payload.bytes.size(), line)) return;
   m_traffic.record(TrafficRecord::sent(payload.bytes, payload.echo, WeekClockUs(m_clock.now())));
 
   SerialPort& port = m_link.port();

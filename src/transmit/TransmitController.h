@@ -5,6 +5,11 @@
 // hands the TrafficLog one record of the line (which counts it and echoes it
 // into the log), and hands the bytes to the PortWriter, which puts them on
 // the port behind any earlier line still going out.
+// A HEX line with something other than a digit or a space where a digit
+// belongs is refused whole: the TrafficLog gets a notice naming the
+// character and its place, and nothing is recorded or sent (the history
+// still has the line, to be called back and corrected). So is a line that
+// would overfill the writer's queue, with the writer's notice.
 // With the port closed it shows the port-error window and does nothing
 // else. SendBusy drops a send that arrives while another call is in progress
 // (from a nested message loop) and is released on every path; it has nothing

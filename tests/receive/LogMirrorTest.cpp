@@ -7,19 +7,24 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/Cp1251.h"
 #include "receive/LogFileController.h"
 #include "receive/ReceiveController.h"
 #include "support/FileContents.h"
 #include "support/FileSizeLimit.h"
 #include "support/TerminalHarness.h"
+#include "transmit/OutgoingQueue.h"
+#include "transmit/TransmitController.h"
 #include "ui/LogWindow.h"
 
 namespace {
@@ -127,6 +132,60 @@ TEST_F(LogMirrorTest, FileHoldsTheEntriesWrittenWhileOnAsWindows1251Lines) {
                                                              " [ 14:03:07:127 > ] not mirrored\n"
                                                              " [ 14:03:07:129 < ] not mirrored either\n"
                                                              " [ 14:03:07:131 < ] A\nB"));
+}
+
+// The program's own lines about sends that did not go out are entries of the
+// log like any other: the file gets them in their place among the traffic,
+// whatever the window's filter.
+TEST_F(LogMirrorTest, NoticesAboutUnsentLinesReachTheFileInTheirPlace) {
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    QString shown;  // the window, and the file line by line
+  };
+  const Case cases[] = {
+      {"a HEX line with a letter",
+       [this] {
+         form().RBHEX->click();
+         terminal->transmit().SendPortData("0G");
+       },
+       "Не отправлено: «G» в позиции 2 строки «0G» — не шестнадцатеричная цифра"},
+      {"a line the queue has no room for",
+       [this] {
+         port.room = 0;
+         // The filter keeps the big line out; the notice shows all the same.
+         form().FiltrLog->setText("o");
+         terminal->transmit().SendPortData(std::string(OutgoingQueue::kMaxPendingBytes - 2, 'x'));
+         terminal->transmit().SendPortData("four");
+       },
+       "Не отправлено 4 из 4 байт строки «four»: очередь передачи заполнена (16 МиБ)"},
+      {"a line cut by Disconnect",
+       [this] {
+         port.room = 1;
+         terminal->transmit().SendPortData("one");
+         deliver("OK");
+         form().BTConnect->click();
+       },
+       "one\nOK\nНе отправлено 2 из 3 байт строки «one»: порт закрыт"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    terminal.reset();
+    // Each case starts afresh: the settings the previous start wrote go.
+    fs::remove("ConfigTerminal");
+    fs::remove("Quorvane.ini");
+    port = FakeSerialPort{};
+    port.existingPaths = {kDevice};
+    SetUp();
+    form().AddStrCmd->clear();
+    form().StartLog->click();
+
+    c.act();
+    EXPECT_EQ(log(), c.shown);
+    const std::string file = terminal->logFile().LogFileName();
+    EXPECT_EQ(Cp1251::toUnicode(readFile(file)), QString(c.shown).replace('\n', "\r\n") + "\r\n");
+    fs::remove(file);
+  }
 }
 
 TEST_F(LogMirrorTest, FileThatCannotBeCreatedIsReportedOnceAndMirroringStaysOff) {
