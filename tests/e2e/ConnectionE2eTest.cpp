@@ -17,7 +17,7 @@ namespace {
 
 using ConnectionE2eTest = E2eHarness;
 
-const QString kOpenFailed = "Что-то не открывается порт. Программа может работать только с COM1..COM9.";
+const QString kOpenFailed = "Что-то не открывается порт.";
 
 QString reason(int error) {
   return "Причина: " + QString::fromUtf8(std::strerror(error));

@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString kOpenFailed = "Что-то не открывается порт. Программа может работать только с COM1..COM9.";
+const QString kOpenFailed = "Что-то не открывается порт.";
 const QString kSettingsRefused =
     "Устройство открылось, но не приняло настройки линии (скорость, биты данных, стоповые биты).";
 
