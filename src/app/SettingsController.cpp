@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -13,8 +12,6 @@
 #include "receive/LogView.h"
 #include "receive/ReceiveController.h"
 #include "serial/ConnectionController.h"
-#include "ui/LogWindow.h"
-#include "ui/TForm1.h"
 
 namespace {
 
@@ -49,9 +46,9 @@ int selectedMode(std::initializer_list<const QRadioButton*> buttons, int kept) {
 
 }  // namespace
 
-SettingsController::SettingsController(TForm1& form, const Owners& owners, FileStore& files,
+SettingsController::SettingsController(const SettingsView& controls, const Owners& owners, FileStore& files,
                                        const Clock& clock)
-    : m_form(form), m_owners(owners), m_files(files), m_clock(clock) {}
+    : m_controls(controls), m_owners(owners), m_files(files), m_clock(clock) {}
 
 FileResult SettingsController::load(const std::string& path) {
   ConfigTerminal::LoadResult loaded = ConfigTerminal::load(m_files, m_record, path);
@@ -62,7 +59,7 @@ FileResult SettingsController::load(const std::string& path) {
 }
 
 void SettingsController::apply(const TerminalSettings& s) {
-  TForm1& f = m_form;
+  const SettingsView& f = m_controls;
   f.ComPort->setCurrentText(Cp1251::toUnicode(s.portName));
   selectItem(f.BaudRate, s.baudItem);
   selectItem(f.ComBits, s.bitsItem);
@@ -95,7 +92,7 @@ void SettingsController::apply(const TerminalSettings& s) {
 }
 
 TerminalSettings SettingsController::fromControls() const {
-  const TForm1& f = m_form;
+  const SettingsView& f = m_controls;
   // A mode with no button selected keeps what the record holds.
   TerminalSettings s = ConfigTerminal::decode(m_record);
   s.portName = Cp1251::fromUnicode(f.ComPort->currentText());
@@ -110,7 +107,7 @@ TerminalSettings SettingsController::fromControls() const {
   s.text = m_owners.appearance.colours().text;
   s.visTime = f.VisTime->isChecked();
   s.sendMode = selectedMode({f.RBManual, f.RBSel, f.RBAfterAns, f.RBPeriod}, s.sendMode);
-  s.outputMode = selectedMode({f.RBASCII, f.RBHEX}, s.outputMode);
+  s.outputMode = m_owners.log.outputMode() == OutputMode::Hex ? 2 : 1;
   // The field takes digits only; an empty one is the usual second.
   bool isNumber = false;
   const int period = f.PeriodTX->text().toInt(&isNumber);
@@ -133,6 +130,6 @@ FileResult SettingsController::save(const std::string& path) {
 }
 
 void SettingsController::checkFontSize() {
-  const std::int32_t size = ConfigTerminal::checkFontSize(m_record, m_form.MainWindow->font().pointSize());
-  m_form.SriftText->setText(QString::number(size));
+  const std::int32_t size = ConfigTerminal::checkFontSize(m_record, m_owners.appearance.LogFontSize());
+  m_owners.appearance.showFontSize(size);
 }

@@ -11,13 +11,15 @@
 // record (all zeros) and nothing is applied. Shut-down fills the record from
 // the controls and writes it atomically; a file found damaged at start-up is
 // kept aside first. Terminal runs load(), checkFontSize() and save() at
-// their places in the start-up and shut-down sequences.
+// their places in the start-up and shut-down sequences. It reaches the
+// controls it stores through SettingsView (ui/FormViews), never the window.
 
 #include <optional>
 #include <string>
 
 #include "app/ConfigTerminal.h"
 #include "platform/FileStore.h"
+#include "ui/FormViews.h"
 
 class AppearanceController;
 class Clock;
@@ -25,7 +27,6 @@ class ConnectionController;
 class LogView;
 class MacroStore;
 class ReceiveController;
-class TForm1;
 
 class SettingsController {
  public:
@@ -33,12 +34,13 @@ class SettingsController {
   struct Owners {
     ConnectionController& connection;  // AutoConnect's handler
     ReceiveController& receive;        // RxIdleTimeoutMs
-    LogView& log;                      // the filter's colour
-    AppearanceController& appearance;  // colours and LogFontSize
+    LogView& log;                      // the filter's colour, the output mode
+    AppearanceController& appearance;  // colours, LogFontSize and SriftText
     MacroStore& macros;                // CurrentList
   };
 
-  SettingsController(TForm1& form, const Owners& owners, FileStore& files, const Clock& clock);
+  SettingsController(const SettingsView& controls, const Owners& owners, FileStore& files,
+                     const Clock& clock);
 
   // Reads and applies the file, or makes it. A file that cannot be read is
   // an error; nothing of it is applied.
@@ -55,7 +57,7 @@ class SettingsController {
   void apply(const ConfigTerminal::TerminalSettings& settings);
   ConfigTerminal::TerminalSettings fromControls() const;
 
-  TForm1& m_form;
+  SettingsView m_controls;
   Owners m_owners;
   FileStore& m_files;
   const Clock& m_clock;

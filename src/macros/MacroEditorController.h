@@ -17,19 +17,29 @@
 
 #include <QObject>
 
+class CommandFileController;
 class FileStore;
 class FullEditorController;
 class MacroPanelController;
 class MacroStore;
+class LogFileController;
 class Notifier;
-class TForm1;
+class QWidget;
 class TFormEditHelpCmd;
+struct MacroControls;
 
 class MacroEditorController : public QObject {
  public:
-  MacroEditorController(TForm1& form, MacroStore& store, MacroPanelController& panel,
-                        TFormEditHelpCmd& fullEditor, FullEditorController& fullEditorController,
-                        FileStore& files, Notifier& notifier);
+  // What the editor puts aside while it is open, asked of the owners.
+  struct Neighbours {
+    LogFileController& logFile;           // its status line, under the hint
+    CommandFileController& commandFiles;  // "Файл команд", under "Очистить"
+  };
+
+  // `window` is where its error boxes open.
+  MacroEditorController(MacroControls& controls, QWidget& window, const Neighbours& neighbours,
+                        MacroStore& store, MacroPanelController& panel, TFormEditHelpCmd& fullEditor,
+                        FullEditorController& fullEditorController, FileStore& files, Notifier& notifier);
 
   void EditAllCmdClick();
   void SaveFClick();
@@ -56,7 +66,9 @@ class MacroEditorController : public QObject {
   void enterEditor();
   void leaveEditor();
 
-  TForm1& m_form;
+  MacroControls& m_controls;
+  QWidget& m_window;
+  Neighbours m_neighbours;
   MacroStore& m_store;
   MacroPanelController& m_panel;
   TFormEditHelpCmd& m_fullEditor;

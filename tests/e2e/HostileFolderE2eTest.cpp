@@ -207,8 +207,8 @@ TEST_P(HostileFolderE2eTest, TellsWhyKeepsWorkingLosesNothingAndLetsTheUserLeave
     // The window works: a line goes out and the answer comes in.
     connectTo(device.slavePath());
     ASSERT_TRUE(terminal->link().PortOpen());
-    form().MainStrCmd->setText("AT");
-    QTest::keyClick(form().MainStrCmd, Qt::Key_Return);
+    form().consoleRow().MainStrCmd->setText("AT");
+    QTest::keyClick(form().consoleRow().MainStrCmd, Qt::Key_Return);
     EXPECT_EQ(device.receive(2).substr(0, 2), "AT");
     device.send("OK\r");
     EXPECT_TRUE(waitUntil([&] { return terminal->totals().RxByteTotal == 3; }));

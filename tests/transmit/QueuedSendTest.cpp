@@ -33,8 +33,8 @@ TEST_F(QueuedSendTest, LinesTheDeviceCannotTakeYetWaitAndLeaveInOrder) {
   EXPECT_EQ(writer().pendingBytes(), 8);
   // Accepted means echoed and counted, whenever the bytes leave.
   EXPECT_EQ(log(), "one\ntwo");
-  EXPECT_EQ(form().StaticText3->text(), "TX: 8 RX: 0");
-  EXPECT_EQ(form().LSend->text(), "Send: 2");
+  EXPECT_EQ(form().macroPanel().status.StaticText3->text(), "TX: 8 RX: 0");
+  EXPECT_EQ(form().logPanel().stats.LSend->text(), "Send: 2");
 
   port.makeRoom(5);
   EXPECT_EQ(port.written, "one\rt");
@@ -52,7 +52,7 @@ TEST_F(QueuedSendTest, LinesTheDeviceCannotTakeYetWaitAndLeaveInOrder) {
   EXPECT_TRUE(writer().idle());
   EXPECT_FALSE(port.watching());
   EXPECT_EQ(writer().stallLimitMs(), -1);
-  EXPECT_EQ(form().StaticText3->text(), "TX: 14 RX: 4");
+  EXPECT_EQ(form().macroPanel().status.StaticText3->text(), "TX: 14 RX: 4");
 }
 
 TEST_F(QueuedSendTest, WhatDoesNotGoOutIsReportedLineByLine) {
@@ -64,9 +64,10 @@ TEST_F(QueuedSendTest, WhatDoesNotGoOutIsReportedLineByLine) {
     QString reason;
   };
   const Case cases[] = {
-      {"Disconnect", 0, [this] { form().BTConnect->click(); }, true, "порт закрыт"},
+      {"Disconnect", 0, [this] { form().topBar().port.BTConnect->click(); }, true, "порт закрыт"},
       // Closing throws away what the driver holds: the newest bytes taken.
-      {"Disconnect with output in the driver", 3, [this] { form().BTConnect->click(); }, true, "порт закрыт"},
+      {"Disconnect with output in the driver", 3, [this] { form().topBar().port.BTConnect->click(); }, true,
+       "порт закрыт"},
       {"unplugged, found by the supervisor", 0,
        [this] {
          port.unplugged = true;
@@ -91,7 +92,7 @@ TEST_F(QueuedSendTest, WhatDoesNotGoOutIsReportedLineByLine) {
     port = FakeSerialPort{};
     port.existingPaths = {kDevice};
     startConnected();
-    form().AutoConnect->setChecked(true);
+    form().topBar().port.AutoConnect->setChecked(true);
     port.room = 4;
     send("first");
     send(longLine);
@@ -105,7 +106,8 @@ TEST_F(QueuedSendTest, WhatDoesNotGoOutIsReportedLineByLine) {
     EXPECT_EQ(log().split('\n'), expected);
     EXPECT_TRUE(writer().idle());
     EXPECT_FALSE(port.watching());
-    EXPECT_EQ(form().StaticText3->text(), "TX: 57 RX: 0") << "the total counts what was accepted";
+    EXPECT_EQ(form().macroPanel().status.StaticText3->text(), "TX: 57 RX: 0")
+        << "the total counts what was accepted";
     EXPECT_EQ(terminal->link().PortOpen(), !c.closed);
 
     // Nothing is left over to cut the next line.
@@ -113,7 +115,7 @@ TEST_F(QueuedSendTest, WhatDoesNotGoOutIsReportedLineByLine) {
     port.room = -1;
     port.written.clear();
     // Connect again: by hand after a Disconnect, by the supervisor after a drop.
-    if (c.closed && terminal->connection().ConnectRequested() == 0) form().BTConnect->click();
+    if (c.closed && terminal->connection().ConnectRequested() == 0) form().topBar().port.BTConnect->click();
     if (c.closed) terminal->connection().CheckConnectTimer();
     ASSERT_TRUE(terminal->link().PortOpen());
     send("next");

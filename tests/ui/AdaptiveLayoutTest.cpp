@@ -22,7 +22,8 @@ class AdaptiveLayoutTest : public ::testing::Test {
   void widen(int d) {
     const int width = TForm1::kClientWidth + d;
     form.resize(width, TForm1::kClientHeight);
-    ASSERT_TRUE(runEventsUntil([&] { return form.width() == width && form.Panel1->width() == width - 6; }));
+    ASSERT_TRUE(
+        runEventsUntil([&] { return form.width() == width && form.topBar().Panel1->width() == width - 6; }));
   }
 };
 
@@ -36,21 +37,23 @@ TEST_F(AdaptiveLayoutTest, TheWindowIsBuiltAtTheLayoutBase) {
 TEST_F(AdaptiveLayoutTest, ResizingMovesTheControlsAndStretchesTheFields) {
   form.show();
   widen(70);
-  EXPECT_EQ(form.MainStrCmd->geometry(), QRect(8, 6, 711, 19));
-  EXPECT_EQ(form.AddStrCmd->geometry(), QRect(738, 6, 261, 19));
-  EXPECT_EQ(form.HelpLabels[0]->geometry(), QRect(738, 72, 261, 17));
-  EXPECT_EQ(form.BtInfo->geometry(), QRect(978, 0, 29, 25));
-  EXPECT_EQ(form.MacroButtons[40]->geometry(), QRect(498, 72, 221, 25));
-  EXPECT_EQ(form.MacroEdits[40]->geometry(), QRect(498, 72, 221, 25)) << "a field stays over its button";
-  EXPECT_EQ(form.MacroButtons[15]->geometry(), QRect(106, 240, 99, 25));
-  EXPECT_EQ(form.OldCmdList->geometry(), QRect(4, 72, 999, 193));
-  EXPECT_EQ(form.PStats->geometry().right() + 2, form.LogPanel->width()) << "the statistics keep to the edge";
+  EXPECT_EQ(form.consoleRow().MainStrCmd->geometry(), QRect(8, 6, 711, 19));
+  EXPECT_EQ(form.consoleRow().AddStrCmd->geometry(), QRect(738, 6, 261, 19));
+  EXPECT_EQ(form.macroPanel().macros.HelpLabels[0]->geometry(), QRect(738, 72, 261, 17));
+  EXPECT_EQ(form.topBar().view.BtInfo->geometry(), QRect(978, 0, 29, 25));
+  EXPECT_EQ(form.macroPanel().macros.MacroButtons[40]->geometry(), QRect(498, 72, 221, 25));
+  EXPECT_EQ(form.macroPanel().macros.MacroEdits[40]->geometry(), QRect(498, 72, 221, 25))
+      << "a field stays over its button";
+  EXPECT_EQ(form.macroPanel().macros.MacroButtons[15]->geometry(), QRect(106, 240, 99, 25));
+  EXPECT_EQ(form.macroPanel().commandFile.OldCmdList->geometry(), QRect(4, 72, 999, 193));
+  EXPECT_EQ(form.logPanel().stats.PStats->geometry().right() + 2, form.logPanel().LogPanel->width())
+      << "the statistics keep to the edge";
 
   widen(0);
-  EXPECT_EQ(form.AddStrCmd->geometry(), QRect(668, 6, 261, 19));
-  EXPECT_EQ(form.MacroButtons[40]->geometry(), QRect(448, 72, 201, 25));
-  EXPECT_EQ(form.OldCmdList->geometry(), QRect(4, 72, 929, 193));
-  EXPECT_EQ(form.StaticText1->geometry(), QRect(8, 272, 649, 17));
+  EXPECT_EQ(form.consoleRow().AddStrCmd->geometry(), QRect(668, 6, 261, 19));
+  EXPECT_EQ(form.macroPanel().macros.MacroButtons[40]->geometry(), QRect(448, 72, 201, 25));
+  EXPECT_EQ(form.macroPanel().commandFile.OldCmdList->geometry(), QRect(4, 72, 929, 193));
+  EXPECT_EQ(form.macroPanel().macros.StaticText1->geometry(), QRect(8, 272, 649, 17));
 }
 
 TEST_F(AdaptiveLayoutTest, ALoadedCommandFileWidensItsNameUpToTheFileButton) {
@@ -58,13 +61,14 @@ TEST_F(AdaptiveLayoutTest, ALoadedCommandFileWidensItsNameUpToTheFileButton) {
   bool loaded = true;
   form.layoutApplier().commandFileLoaded = [&] { return loaded; };
   form.layoutApplier().FormCanResize();
-  EXPECT_EQ(form.STListName->geometry(), QRect(8, 32, 552, 33));
+  EXPECT_EQ(form.macroPanel().macros.STListName->geometry(), QRect(8, 32, 552, 33));
   widen(70);
-  EXPECT_EQ(form.STListName->geometry(), QRect(8, 32, 622, 33));
-  EXPECT_EQ(form.STListName->geometry().right() + 5, form.ButtonReadFile->x());
+  EXPECT_EQ(form.macroPanel().macros.STListName->geometry(), QRect(8, 32, 622, 33));
+  EXPECT_EQ(form.macroPanel().macros.STListName->geometry().right() + 5,
+            form.macroPanel().commandFile.ButtonReadFile->x());
   loaded = false;
   widen(0);
-  EXPECT_EQ(form.STListName->geometry(), QRect(8, 32, 289, 33));
+  EXPECT_EQ(form.macroPanel().macros.STListName->geometry(), QRect(8, 32, 289, 33));
 }
 
 }  // namespace
