@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "app/DataFolder.h"
+#include "app/ProgramIcon.h"
 #include "app/Terminal.h"
 #include "platform/CursorPointerPosition.h"
 #include "platform/DialogNotifier.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
+  app.setWindowIcon(programIcon());
   CommandLine commandLine;
   commandLine.parser.process(app);
 
