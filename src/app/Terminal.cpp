@@ -73,7 +73,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   m_appearance =
       std::make_unique<AppearanceController>(bar.view, f.logViews(), f.appearanceView(), platform.notifier);
   m_settings = std::make_unique<SettingsController>(
-      f.settingsView(),
+      f.settingsView(), f,
       SettingsController::Owners{*m_connection, *m_receive, *m_logView, *m_appearance, m_macros},
       platform.files, platform.clock);
 
@@ -170,6 +170,7 @@ void Terminal::FormCreate() {
 
   writeStartupHelp();
   m_macros.SetCurrentList(1);
+  loadDataFile(kSettingsIniFile);
   loadDataFile(kSettingsFile);
   m_macroPanel->ReadListCmd(m_macros.GetCurrentList());
   m_macroPanel->wireMacroButtons();
@@ -187,7 +188,8 @@ void Terminal::writeStartupHelp() {
 bool Terminal::FormClose() {
   if (!saveDataFile(kHistoryFile)) return false;
   m_logFile->close();
-  return saveDataFile(kSettingsFile);
+  if (!saveDataFile(kSettingsFile)) return false;
+  return saveDataFile(kSettingsIniFile);
 }
 
 std::array<Terminal::DataFileRow, Terminal::kDataFileCount> Terminal::dataFileTable() {
@@ -219,6 +221,10 @@ std::array<Terminal::DataFileRow, Terminal::kDataFileCount> Terminal::dataFileTa
          if (saved.ok) m_historyDamaged = false;
          return saved;
        }},
+      // The settings the record has no room for: read just before the
+      // record, whose rows apply them; written after it.
+      {SettingsIni::kFileName, [this](const std::string& name) { return m_settings->loadIni(name); },
+       [this](const std::string& name) { return m_settings->saveIni(name); }},
       // The settings: applied after the port rescan and the start-up help,
       // written at shut-down after the log file is closed.
       {ConfigTerminal::kFileName, [this](const std::string& name) { return m_settings->load(name); },

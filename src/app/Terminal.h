@@ -109,7 +109,7 @@ class Terminal {
     std::function<FileResult(const std::string& name)> load;  // at start-up
     std::function<FileResult(const std::string& name)> save;  // at shut-down
   };
-  enum DataFileId : size_t { kMacroStoreFile, kHistoryFile, kSettingsFile, kDataFileCount };
+  enum DataFileId : size_t { kMacroStoreFile, kHistoryFile, kSettingsIniFile, kSettingsFile, kDataFileCount };
   std::array<DataFileRow, kDataFileCount> dataFileTable();
   void loadDataFile(DataFileId id);
   // False keeps the window open.

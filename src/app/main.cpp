@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QScreen>
 
 #include <cstdlib>
 
@@ -105,9 +104,7 @@ int main(int argc, char** argv) {
   Terminal terminal({port, ports, clock, sleeper, pointer, notifier, files, devices});
   if (newFolder) terminal.showDataFolder(QDir::currentPath());
 
-  TForm1& form = terminal.form();
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    form.move(screen->availableGeometry().center() - form.rect().center());
-  form.show();
+  // Start-up has put the window where it was left, or centred it.
+  terminal.form().show();
   return QApplication::exec();
 }
