@@ -151,6 +151,10 @@ void Terminal::wire() {
   // Every rendered packet, shown or filtered: the after-answer step.
   QObject::connect(m_receive.get(), &ReceiveController::packetRendered, m_sendModes.get(),
                    &SendModeController::SendAfterAnswer);
+  // No help topic is written into the display lines while the full macro
+  // editor copies the description being edited into them.
+  QObject::connect(m_macroEditor.get(), &MacroEditorController::fullEditorOpen, m_hoverHelp.get(),
+                   &HoverHelpController::holdTopics);
   // Closing the window: the shut-down sequence may keep it open.
   m_form->onCloseRequest = [this] { return FormClose(); };
 }

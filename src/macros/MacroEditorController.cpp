@@ -140,11 +140,15 @@ void MacroEditorController::ShowWindowEdtHelp(int k) {
   setBackgroundColor(edit, colors::green());
   m_panel.WriteListCmd();
   m_fullEditorController.FormActivate(m_editSlot);
+  emit fullEditorOpen(true);
   m_notifier.showModal(&m_fullEditor);
+  emit fullEditorOpen(false);
   const int n = m_store.GetCurrentList();
   m_panel.ReadListCmd(n);
   // Slot k, not EditSlot: refilling the fields may have moved EditSlot.
+  // The description comes from the editor's own lines, which only the user
+  // changes; the display lines merely follow them.
   for (int j = 1; j <= MacroStore::kHelpLines; ++j)
-    m_store.PutCmdHelp(n, k, j, Cp1251::fromUnicode(f.HelpLabels[j - 1]->text()));
+    m_store.PutCmdHelp(n, k, j, Cp1251::fromUnicode(m_fullEditor.Edits[j - 1]->text()));
   setBackgroundColor(edit, colors::windowBackground());
 }

@@ -10,8 +10,10 @@
 // leaves both the old file and the store as they are, so the user can save
 // again; leaving the editor then keeps the editor's header (SaveF stays at
 // hand) while the buttons are already back. A double click on a field opens
-// the full macro editor for that slot (ShowWindowEdtHelp) and stores the
-// description the display lines hold when it closes.
+// the full macro editor for that slot (ShowWindowEdtHelp) and, when it
+// closes, stores the description its twelve lines hold; while it is open it
+// says so (fullEditorOpen), so that nothing else writes into the display
+// lines the editor follows.
 // Terminal builds it and runs wireMacroEdits at the start-up step that wires
 // the macro buttons.
 
@@ -29,6 +31,7 @@ class TFormEditHelpCmd;
 struct MacroControls;
 
 class MacroEditorController : public QObject {
+  Q_OBJECT
  public:
   // What the editor puts aside while it is open, asked of the owners.
   struct Neighbours {
@@ -58,6 +61,10 @@ class MacroEditorController : public QObject {
 
   // Start-up: the 48 fields start reporting changes and double clicks.
   void wireMacroEdits();
+
+ signals:
+  // The full macro editor opens (true) or has closed (false).
+  void fullEditorOpen(bool open);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

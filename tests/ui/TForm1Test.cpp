@@ -307,7 +307,7 @@ TEST_F(TForm1Test, TallerWindowGrowsTheLogAndKeepsThePanelsAtTheBottom) {
   form.resize(TForm1::kClientWidth, TForm1::kClientHeight + 100);
   EXPECT_EQ(form.logViews().MainWindow->height(), 373 + 100);
   EXPECT_EQ(form.logViews().SecondWindow->height(), 373 + 100);
-  EXPECT_EQ(form.logPanel().LogPanel->y(), 404 + 100);
+  EXPECT_EQ(form.logPanel().LogPanel->y(), 450 + 100 - 45) << "right on the macro panel";
   EXPECT_EQ(form.macroPanel().macros.MainPanel->y(), 450 + 100);
   // A view made taller by someone else keeps that extra height.
   form.logViews().MainWindow->resize(form.logViews().MainWindow->width(),
