@@ -96,8 +96,9 @@ struct LoadResult {
 // is made from `record` as it stands.
 LoadResult load(FileStore& files, Record& record, const std::string& path = kFileName);
 // Shut-down: writes the record as the file's whole content, atomically. With
-// `damagedAt`, the file there (found damaged at start-up) is first kept
-// aside under that time; when that fails nothing is written over it.
+// `damagedAt`, the file there (found damaged at start-up) is kept aside
+// under that time as it is replaced; when it cannot be kept nothing is
+// written over it.
 FileResult save(FileStore& files, const Record& record, const std::string& path = kFileName,
                 std::optional<LocalTime> damagedAt = std::nullopt);
 

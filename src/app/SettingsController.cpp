@@ -197,6 +197,7 @@ FileResult SettingsController::load(const std::string& path) {
   ConfigTerminal::LoadResult loaded = ConfigTerminal::load(m_files, m_record, path);
   m_damaged = loaded.outcome == ConfigTerminal::LoadOutcome::Unreadable;
   const bool read = loaded.outcome == ConfigTerminal::LoadOutcome::Read;
+  m_applied = read;
   const Stored stored{
       read ? ConfigTerminal::withinRange(ConfigTerminal::decode(m_record)) : TerminalSettings{}, m_ini};
   for (const Binding& row : bindingsOf(m_controls, m_window, m_owners))

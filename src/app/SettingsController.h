@@ -66,6 +66,8 @@ class SettingsController {
   void checkFontSize();
 
   const ConfigTerminal::Record& record() const { return m_record; }
+  // The controls hold the settings of a file read at start-up.
+  bool applied() const { return m_applied; }
 
  private:
   // Reads every row back from the controls into the record and the values.
@@ -83,4 +85,5 @@ class SettingsController {
   // A file was there but could not be read: kept aside before its save.
   bool m_damaged = false;
   bool m_iniDamaged = false;
+  bool m_applied = false;
 };

@@ -127,10 +127,9 @@ LoadResult load(FileStore& files, const std::string& path) {
 
 FileResult save(FileStore& files, const Values& values, const std::string& path,
                 std::optional<LocalTime> damagedAt) {
-  if (damagedAt && files.exists(path)) {
-    if (FileResult kept = keepDamaged(files, path, *damagedAt); !kept.ok) return kept;
-  }
-  return files.writeAtomically(path, formatSettings(values));
+  const std::string bytes = formatSettings(values);
+  if (damagedAt) return files.writeKeepingOld(path, bytes, damagedSuffix(*damagedAt));
+  return files.writeAtomically(path, bytes);
 }
 
 }  // namespace SettingsIni

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "app/CloseDrain.h"
+#include "app/FirstPaint.h"
 #include "app/SettingsController.h"
 #include "assist/AppearanceController.h"
 #include "assist/HousekeepingController.h"
@@ -31,7 +33,10 @@
 #include "ui/layout/LayoutApplier.h"
 
 Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
-    : m_platform(platform), m_link(platform.port, platform.sleeper), m_form(std::make_unique<TForm1>()) {
+    : m_platform(platform),
+      m_link(platform.port, platform.sleeper),
+      m_macroFile(platform.files, platform.clock),
+      m_form(std::make_unique<TForm1>()) {
   // Each controller is given the regions of the window it owns, and the
   // window itself only as the parent of its notices.
   TForm1& f = *m_form;
@@ -48,6 +53,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   m_connection = std::make_unique<ConnectionController>(bar.port, f, *m_portAccess, m_link, platform.sleeper,
                                                         platform.notifier);
   m_portWriter = std::make_unique<PortWriter>(m_link, *m_logView);
+  m_closeDrain = std::make_unique<CloseDrain>(*m_portWriter, m_link, [this] { m_form->close(); });
   m_transmit = std::make_unique<TransmitController>(m_link, *m_portWriter, *m_logView, platform.clock,
                                                     platform.notifier);
   m_receive = std::make_unique<ReceiveController>(bar.log, m_link, *m_logView, platform.clock);
@@ -65,7 +71,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   m_fullEditor = std::make_unique<FullEditorController>(*m_editHelpCmd, panel.macros, m_macros);
   m_macroEditor = std::make_unique<MacroEditorController>(
       panel.macros, f, MacroEditorController::Neighbours{*m_logFile, *m_commandFiles}, m_macros,
-      *m_macroPanel, *m_editHelpCmd, *m_fullEditor, platform.files, platform.notifier);
+      *m_macroPanel, *m_editHelpCmd, *m_fullEditor, m_macroFile, platform.notifier);
   m_macroHelp = std::make_unique<MacroHelpController>(panel.macros, m_macros);
   m_hoverHelp =
       std::make_unique<HoverHelpController>(f.hoverTargets(), *m_macroHelp, platform.pointer, platform.clock);
@@ -95,6 +101,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
 }
 
 Terminal::~Terminal() {
+  m_firstPaint.reset();
   m_link.closing = nullptr;
   m_link.opened = nullptr;
   m_transmit->tailText = nullptr;
@@ -113,6 +120,7 @@ Terminal::~Terminal() {
   m_console.reset();
   m_receive.reset();
   m_transmit.reset();
+  m_closeDrain.reset();
   m_portWriter.reset();
   m_connection.reset();
   m_portAccess.reset();
@@ -155,8 +163,10 @@ void Terminal::wire() {
   // editor copies the description being edited into them.
   QObject::connect(m_macroEditor.get(), &MacroEditorController::fullEditorOpen, m_hoverHelp.get(),
                    &HoverHelpController::holdTopics);
-  // Closing the window: the shut-down sequence may keep it open.
+  // Closing the window: the shut-down sequence may keep it open, while the
+  // last output leaves.
   m_form->onCloseRequest = [this] { return FormClose(); };
+  QObject::connect(m_portWriter.get(), &PortWriter::drained, m_closeDrain.get(), &CloseDrain::check);
 }
 
 void Terminal::FormCreate() {
@@ -170,7 +180,8 @@ void Terminal::FormCreate() {
   loadDataFile(kMacroStoreFile);
   loadDataFile(kHistoryFile);
 
-  m_portAccess->rescanAtStartUp();
+  // The port scan opens thousands of system files: the window comes up first.
+  m_firstPaint = std::make_unique<FirstPaint>(*m_form, [this] { scanPortsAfterFirstPaint(); });
 
   writeStartupHelp();
   m_macros.SetCurrentList(1);
@@ -189,8 +200,20 @@ void Terminal::writeStartupHelp() {
   m_hoverHelp->OutHelpHelp();
 }
 
+void Terminal::finishStartUp() {
+  m_firstPaint->runNow();
+}
+
+void Terminal::scanPortsAfterFirstPaint() {
+  m_portAccess->rescanAtStartUp(m_settings->applied());
+}
+
 bool Terminal::FormClose() {
+  // Lines still going out get their moment; the window stays usable.
+  if (m_closeDrain->holdClose()) return false;
   if (!saveDataFile(kHistoryFile)) return false;
+  // What did not go out is reported while the log file is still open.
+  m_portWriter->programClosing();
   m_logFile->close();
   if (!saveDataFile(kSettingsFile)) return false;
   return saveDataFile(kSettingsIniFile);
@@ -199,16 +222,14 @@ bool Terminal::FormClose() {
 std::array<Terminal::DataFileRow, Terminal::kDataFileCount> Terminal::dataFileTable() {
   return {{
       // The macro store: loaded at start-up before the history, reset and
-      // rewritten there when damaged; shut-down never saves it.
+      // rewritten there when damaged; one that could not be read is kept
+      // aside by the macro editor's first save. Shut-down never saves it.
       {MacroFile::kFileName,
-       [this](const std::string& name) {
-         return MacroFile::LoadCmdConfig(
-             m_platform.files, m_platform.clock, m_macros,
-             [this] {
-               m_platform.notifier.message(
-                   m_form.get(), QStringLiteral("Проблема с файлом конфигурации, он будет перезаписан"));
-             },
-             name);
+       [this](const std::string&) {
+         return m_macroFile.LoadCmdConfig(m_macros, [this] {
+           m_platform.notifier.message(
+               m_form.get(), QStringLiteral("Проблема с файлом конфигурации, он будет перезаписан"));
+         });
        },
        {}},
       {HistoryFile::kFileName,

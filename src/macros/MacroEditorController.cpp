@@ -25,7 +25,7 @@
 MacroEditorController::MacroEditorController(MacroControls& controls, QWidget& window,
                                              const Neighbours& neighbours, MacroStore& store,
                                              MacroPanelController& panel, TFormEditHelpCmd& fullEditor,
-                                             FullEditorController& fullEditorController, FileStore& files,
+                                             FullEditorController& fullEditorController, MacroFile& file,
                                              Notifier& notifier)
     : m_controls(controls),
       m_window(window),
@@ -34,7 +34,7 @@ MacroEditorController::MacroEditorController(MacroControls& controls, QWidget& w
       m_panel(panel),
       m_fullEditor(fullEditor),
       m_fullEditorController(fullEditorController),
-      m_files(files),
+      m_file(file),
       m_notifier(notifier) {
   connect(m_controls.EditAllCmd, &QPushButton::clicked, this, &MacroEditorController::EditAllCmdClick);
   connect(m_controls.SaveF, &QPushButton::clicked, this, &MacroEditorController::SaveFClick);
@@ -112,7 +112,7 @@ void MacroEditorController::leaveEditor() {
 
 bool MacroEditorController::SaveCmdConfig() {
   m_panel.WriteListCmd();
-  const FileResult saved = MacroFile::WriteCmdConfig(m_files, m_store);
+  const FileResult saved = m_file.WriteCmdConfig(m_store);
   if (saved.ok) return true;
   m_notifier.error(&m_window, QString::fromLocal8Bit(saved.error));
   return false;

@@ -63,10 +63,13 @@ void PortAccessController::RescanPorts() {
   chooser->clearEditText();
 }
 
-void PortAccessController::rescanAtStartUp() {
+void PortAccessController::rescanAtStartUp(bool settingsApplied) {
+  const QString shown = m_port.ComPort->currentText();
+  const bool keep = settingsApplied || !shown.isEmpty();
   m_startingUp = true;
   RescanPorts();
   m_startingUp = false;
+  if (keep) m_port.ComPort->setCurrentText(shown);
 }
 
 void PortAccessController::BTRescanClick() {

@@ -30,8 +30,12 @@ class PortAccessController : public QObject {
                        DeviceProbe& devices, Notifier& notifier);
 
   void RescanPorts();
-  // The start-up rescan: the same, but it tells the user nothing.
-  void rescanAtStartUp();
+  // The start-up rescan, which runs after the window's first paint: the
+  // same, but it tells the user nothing, and the name the settings put into
+  // the chooser stays (settingsApplied), as it would had the scan come
+  // first; so does one typed meanwhile. Only an empty chooser without
+  // settings shows the first port found.
+  void rescanAtStartUp(bool settingsApplied);
   void BTRescanClick();
   // True when the port is open and configured. Throws SettingsError when a
   // line-setting list has no item selected.

@@ -12,6 +12,7 @@
 #include "transmit/ChecksumTemplates.h"
 #include "transmit/PayloadEncoder.h"
 #include "transmit/PortWriter.h"
+#include "transmit/SendNotices.h"
 
 TransmitController::TransmitController(SerialLink& link, PortWriter& writer, LogView& log, Clock& clock,
                                        Notifier& notifier)
@@ -37,6 +38,12 @@ void TransmitController::transmit(const std::string& line) {
   // source, so a macro or file line carries its own checksum.
   const std::string tail = ConvAddStr(tailText ? tailText() : std::string(), line, mode);
   const EncodedPayload payload = encodePayload(line, tail, mode);
+  if (payload.unreadableAt) {
+    m_log.append(sendnotices::notAHexDigit(payload.echo, *payload.unreadableAt));
+    return;
+  }
+  // Refused before its echo: the log never shows a line that is not sent.
+  if (!m_writer.admit(payload.bytes.size(), line)) return;
 
   std::optional<LocalTime> stamp;
   if (m_log.timeShown()) stamp = m_clock.now();

@@ -71,6 +71,7 @@ class UnplugSoakE2eTest : public E2eHarness {
     if (withMacroFile) cmdconfig::createIfMissing("CmdConfig");
     terminal = std::make_unique<Terminal>(
         PlatformServices{port, ports, clock, settling, pointer, notifier, files, devices}, 0);
+    terminal->finishStartUp();
   }
   bool connected() {
     return terminal->link().PortOpen() && backgroundColor(form().topBar().port.ComPort) == colors::green();

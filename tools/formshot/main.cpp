@@ -74,6 +74,7 @@ int appearanceShots(char** paths) {
   PosixFileStore files;
   SystemDeviceProbe devices;
   Terminal terminal({port, ports, clock, sleeper, pointer, notifier, files, devices});
+  terminal.finishStartUp();
   TForm1& form = terminal.form();
   const char* lines[] = {
       " [ 12:00:01:015 > ] AT+GMR",   " [ 12:00:01:042 < ] 1.14.2 build 7",     " [ 12:00:01:043 < ] OK",
