@@ -1,14 +1,18 @@
 #include "platform/PosixSerialPort.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -55,6 +59,23 @@ void makeRaw(termios& t) {
   t.c_cc[VTIME] = 0;
 }
 
+// The group whose members may read and write the node at `path`, as
+// `ls -l` shows it: crw-rw---- root dialout gives "dialout". Empty when the
+// node's group has no such right or the node or group cannot be looked up.
+std::string groupThatMayUse(const std::string& path) {
+  struct stat node {};
+  if (::stat(path.c_str(), &node) != 0) return {};
+  if ((node.st_mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP)) return {};
+  std::vector<char> buffer(4096);
+  group entry{};
+  group* found = nullptr;
+  int error = 0;
+  while ((error = getgrgid_r(node.st_gid, &entry, buffer.data(), buffer.size(), &found)) == ERANGE &&
+         buffer.size() < (1u << 20))
+    buffer.resize(buffer.size() * 2);
+  return error == 0 && found ? found->gr_name : std::string();
+}
+
 }  // namespace
 
 std::optional<tcflag_t> frameFlags(int dataBits, int stopBitsCode) {
@@ -98,30 +119,42 @@ bool PosixSerialPort::open(const std::string& path) {
   // A new open replaces whatever was held, so an old descriptor can never
   // keep the lock on the device we are about to open.
   close();
+  m_failure = {};
   int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return fail(PortFailure::Step::Open, path, errno);
+  const auto refuse = [&](int error) {
+    ::close(fd);
+    return fail(PortFailure::Step::Open, path, error);
+  };
+  if (!isatty(fd)) return refuse(errno);
   // The lock is what keeps a second program (and root) out; TIOCEXCL alone
-  // does not stop a privileged opener.
-  if (!isatty(fd) || flock(fd, LOCK_EX | LOCK_NB) != 0 || ioctl(fd, TIOCEXCL) != 0) {
-    ::close(fd);
-    return false;
-  }
+  // does not stop a privileged opener. A lock held elsewhere means the
+  // device is busy, whatever word flock() uses for it.
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) return refuse(errno == EWOULDBLOCK ? EBUSY : errno);
+  if (ioctl(fd, TIOCEXCL) != 0) return refuse(errno);
   termios t{};
-  if (tcgetattr(fd, &t) != 0) {
-    ::close(fd);
-    return false;
-  }
+  if (tcgetattr(fd, &t) != 0) return refuse(errno);
   makeRaw(t);
   if (tcsetattr(fd, TCSANOW, &t) != 0) {
+    const int error = errno;
     ioctl(fd, TIOCNXCL);
-    ::close(fd);
-    return false;
+    return refuse(error);
   }
   // A pseudo-terminal has no modem lines and refuses this; that is fine.
   int lines = TIOCM_DTR | TIOCM_RTS;
   ioctl(fd, TIOCMBIC, &lines);
   m_fd = fd;
+  m_path = path;
   return true;
+}
+
+bool PosixSerialPort::fail(PortFailure::Step step, const std::string& path, int error) {
+  m_failure.step = step;
+  m_failure.path = path;
+  m_failure.error = error;
+  m_failure.text = error != 0 ? std::strerror(error) : "";
+  m_failure.group = error == EACCES || error == EPERM ? groupThatMayUse(path) : "";
+  return false;
 }
 
 bool PosixSerialPort::deviceGone() const {
@@ -132,32 +165,40 @@ bool PosixSerialPort::deviceGone() const {
 }
 
 bool PosixSerialPort::configure(const LineSettings& settings) {
-  if (m_fd < 0 || deviceGone()) return false;
-  if (settings.baudRate <= 0) return false;
+  m_failure = {};
+  // A refusal by the driver carries its errno; one that no call reported
+  // (a combination that does not exist, a setting read back different)
+  // carries none.
+  const auto refuse = [&](int error) { return fail(PortFailure::Step::Settings, m_path, error); };
+  if (m_fd < 0) return refuse(EBADF);
+  if (deviceGone()) return refuse(EIO);
+  if (settings.baudRate <= 0) return refuse(0);
   const std::optional<tcflag_t> frame = frameFlags(settings.dataBits, settings.stopBitsCode);
-  if (!frame) return false;
+  if (!frame) return refuse(0);
   speed_t classic = 0;
   const bool isClassic = baudCode(settings.baudRate, classic);
 
   termios t{};
-  if (tcgetattr(m_fd, &t) != 0) return false;
+  if (tcgetattr(m_fd, &t) != 0) return refuse(errno);
   makeRaw(t);
   t.c_cflag = (t.c_cflag & ~(CSIZE | CSTOPB)) | *frame;
   // Any classic code will do for an arbitrary rate: it is replaced below.
   cfsetispeed(&t, isClassic ? classic : B38400);
   cfsetospeed(&t, isClassic ? classic : B38400);
-  if (tcsetattr(m_fd, TCSANOW, &t) != 0) return false;
-  if (!isClassic && !linerate::setArbitrary(m_fd, settings.baudRate)) return false;
+  if (tcsetattr(m_fd, TCSANOW, &t) != 0) return refuse(errno);
+  if (!isClassic && !linerate::setArbitrary(m_fd, settings.baudRate)) return refuse(errno);
 
   // tcsetattr succeeds when any part of the request took, so the settings
   // are read back: a pty, for one, silently keeps CS8 when asked for CS5.
   termios back{};
-  if (tcgetattr(m_fd, &back) != 0) return false;
-  if ((back.c_cflag & (CSIZE | CSTOPB)) != *frame) return false;
-  if (isClassic) return cfgetospeed(&back) == classic;
+  if (tcgetattr(m_fd, &back) != 0) return refuse(errno);
+  if ((back.c_cflag & (CSIZE | CSTOPB)) != *frame) return refuse(0);
   // A UART divides its clock and reports the rate it reached; within 2 %
   // the far end still reads every byte.
-  return std::abs(linerate::current(m_fd) - settings.baudRate) <= settings.baudRate / 50;
+  const bool rateTaken =
+      isClassic ? cfgetospeed(&back) == classic
+                : std::abs(linerate::current(m_fd) - settings.baudRate) <= settings.baudRate / 50;
+  return rateTaken || refuse(0);
 }
 
 void PosixSerialPort::purgeInput() {

@@ -11,6 +11,8 @@
 // The handle keeps existing after a refused configuration ("held but not
 // open"); close() releases it. configure() on a device that went away fails,
 // which is how the connection supervisor notices an unplugged adapter.
+// When open() or configure() fails, lastFailure() says why, so the user can
+// be told what to do about it.
 // Implementations: PosixSerialPort (termios), tests/doubles/FakeSerialPort.
 
 #include <cstddef>
@@ -25,6 +27,25 @@ struct LineSettings {
   bool operator==(const LineSettings&) const = default;
 };
 
+// Why the last open() or configure() failed. Example: {Open, "/dev/ttyUSB0",
+// EACCES, "Permission denied", "dialout"}.
+struct PortFailure {
+  enum class Step {
+    None,      // the last call succeeded
+    Open,      // the device could not be opened (or locked for this program)
+    Settings,  // the device opened but did not take the line settings
+  };
+  Step step = Step::None;
+  std::string path;  // the device path open() was given
+  int error = 0;     // the errno; EBUSY when another program holds the lock; 0 when none applies
+  std::string text;  // the system's wording of `error`; empty when error is 0
+  // On a permission refusal: the group whose members may read and write the
+  // device node; empty when its group has no such right or it cannot be told.
+  std::string group;
+
+  bool operator==(const PortFailure&) const = default;
+};
+
 class SerialPort {
  public:
   virtual ~SerialPort() = default;
@@ -32,6 +53,8 @@ class SerialPort {
   // Opens the device exclusively (raw, no parity, no flow control, DTR and
   // RTS held off where the device has them). False when it cannot be opened.
   virtual bool open(const std::string& path) = 0;
+  // Why the last open() or configure() failed; Step::None after a success.
+  virtual PortFailure lastFailure() const = 0;
   // True while a handle is held, working or not.
   virtual bool isHeld() const = 0;
   // Applies the line settings. False when no handle is held, the device is

@@ -5,8 +5,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/Cp1251.h"
 #include "platform/Notifier.h"
 #include "platform/Sleeper.h"
+#include "serial/OpenFailureText.h"
 #include "serial/PortAccessController.h"
 #include "serial/SerialLink.h"
 #include "ui/Colors.h"
@@ -73,8 +75,10 @@ void ConnectionController::BTConnectClick() {
       setBackgroundColor(m_port.ComPort, colors::green());
       sendOnConnect();
     } else if (!m_port.ComPort->currentText().isEmpty()) {
-      m_notifier.message(&m_window,
-                         "Что-то не открывается порт. Программа может работать только с COM1..COM9.");
+      PortFailure failure = m_link.port().lastFailure();
+      // The path is the chooser's text in the program's single-byte coding.
+      failure.path = Cp1251::toUnicode(failure.path).toStdString();
+      m_notifier.message(&m_window, QString::fromStdString(openFailureText(failure)));
     }
     return;
   }

@@ -1,10 +1,14 @@
 #include "doubles/FakeSerialPort.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 bool FakeSerialPort::open(const std::string& path) {
-  if (m_held || unplugged || !existingPaths.count(path)) return false;
+  m_failure = {};
+  if (m_held) return fail(PortFailure::Step::Open, path, EBUSY);
+  if (unplugged || !existingPaths.count(path)) return fail(PortFailure::Step::Open, path, ENOENT);
+  if (openError != 0) return fail(PortFailure::Step::Open, path, openError);
   m_held = true;
   openPath = path;
   ++openCount;
@@ -13,7 +17,16 @@ bool FakeSerialPort::open(const std::string& path) {
 
 bool FakeSerialPort::configure(const LineSettings& settings) {
   applied.push_back(settings);
-  return m_held && !unplugged && accepts(settings);
+  m_failure = {};
+  if (!m_held) return fail(PortFailure::Step::Settings, openPath, EBADF);
+  if (unplugged) return fail(PortFailure::Step::Settings, openPath, EIO);
+  return accepts(settings) || fail(PortFailure::Step::Settings, openPath, 0);
+}
+
+bool FakeSerialPort::fail(PortFailure::Step step, const std::string& path, int error) {
+  m_failure = {step, path, error, error != 0 ? std::strerror(error) : "",
+               error == EACCES || error == EPERM ? deviceGroup : ""};
+  return false;
 }
 
 void FakeSerialPort::purgeInput() {

@@ -2,6 +2,10 @@
 // FakeSerialPort: a serial port in memory. Tests put bytes into `incoming`
 // (what the device sent), read `written` (what the program wrote), decide
 // which paths exist and which settings the device refuses, and unplug it.
+// lastFailure() reports a failed open or configure as the real port would:
+// a path that does not exist (or an unplugged device) with ENOENT, a second
+// open while held with EBUSY, and a path that exists with `openError`
+// when a test sets one.
 //
 // Writes complete at once by default. A test that needs a slow or stuck
 // device sets `room` (how much more the driver takes before it is full),
@@ -21,7 +25,9 @@ class FakeSerialPort : public SerialPort {
   std::set<std::string> existingPaths;
   std::function<bool(const LineSettings&)> accepts = [](const LineSettings&) { return true; };
   bool unplugged = false;
-  int room = -1;  // bytes the driver still takes; -1 no limit
+  int openError = 0;        // not 0: every open() fails with this errno
+  std::string deviceGroup;  // the group a permission refusal reports
+  int room = -1;            // bytes the driver still takes; -1 no limit
   bool writeFails = false;
   int held = 0;  // what outputHeld() reports
 
@@ -37,6 +43,7 @@ class FakeSerialPort : public SerialPort {
   std::function<void()> readable;  // set while the program watches for input
 
   bool open(const std::string& path) override;
+  PortFailure lastFailure() const override { return m_failure; }
   bool isHeld() const override { return m_held; }
   bool configure(const LineSettings& settings) override;
   void purgeInput() override;
@@ -57,5 +64,8 @@ class FakeSerialPort : public SerialPort {
   void deliver(const std::string& bytes);
 
  private:
+  bool fail(PortFailure::Step step, const std::string& path, int error);
+
   bool m_held = false;
+  PortFailure m_failure;
 };

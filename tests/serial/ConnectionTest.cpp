@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
 
 #include "serial/ConnectionController.h"
 #include "serial/PortAccessController.h"
@@ -15,6 +17,18 @@
 namespace {
 
 const QString kOpenFailed = "Что-то не открывается порт. Программа может работать только с COM1..COM9.";
+const QString kSettingsRefused =
+    "Устройство открылось, но не приняло настройки линии (скорость, биты данных, стоповые биты).";
+
+// The notice of a failed Connect: the program's two sentences, then the
+// lines below them.
+QString openFailed(const QStringList& below) {
+  return kOpenFailed + "\n" + below.join("\n");
+}
+
+QString reason(int error) {
+  return "Причина: " + QString::fromUtf8(std::strerror(error));
+}
 const QString kAutoConnectWarning =
     "При включенном режиме AutoConnect в некоторых драйверах COM-порта возможны глюки!";
 
@@ -100,8 +114,9 @@ TEST_F(ConnectTest, FailedConnectsSayWhyAndLeaveEverythingAsItWas) {
   };
   const Case cases[] = {
       {"", {"Выбери порт!"}},
-      {"USB7", {kOpenFailed}},
-      {"COM3", {kOpenFailed}},
+      {"USB7", {openFailed({"Устройство: /dev/ttyUSB7", reason(ENOENT)})}},
+      {"COM3", {openFailed({"Устройство: /dev/ttyS2", reason(ENOENT)})}},
+      {"Порт", {openFailed({"Устройство: /dev/ttyПорт", reason(ENOENT)})}},
   };
   start();
   const QColor before = backgroundColor(form().topBar().port.ComPort);
@@ -119,6 +134,34 @@ TEST_F(ConnectTest, FailedConnectsSayWhyAndLeaveEverythingAsItWas) {
     EXPECT_EQ(backgroundColor(form().topBar().port.ComPort), before);
   }
   EXPECT_EQ(port.openCount, 0);
+}
+
+TEST_F(ConnectTest, ARefusedOrBusyDeviceSaysWhatToDoAboutIt) {
+  struct Case {
+    int error;
+    QStringList below;
+  };
+  const Case cases[] = {
+      {EACCES,
+       {"Устройство: /dev/ttyUSB0", reason(EACCES),
+        "Нет прав на доступ к устройству. Нужно состоять в группе dialout, которой оно принадлежит: "
+        "sudo usermod -aG dialout $USER, затем выйти из системы и войти снова."}},
+      {EBUSY,
+       {"Устройство: /dev/ttyUSB0", reason(EBUSY),
+        "Порт занят другой программой: закройте её и подключитесь снова."}},
+  };
+  port.deviceGroup = "dialout";
+  start();
+  form().topBar().port.ComPort->setCurrentText("USB0");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    notifier.clear();
+    port.openError = c.error;
+    form().topBar().port.BTConnect->click();
+    EXPECT_EQ(notifier.messages, QStringList({openFailed(c.below)}));
+    EXPECT_FALSE(terminal->link().PortOpen());
+    EXPECT_EQ(form().topBar().port.BTConnect->text(), "Connect");
+  }
 }
 
 TEST_F(ConnectTest, NoBaudRateSelectedIsAnErrorThatTouchesNothing) {
@@ -139,7 +182,7 @@ TEST_F(ConnectTest, RefusedSettingsFailTheConnectAndALaterConnectReleasesTheHeld
   form().topBar().port.ComPort->setCurrentText("USB0");
   form().topBar().port.ComStopBits->setCurrentIndex(1);
   form().topBar().port.BTConnect->click();
-  EXPECT_EQ(notifier.messages, QStringList({kOpenFailed}));
+  EXPECT_EQ(notifier.messages, QStringList({openFailed({"Устройство: /dev/ttyUSB0", kSettingsRefused})}));
   EXPECT_FALSE(terminal->link().PortOpen());
   EXPECT_TRUE(port.isHeld());
 
