@@ -14,12 +14,17 @@
 class Clock;
 class FileStore;
 class Notifier;
-class TForm1;
+class QPushButton;
+class QWidget;
+struct StatusLines;
 
 class LogFileController : public QObject {
   Q_OBJECT
  public:
-  LogFileController(TForm1& form, Clock& clock, Notifier& notifier, FileStore& files);
+  // StartLog is its button, STLog in `status` its status line; `window` is
+  // where its error boxes open.
+  LogFileController(QPushButton& StartLog, StatusLines& status, QWidget& window, Clock& clock,
+                    Notifier& notifier, FileStore& files);
 
   void StartLogClick();
   // Writes one log entry while mirroring is on.
@@ -35,10 +40,15 @@ class LogFileController : public QObject {
   bool LogFileOpen() const { return m_file.isOpen(); }
   const std::string& LogFileName() const { return m_name; }
 
- private:
+  // The status line under the macro grid, which the macro editor's hint
+  // takes over while it is open.
   void setStatus(const QString& text);
+  void setStatusShown(bool shown);
 
-  TForm1& m_form;
+ private:
+  QPushButton& m_startLog;
+  StatusLines& m_status;
+  QWidget& m_window;
   Clock& m_clock;
   Notifier& m_notifier;
   LogFile m_file;

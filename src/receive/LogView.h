@@ -23,13 +23,29 @@
 #include "ui/DeferredLabels.h"
 
 class LogFileController;
-class TForm1;
+struct LogControls;
+struct LogViews;
+struct OutputModeBox;
+struct StatisticsBox;
+struct StatusLines;
 
 class LogView : public QObject {
   Q_OBJECT
  public:
+  // The regions of the main window it owns.
+  struct Controls {
+    LogViews& views;        // the live log and the pause view
+    LogControls& bar;       // the filter, Clear and the pause button
+    OutputModeBox& output;  // VisTime, RBASCII, RBHEX
+    StatisticsBox& stats;   // the counters and their reset
+    StatusLines& status;    // StaticText3
+  };
+
+  // The log is emptied once it holds more lines than this.
+  static constexpr int kMaxLogLines = 10000;
+
   // labelRefreshMs: how often the counter labels may repaint (0: at once).
-  LogView(TForm1& form, LogFileController& logFile, int labelRefreshMs);
+  LogView(const Controls& controls, LogFileController& logFile, int labelRefreshMs);
 
   // The filter test on an entry: the filter is empty or occurs in it.
   bool passes(std::string_view entry) const;
@@ -49,10 +65,17 @@ class LogView : public QObject {
   // The output mode selected under the log (RBASCII/RBHEX), for encoding and
   // rendering alike.
   OutputMode outputMode() const;
+  // Whether entries carry the time of day (VisTime).
+  bool timeShown() const;
   DeferredLabels& labels() { return m_labels; }
   // Shows the four statistics labels from the counters.
   void showStatistics();
   void showGaps();
+  // Shows the sent or the read packet count alone.
+  void showSendCount();
+  void showReadCount();
+  // Start-up: an empty log and the filter field in the window's face.
+  void clearAtStartUp();
 
   void BTLogClick();
   void StartStopClick();
@@ -61,13 +84,18 @@ class LogView : public QObject {
   void FiltrLogExit();
   bool paused() const { return m_paused; }
 
+ signals:
+  // RBASCII or RBHEX became selected, by the user or by a program step.
+  void outputModeChanged(OutputMode mode);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void showTotals();
+  void limitLog();
 
-  TForm1& m_form;
+  Controls m_controls;
   LogFileController& m_logFile;
   PacketStatistics m_stats;
   ByteTotals m_totals;
@@ -77,4 +105,5 @@ class LogView : public QObject {
   // empty when nothing is gathered.
   std::string m_gathered;
   bool m_paused = false;
+  bool m_limitPending = false;
 };

@@ -13,13 +13,15 @@
 
 class Clock;
 class LogView;
+class QTimer;
 class SerialLink;
-class TForm1;
+struct LogControls;
 
 class ReceiveController : public QObject {
   Q_OBJECT
  public:
-  ReceiveController(TForm1& form, SerialLink& link, LogView& log, Clock& clock);
+  // `bar` holds the separation-time arrows and display.
+  ReceiveController(LogControls& bar, SerialLink& link, LogView& log, Clock& clock);
   ~ReceiveController() override;
   ReceiveController(const ReceiveController&) = delete;
   ReceiveController& operator=(const ReceiveController&) = delete;
@@ -30,6 +32,9 @@ class ReceiveController : public QObject {
   void RxTimerTimer();
   // The port has opened: watch it for input.
   void portOpened();
+  // Wakes the engine once from the event loop (start-up).
+  void wakeSoon();
+  QTimer* rxTimer() { return m_rxTimer; }
   // Renders the whole buffer as one packet. gapPassed is the hand-over's
   // flag, set only in ASCII mode; there the buffer is rendered only when the
   // packet-end rule ends it (the gap passed or over 1500 bytes held).
@@ -50,7 +55,9 @@ class ReceiveController : public QObject {
   void packetRendered();
 
  private:
-  TForm1& m_form;
+  LogControls& m_bar;
+  // RxTimer, single-shot: the gap of the bytes held.
+  QTimer* m_rxTimer;
   SerialLink& m_link;
   LogView& m_log;
   Clock& m_clock;

@@ -24,6 +24,7 @@
 // bytes that later fail to go out are reported in the log by the writer.
 
 #include <QObject>
+#include <functional>
 #include <string>
 
 class Clock;
@@ -32,13 +33,15 @@ class Notifier;
 class PortWriter;
 class QDialog;
 class SerialLink;
-class TForm1;
 
 class TransmitController : public QObject {
   Q_OBJECT
  public:
-  TransmitController(TForm1& form, SerialLink& link, PortWriter& writer, LogView& log, Clock& clock,
-                     Notifier& notifier);
+  TransmitController(SerialLink& link, PortWriter& writer, LogView& log, Clock& clock, Notifier& notifier);
+
+  // The tail as typed (AddStrCmd's text as bytes), asked for every line;
+  // unset means none. Set by the assembly to the console's answer.
+  std::function<std::string()> tailText;
 
   void SendPortData(const std::string& line);
 
@@ -55,7 +58,6 @@ class TransmitController : public QObject {
  private:
   void transmit(const std::string& line);
 
-  TForm1& m_form;
   SerialLink& m_link;
   PortWriter& m_writer;
   LogView& m_log;
