@@ -189,9 +189,9 @@ struct Program : RealPlatform {
     terminal.finishStartUp();
     TForm1& f = terminal.form();
     f.show();
-    f.ComPort->setCurrentText(QString::fromStdString(port.empty() ? device.path() : port));
-    f.BaudRate->setCurrentIndex(7);
-    f.BTConnect->click();
+    f.topBar().port.ComPort->setCurrentText(QString::fromStdString(port.empty() ? device.path() : port));
+    f.topBar().port.BaudRate->setCurrentIndex(7);
+    f.topBar().port.BTConnect->click();
     if (!terminal.link().PortOpen()) {
       std::fprintf(stderr, "could not connect to %s\n", (port.empty() ? device.path() : port).c_str());
       std::exit(1);
@@ -263,7 +263,7 @@ int streamMode(const std::string& kind, long bytes) {
   Program p;
   TForm1& f = p.terminal.form();
   const bool binary = kind == "binary";
-  if (binary) f.RBHEX->click();
+  if (binary) f.logPanel().output.RBHEX->click();
   p.terminal.logFile().StartLogClick();
   const std::string logName = p.terminal.logFile().LogFileName();
 
@@ -289,7 +289,7 @@ int streamMode(const std::string& kind, long bytes) {
   runFor(300);
   const long rssAfter = residentKb();
   const long rssPeak = statusKb("VmHWM");
-  const int logLines = f.MainWindow->blockCount();
+  const int logLines = f.logViews().MainWindow->blockCount();
 
   const std::string expected = StreamPattern::make(
       binary ? StreamPattern::Kind::Binary : StreamPattern::Kind::Text, static_cast<size_t>(bytes));
@@ -311,10 +311,10 @@ int soakMode(int seconds, long bytesPerSecond) {
   Program p;
   TForm1& f = p.terminal.form();
   p.terminal.logFile().StartLogClick();
-  f.MainStrCmd->setText("AT+CSQ");
-  f.PeriodTX->setText("50");
-  f.RBPeriod->click();
-  f.SendStart->click();
+  f.consoleRow().MainStrCmd->setText("AT+CSQ");
+  f.logPanel().sendMode.PeriodTX->setText("50");
+  f.logPanel().sendMode.RBPeriod->click();
+  f.macroPanel().commandFile.SendStart->click();
 
   // The device sends a tenth of the rate ten times a second.
   const long chunk = std::max(1L, bytesPerSecond / 10);
@@ -342,13 +342,13 @@ int soakMode(int seconds, long bytesPerSecond) {
         "sample %d s: rss_kib %ld fds %d cpu_ms %.0f rx_bytes %ld tx_bytes %d log_lines %d cpu_ms_per_mib "
         "%.1f\n",
         at, residentKb(), openDescriptors(), cpuMs, rx, p.terminal.totals().TxByteTotal,
-        f.MainWindow->blockCount(), (cpuMs - lastCpuMs) / ((rx - lastRx) / 1048576.0));
+        f.logViews().MainWindow->blockCount(), (cpuMs - lastCpuMs) / ((rx - lastRx) / 1048576.0));
     std::fflush(stdout);
     lastCpuMs = cpuMs;
     lastRx = rx;
   }
   pace.stop();
-  f.SendStart->click();
+  f.macroPanel().commandFile.SendStart->click();
   return 0;
 }
 
@@ -420,7 +420,7 @@ int latencyMode(int pings) {
   // On screen: the first paint of the log window after the packet was logged.
   std::vector<double> onScreen;
   double awaitingPaintSince = -1;
-  ViewportPaints paints(p.terminal.form().MainWindow->viewport(), [&] {
+  ViewportPaints paints(p.terminal.form().logViews().MainWindow->viewport(), [&] {
     if (awaitingPaintSince < 0) return;
     onScreen.push_back(nowMs() - awaitingPaintSince);
     awaitingPaintSince = -1;
@@ -461,13 +461,13 @@ int latencyMode(int pings) {
 int periodMode(int periodMs, int seconds) {
   Program p;
   TForm1& f = p.terminal.form();
-  f.MainStrCmd->setText("P");
-  f.PeriodTX->setText(QString::number(periodMs));
+  f.consoleRow().MainStrCmd->setText("P");
+  f.logPanel().sendMode.PeriodTX->setText(QString::number(periodMs));
   runFor(500);
   p.device.request("lines", "lines");  // forget anything before the run
-  f.RBPeriod->click();
+  f.logPanel().sendMode.RBPeriod->click();
   runFor(seconds * 1000);
-  f.RBManual->click();
+  f.logPanel().sendMode.RBManual->click();
   runFor(300);
   const std::vector<long long> ends = listedValues(p.device.request("lines", "lines"));
   if (ends.size() < 3) {
@@ -501,13 +501,13 @@ int turnaroundMode(int separationMs, int answers) {
   TForm1& f = p.terminal.form();
   p.device.setMode("answer OK");
   p.terminal.receive().setRxIdleTimeoutMs(separationMs);
-  f.MainStrCmd->setText("AT");
-  f.RBAfterAns->click();
+  f.consoleRow().MainStrCmd->setText("AT");
+  f.logPanel().sendMode.RBAfterAns->click();
   runFor(300);
   p.device.request("turnarounds", "turnarounds");
   p.terminal.console().sendConsoleLine();
   runFor(answers * (separationMs + 20) + 5000, [&] { return p.device.received() >= 3L * (answers + 1); });
-  f.RBManual->click();
+  f.logPanel().sendMode.RBManual->click();
   runFor(200);
   const std::vector<long long> values = listedValues(p.device.request("turnarounds", "turnarounds"));
   std::vector<double> ms;
@@ -534,17 +534,17 @@ int appendMode(int lines, bool selected) {
   TForm1& f = p.terminal.form();
   TrafficLog& log = p.terminal.traffic();
   // The housekeeping clear would empty a log past 10000 lines mid-measurement.
-  QObject::disconnect(f.MainWindow, &LogWindow::linesAdded, nullptr, nullptr);
+  QObject::disconnect(f.logViews().MainWindow, &LogWindow::linesAdded, nullptr, nullptr);
   const std::string entry = StreamPattern::make(StreamPattern::Kind::Text, 62);
-  while (f.MainWindow->blockCount() < lines) log.notice(entry);
-  QWidget* view = f.MainWindow->viewport();
+  while (f.logViews().MainWindow->blockCount() < lines) log.notice(entry);
+  QWidget* view = f.logViews().MainWindow->viewport();
   if (selected) {
     // As a user would: a drag over the page, which also stops following.
     const QPoint from(20, 10), to(view->width() - 30, view->height() - 10);
     QTest::mousePress(view, Qt::LeftButton, {}, from);
     QTest::mouseMove(view, to);
     QTest::mouseRelease(view, Qt::LeftButton, {}, to);
-    if (!f.MainWindow->hasSelection()) {
+    if (!f.logViews().MainWindow->hasSelection()) {
       std::fprintf(stderr, "the drag selected nothing\n");
       return 1;
     }
@@ -566,7 +566,8 @@ int appendMode(int lines, bool selected) {
   for (int i = 0; i < paints; ++i) view->repaint();
   const double usPerPaint = t.nsecsElapsed() / 1000.0 / paints;
   std::printf("lines_before: %d\nselection_chars: %lld\nus_per_append: %.2f\nus_per_paint: %.1f\n", lines,
-              static_cast<long long>(f.MainWindow->selectedText().size()), usPerAppend, usPerPaint);
+              static_cast<long long>(f.logViews().MainWindow->selectedText().size()), usPerAppend,
+              usPerPaint);
   return 0;
 }
 

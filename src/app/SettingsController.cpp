@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -19,8 +18,6 @@
 #include "receive/LogView.h"
 #include "receive/ReceiveController.h"
 #include "serial/ConnectionController.h"
-#include "ui/LogWindow.h"
-#include "ui/TForm1.h"
 
 namespace {
 
@@ -128,9 +125,9 @@ Binding windowPlace(QWidget& window) {
 
 // The rows in the order start-up applies them: a row whose handler depends
 // on another setting comes after it.
-std::vector<Binding> bindingsOf(TForm1& f, const SettingsController::Owners& o) {
+std::vector<Binding> bindingsOf(const SettingsView& f, QWidget& window, const SettingsController::Owners& o) {
   return {
-      windowPlace(f),
+      windowPlace(window),
       portName(f.ComPort),
       listItem(&S::baudItem, f.BaudRate),
       listItem(&S::bitsItem, f.ComBits),
@@ -185,9 +182,9 @@ std::vector<Binding> bindingsOf(TForm1& f, const SettingsController::Owners& o) 
 
 }  // namespace
 
-SettingsController::SettingsController(TForm1& form, const Owners& owners, FileStore& files,
-                                       const Clock& clock)
-    : m_form(form), m_owners(owners), m_files(files), m_clock(clock) {}
+SettingsController::SettingsController(const SettingsView& controls, QWidget& window, const Owners& owners,
+                                       FileStore& files, const Clock& clock)
+    : m_controls(controls), m_window(window), m_owners(owners), m_files(files), m_clock(clock) {}
 
 FileResult SettingsController::loadIni(const std::string& path) {
   SettingsIni::LoadResult loaded = SettingsIni::load(m_files, path);
@@ -203,7 +200,7 @@ FileResult SettingsController::load(const std::string& path) {
   m_applied = read;
   const Stored stored{
       read ? ConfigTerminal::withinRange(ConfigTerminal::decode(m_record)) : TerminalSettings{}, m_ini};
-  for (const Binding& row : bindingsOf(m_form, m_owners))
+  for (const Binding& row : bindingsOf(m_controls, m_window, m_owners))
     if (read || !row.needsRecord) row.apply(stored);
   return loaded.result;
 }
@@ -211,7 +208,7 @@ FileResult SettingsController::load(const std::string& path) {
 void SettingsController::collect() {
   // A mode with no button selected keeps what the record holds.
   Stored stored{ConfigTerminal::decode(m_record), m_ini};
-  for (const Binding& row : bindingsOf(m_form, m_owners))
+  for (const Binding& row : bindingsOf(m_controls, m_window, m_owners))
     if (row.collect) row.collect(stored);
   ConfigTerminal::encode(stored.record, m_record);
   m_ini = std::move(stored.ini);
@@ -237,6 +234,6 @@ std::optional<LocalTime> SettingsController::keptAsideAt(bool damaged) const {
 }
 
 void SettingsController::checkFontSize() {
-  const std::int32_t size = ConfigTerminal::checkFontSize(m_record, m_form.MainWindow->font().pointSize());
-  m_form.SriftText->setText(QString::number(size));
+  const std::int32_t size = ConfigTerminal::checkFontSize(m_record, m_owners.appearance.LogFontSize());
+  m_owners.appearance.showFontSize(size);
 }

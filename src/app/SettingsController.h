@@ -16,7 +16,9 @@
 // window's place is applied. Shut-down fills both from the controls and
 // writes them atomically; a file found damaged at start-up is kept aside
 // first. Terminal runs loadIni(), load(), checkFontSize(), save() and
-// saveIni() at their places in the start-up and shut-down sequences.
+// saveIni() at their places in the start-up and shut-down sequences. It
+// reaches the controls it stores through SettingsView (ui/FormViews), and
+// the window only for its place, never the other controls.
 
 #include <optional>
 #include <string>
@@ -25,13 +27,14 @@
 #include "app/SettingsIni.h"
 #include "platform/Clock.h"
 #include "platform/FileStore.h"
+#include "ui/FormViews.h"
 
 class AppearanceController;
 class ConnectionController;
 class LogView;
 class MacroStore;
 class ReceiveController;
-class TForm1;
+class QWidget;
 
 class SettingsController {
  public:
@@ -44,7 +47,9 @@ class SettingsController {
     MacroStore& macros;                // CurrentList
   };
 
-  SettingsController(TForm1& form, const Owners& owners, FileStore& files, const Clock& clock);
+  // `window` is the main window, whose place the second file keeps.
+  SettingsController(const SettingsView& controls, QWidget& window, const Owners& owners, FileStore& files,
+                     const Clock& clock);
 
   // Reads the second file, to be applied with the record. A damaged one is
   // an error; its defaults stand in.
@@ -70,7 +75,8 @@ class SettingsController {
   // The time a damaged file is kept aside under; nothing for a sound one.
   std::optional<LocalTime> keptAsideAt(bool damaged) const;
 
-  TForm1& m_form;
+  SettingsView m_controls;
+  QWidget& m_window;
   Owners m_owners;
   FileStore& m_files;
   const Clock& m_clock;

@@ -1,10 +1,5 @@
 #include "app/Terminal.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
 #include <optional>
 
 #include "app/CloseDrain.h"
@@ -31,13 +26,10 @@
 #include "serial/PortAccessController.h"
 #include "transmit/PortWriter.h"
 #include "transmit/TransmitController.h"
-#include "ui/Colors.h"
-#include "ui/LogWindow.h"
 #include "ui/TForm1.h"
 #include "ui/TFormEditHelpCmd.h"
 #include "ui/TInfo.h"
 #include "ui/TOpenPortError.h"
-#include "ui/WidgetColors.h"
 #include "ui/layout/LayoutApplier.h"
 
 Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
@@ -45,37 +37,50 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
       m_link(platform.port, platform.sleeper),
       m_macroFile(platform.files, platform.clock),
       m_form(std::make_unique<TForm1>()) {
+  // Each controller is given the regions of the window it owns, and the
+  // window itself only as the parent of its notices.
   TForm1& f = *m_form;
-  m_logView = std::make_unique<LogView>(f, m_traffic, labelRefreshMs);
-  m_logFile =
-      std::make_unique<LogFileController>(f, *m_logView, platform.clock, platform.notifier, platform.files);
-  m_portAccess =
-      std::make_unique<PortAccessController>(f, m_link, platform.ports, platform.devices, platform.notifier);
-  m_connection =
-      std::make_unique<ConnectionController>(f, *m_portAccess, m_link, platform.sleeper, platform.notifier);
+  TopBar& bar = f.topBar();
+  LogPanelRegion& strip = f.logPanel();
+  MacroPanel& panel = f.macroPanel();
+  m_logView = std::make_unique<LogView>(
+      LogView::Controls{f.logViews(), bar.log, strip.output, strip.stats, panel.status}, m_traffic,
+      labelRefreshMs);
+  m_logFile = std::make_unique<LogFileController>(*bar.log.StartLog, panel.status, f, *m_logView,
+                                                  platform.clock, platform.notifier, platform.files);
+  m_portAccess = std::make_unique<PortAccessController>(bar.port, f, m_link, platform.ports, platform.devices,
+                                                        platform.notifier);
+  m_connection = std::make_unique<ConnectionController>(bar.port, f, *m_portAccess, m_link, platform.sleeper,
+                                                        platform.notifier);
   m_portWriter = std::make_unique<PortWriter>(m_link, m_traffic);
   m_closeDrain = std::make_unique<CloseDrain>(*m_portWriter, m_link, [this] { m_form->close(); });
-  m_transmit = std::make_unique<TransmitController>(f, m_link, *m_portWriter, *m_logView, m_traffic,
+  m_transmit = std::make_unique<TransmitController>(m_link, *m_portWriter, *m_logView, m_traffic,
                                                     platform.clock, platform.notifier);
-  m_receive = std::make_unique<ReceiveController>(f, m_link, *m_logView, m_traffic, platform.clock);
-  m_console = std::make_unique<ConsoleController>(f, *m_transmit, m_history, m_link);
-  m_sendModes = std::make_unique<SendModeController>(f, *m_console, *m_transmit, m_link, *m_portWriter,
-                                                     platform.clock, platform.notifier);
-  m_commandFiles = std::make_unique<CommandFileController>(f, *m_sendModes, *m_console, *m_transmit,
-                                                           platform.files, platform.notifier);
-  m_macroPanel = std::make_unique<MacroPanelController>(f, m_macros, *m_transmit);
+  m_receive = std::make_unique<ReceiveController>(bar.log, m_link, *m_logView, m_traffic, platform.clock);
+  m_console = std::make_unique<ConsoleController>(f.consoleRow(), *m_transmit, m_history, m_link);
+  m_sendModes =
+      std::make_unique<SendModeController>(strip.sendMode, panel.commandFile, f, *m_console, *m_transmit,
+                                           m_link, *m_portWriter, platform.clock, platform.notifier);
+  m_commandFiles = std::make_unique<CommandFileController>(panel.commandFile, f, *m_sendModes, *m_console,
+                                                           *m_transmit, platform.files, platform.notifier);
+  m_macroPanel =
+      std::make_unique<MacroPanelController>(panel.macros, m_macros, *m_transmit, *m_console, *m_sendModes);
   // The full macro editor is a secondary window, but its controller is
   // bound before start-up wires the macro fields that open it.
   m_editHelpCmd = std::make_unique<TFormEditHelpCmd>();
-  m_fullEditor = std::make_unique<FullEditorController>(*m_editHelpCmd, f, m_macros);
-  m_macroEditor = std::make_unique<MacroEditorController>(f, m_macros, *m_macroPanel, *m_editHelpCmd,
-                                                          *m_fullEditor, m_macroFile, platform.notifier);
-  m_macroHelp = std::make_unique<MacroHelpController>(f, m_macros);
-  m_hoverHelp = std::make_unique<HoverHelpController>(f, *m_macroHelp, platform.pointer, platform.clock);
-  m_housekeeping = std::make_unique<HousekeepingController>(f, platform.clock, *m_hoverHelp);
-  m_appearance = std::make_unique<AppearanceController>(f, *m_console, platform.notifier);
+  m_fullEditor = std::make_unique<FullEditorController>(*m_editHelpCmd, panel.macros, m_macros);
+  m_macroEditor = std::make_unique<MacroEditorController>(
+      panel.macros, f, MacroEditorController::Neighbours{*m_logFile, *m_commandFiles}, m_macros,
+      *m_macroPanel, *m_editHelpCmd, *m_fullEditor, m_macroFile, platform.notifier);
+  m_macroHelp = std::make_unique<MacroHelpController>(panel.macros, m_macros);
+  m_hoverHelp =
+      std::make_unique<HoverHelpController>(f.hoverTargets(), *m_macroHelp, platform.pointer, platform.clock);
+  m_housekeeping = std::make_unique<HousekeepingController>(strip.clock, platform.clock, *m_hoverHelp);
+  m_appearance =
+      std::make_unique<AppearanceController>(bar.view, f.logViews(), f.appearanceView(), platform.notifier);
   m_settings = std::make_unique<SettingsController>(
-      f, SettingsController::Owners{*m_connection, *m_receive, *m_logView, *m_appearance, m_macros},
+      f.settingsView(), f,
+      SettingsController::Owners{*m_connection, *m_receive, *m_logView, *m_appearance, m_macros},
       platform.files, platform.clock);
 
   wire();
@@ -84,7 +89,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   // The receive timer runs and the housekeeping keeps things in step from
   // the moment the main window exists, so their handlers may already run
   // inside a message box shown during start-up.
-  f.RxTimer->start();
+  m_receive->wakeSoon();
   m_housekeeping->keepInStep();
 
   FormCreate();
@@ -101,6 +106,7 @@ Terminal::~Terminal() {
   m_traffic.unsubscribe(*m_logView);
   m_link.closing = nullptr;
   m_link.opened = nullptr;
+  m_transmit->tailText = nullptr;
   m_form->layoutApplier().commandFileLoaded = nullptr;
   // Controllers refer to the form: they go first.
   m_settings.reset();
@@ -149,8 +155,15 @@ void Terminal::wire() {
   // The command file view opens and closes over the macro panel, and the
   // layout gives a loaded file's path its wider name line.
   m_form->layoutApplier().commandFileLoaded = [this] { return m_sendModes->CommandFileLoaded(); };
+  QObject::connect(m_commandFiles.get(), &CommandFileController::commandFileShown, m_form.get(),
+                   [this] { m_form->layoutApplier().FormCanResize(); });
   QObject::connect(m_commandFiles.get(), &CommandFileController::commandFileShown, m_macroPanel.get(),
                    &MacroPanelController::setCommandFileLoaded);
+  // The tail goes out after every line, whatever its source.
+  m_transmit->tailText = [this] { return m_console->tailText(); };
+  // The output mode resets the tail: "$0D" for ASCII, nothing for HEX.
+  QObject::connect(m_logView.get(), &LogView::outputModeChanged, m_console.get(),
+                   &ConsoleController::outputModeSelected);
   // Every rendered packet, shown or filtered: the after-answer step.
   QObject::connect(m_receive.get(), &ReceiveController::packetRendered, m_sendModes.get(),
                    &SendModeController::SendAfterAnswer);
@@ -165,19 +178,17 @@ void Terminal::wire() {
 }
 
 void Terminal::FormCreate() {
-  TForm1& f = *m_form;
   m_logView->showStatistics();
-  setBackgroundColor(f.FiltrLog, colors::buttonFace());
-  f.MainWindow->clear();
+  m_logView->clearAtStartUp();
   m_appearance->startUpColours();
-  f.BTConnect->setFocus();
+  m_connection->focusConnectButton();
   m_receive->setRxIdleTimeoutMs(0);
 
   loadDataFile(kMacroStoreFile);
   loadDataFile(kHistoryFile);
 
   // The port scan opens thousands of system files: the window comes up first.
-  m_firstPaint = std::make_unique<FirstPaint>(f, [this] { scanPortsAfterFirstPaint(); });
+  m_firstPaint = std::make_unique<FirstPaint>(*m_form, [this] { scanPortsAfterFirstPaint(); });
 
   writeStartupHelp();
   m_macros.SetCurrentList(1);
@@ -201,14 +212,7 @@ void Terminal::finishStartUp() {
 }
 
 void Terminal::scanPortsAfterFirstPaint() {
-  // The name the settings put into the chooser stays, as it would had the
-  // scan come first; so does one typed meanwhile. Only an empty chooser
-  // without settings shows the first port found.
-  QComboBox* chooser = m_form->ComPort;
-  const QString shown = chooser->currentText();
-  const bool keep = m_settings->applied() || !shown.isEmpty();
-  m_portAccess->rescanAtStartUp();
-  if (keep) chooser->setCurrentText(shown);
+  m_portAccess->rescanAtStartUp(m_settings->applied());
 }
 
 bool Terminal::FormClose() {
@@ -281,7 +285,7 @@ bool Terminal::saveDataFile(DataFileId id) {
 }
 
 void Terminal::showDataFolder(const QString& path) {
-  m_form->STLog->setText(QStringLiteral("Файлы программы: ") + path);
+  m_logFile->setStatus(QStringLiteral("Файлы программы: ") + path);
 }
 
 void Terminal::reportError(const QString& text) {

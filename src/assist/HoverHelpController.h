@@ -19,18 +19,20 @@
 
 #include "assist/DwellTimer.h"
 #include "assist/HelpTopics.h"
+#include "ui/FormViews.h"
 
 class Clock;
 class MacroHelpController;
 class PointerPosition;
 class QWidget;
-class TForm1;
 
 class HoverHelpController : public QObject {
   Q_OBJECT
  public:
-  HoverHelpController(TForm1& form, MacroHelpController& macroHelp, const PointerPosition& pointer,
-                      const Clock& clock);
+  // It watches the controls in `targets` and writes the lines through the
+  // macro help, which owns them.
+  HoverHelpController(const HoverTargets& targets, MacroHelpController& macroHelp,
+                      const PointerPosition& pointer, const Clock& clock);
 
   // The introduction, written once while the window is being created.
   void OutHelpHelp() { writeTopic(HelpTopic::OutHelpHelp); }
@@ -55,7 +57,6 @@ class HoverHelpController : public QObject {
  private:
   static_assert(DwellTimer::kSlots == kControlTopicCount);
 
-  TForm1& m_form;
   MacroHelpController& m_macroHelp;
   DwellTimer m_dwell;
   bool m_held = false;
@@ -63,5 +64,5 @@ class HoverHelpController : public QObject {
   std::array<QWidget*, kControlTopicCount> m_topicControls{};
   // Where the pointer blanks the lines (for the log views, their viewports,
   // which receive the pointer's movements).
-  std::array<QWidget*, 11> m_blankingControls{};
+  std::array<QWidget*, HoverTargets::kBlankingControls> m_blankingControls{};
 };

@@ -15,12 +15,12 @@
 
 class MacroStore;
 class QLineEdit;
-class TForm1;
+struct MacroControls;
 class TFormEditHelpCmd;
 
 class FullEditorController : public QObject {
  public:
-  FullEditorController(TFormEditHelpCmd& window, TForm1& form, MacroStore& store);
+  FullEditorController(TFormEditHelpCmd& window, MacroControls& controls, MacroStore& store);
 
   // Fills the window for slot `slot` (1..48) of the current list and puts
   // the focus on CmdName.
@@ -40,7 +40,7 @@ class FullEditorController : public QObject {
   int positionOf(const QObject* watched) const;
 
   TFormEditHelpCmd& m_window;
-  TForm1& m_form;
+  MacroControls& m_controls;
   MacroStore& m_store;
   int m_slot = 1;
 };

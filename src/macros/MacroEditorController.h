@@ -20,20 +20,30 @@
 
 #include <QObject>
 
+class CommandFileController;
 class FullEditorController;
 class MacroFile;
 class MacroPanelController;
 class MacroStore;
+class LogFileController;
 class Notifier;
-class TForm1;
+class QWidget;
 class TFormEditHelpCmd;
+struct MacroControls;
 
 class MacroEditorController : public QObject {
   Q_OBJECT
  public:
-  MacroEditorController(TForm1& form, MacroStore& store, MacroPanelController& panel,
-                        TFormEditHelpCmd& fullEditor, FullEditorController& fullEditorController,
-                        MacroFile& file, Notifier& notifier);
+  // What the editor puts aside while it is open, asked of the owners.
+  struct Neighbours {
+    LogFileController& logFile;           // its status line, under the hint
+    CommandFileController& commandFiles;  // "Файл команд", under "Очистить"
+  };
+
+  // `window` is where its error boxes open.
+  MacroEditorController(MacroControls& controls, QWidget& window, const Neighbours& neighbours,
+                        MacroStore& store, MacroPanelController& panel, TFormEditHelpCmd& fullEditor,
+                        FullEditorController& fullEditorController, MacroFile& file, Notifier& notifier);
 
   void EditAllCmdClick();
   void SaveFClick();
@@ -64,7 +74,9 @@ class MacroEditorController : public QObject {
   void enterEditor();
   void leaveEditor();
 
-  TForm1& m_form;
+  MacroControls& m_controls;
+  QWidget& m_window;
+  Neighbours m_neighbours;
   MacroStore& m_store;
   MacroPanelController& m_panel;
   TFormEditHelpCmd& m_fullEditor;

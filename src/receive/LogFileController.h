@@ -21,13 +21,18 @@ class Clock;
 class FileStore;
 class LogView;
 class Notifier;
-class TForm1;
+class QPushButton;
+class QWidget;
+struct StatusLines;
 
 class LogFileController : public QObject, public TrafficView {
   Q_OBJECT
  public:
-  // look: the view whose spelling the file follows.
-  LogFileController(TForm1& form, const LogView& look, Clock& clock, Notifier& notifier, FileStore& files);
+  // StartLog is its button, STLog in `status` its status line; `window` is
+  // where its error boxes open; `look` the view whose spelling the file
+  // follows.
+  LogFileController(QPushButton& StartLog, StatusLines& status, QWidget& window, const LogView& look,
+                    Clock& clock, Notifier& notifier, FileStore& files);
 
   void StartLogClick();
   void traffic(const TrafficRecord& record) override;
@@ -41,10 +46,15 @@ class LogFileController : public QObject, public TrafficView {
   bool LogFileOpen() const { return m_file.isOpen(); }
   const std::string& LogFileName() const { return m_name; }
 
- private:
+  // The status line under the macro grid, which the macro editor's hint
+  // takes over while it is open.
   void setStatus(const QString& text);
+  void setStatusShown(bool shown);
 
-  TForm1& m_form;
+ private:
+  QPushButton& m_startLog;
+  StatusLines& m_status;
+  QWidget& m_window;
   const LogView& m_look;
   Clock& m_clock;
   Notifier& m_notifier;

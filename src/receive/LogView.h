@@ -22,13 +22,29 @@
 #include "receive/TrafficLog.h"
 #include "ui/DeferredLabels.h"
 
-class TForm1;
+struct LogControls;
+struct LogViews;
+struct OutputModeBox;
+struct StatisticsBox;
+struct StatusLines;
 
 class LogView : public QObject, public TrafficView {
   Q_OBJECT
  public:
+  // The regions of the main window it owns.
+  struct Controls {
+    LogViews& views;        // the live log and the pause view
+    LogControls& bar;       // the filter, Clear and the pause button
+    OutputModeBox& output;  // VisTime, RBASCII, RBHEX
+    StatisticsBox& stats;   // the counters and their reset
+    StatusLines& status;    // StaticText3
+  };
+
+  // The log is emptied once it holds more lines than this.
+  static constexpr int kMaxLogLines = 10000;
+
   // labelRefreshMs: how often the counter labels may repaint (0: at once).
-  LogView(TForm1& form, TrafficLog& traffic, int labelRefreshMs);
+  LogView(const Controls& controls, TrafficLog& traffic, int labelRefreshMs);
 
   void traffic(const TrafficRecord& record) override;
   void notice(std::string_view text) override;
@@ -41,9 +57,13 @@ class LogView : public QObject, public TrafficView {
   // The output mode selected under the log (RBASCII/RBHEX), for encoding and
   // rendering alike.
   OutputMode outputMode() const;
+  // Whether entries carry the time of day (VisTime).
+  bool timeShown() const;
   DeferredLabels& labels() { return m_labels; }
   // Shows the four statistics labels from the counters.
   void showStatistics();
+  // Start-up: an empty log and the filter field in the window's face.
+  void clearAtStartUp();
 
   void BTLogClick();
   void StartStopClick();
@@ -51,6 +71,10 @@ class LogView : public QObject, public TrafficView {
   void FiltrLogClick();
   void FiltrLogExit();
   bool paused() const { return m_paused; }
+
+ signals:
+  // RBASCII or RBHEX became selected, by the user or by a program step.
+  void outputModeChanged(OutputMode mode);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,10 +84,11 @@ class LogView : public QObject, public TrafficView {
   void showTotals();
   void showSendCount();
   void showReadCount();
+  void limitLog();
   // Adds an entry's screen text to what is gathered.
   void gather(std::string_view entry);
 
-  TForm1& m_form;
+  Controls m_controls;
   TrafficLog& m_traffic;
   DeferredLabels m_labels;
   std::string m_filter;  // FiltrLog's text as bytes, kept in step with the field
@@ -73,4 +98,5 @@ class LogView : public QObject, public TrafficView {
   // empty when nothing is gathered.
   std::string m_gathered;
   bool m_paused = false;
+  bool m_limitPending = false;
 };

@@ -14,29 +14,36 @@
 #include "receive/WeekClock.h"
 #include "serial/SerialLink.h"
 #include "ui/Colors.h"
-#include "ui/TForm1.h"
+#include "ui/TopBar.h"
 #include "ui/UpDownArrows.h"
 #include "ui/WidgetColors.h"
 
-ReceiveController::ReceiveController(TForm1& form, SerialLink& link, LogView& log, TrafficLog& traffic,
+ReceiveController::ReceiveController(LogControls& bar, SerialLink& link, LogView& log, TrafficLog& traffic,
                                      Clock& clock)
-    : m_form(form), m_link(link), m_log(log), m_traffic(traffic), m_clock(clock) {
+    : m_bar(bar), m_rxTimer(new QTimer(this)), m_link(link), m_log(log), m_traffic(traffic), m_clock(clock) {
+  m_rxTimer->setObjectName("RxTimer");
+  m_rxTimer->setInterval(1);
+  m_rxTimer->setTimerType(Qt::PreciseTimer);
   // RxTimer only ever runs for the gap of bytes held; started once at
   // start-up, it wakes the engine once and stops.
-  m_form.RxTimer->setSingleShot(true);
-  connect(m_form.RxTimer, &QTimer::timeout, this, &ReceiveController::RxTimerTimer);
-  connect(m_form.TimeOutRx, &UpDownArrows::stepped, this, &ReceiveController::TimeOutRxClick);
+  m_rxTimer->setSingleShot(true);
+  connect(m_rxTimer, &QTimer::timeout, this, &ReceiveController::RxTimerTimer);
+  connect(m_bar.TimeOutRx, &UpDownArrows::stepped, this, &ReceiveController::TimeOutRxClick);
 }
 
 ReceiveController::~ReceiveController() {
   m_link.port().watchReadable(nullptr);
 }
 
+void ReceiveController::wakeSoon() {
+  m_rxTimer->start();
+}
+
 void ReceiveController::portOpened() {
   m_link.port().watchReadable([this] { RxTimerTimer(); });
   // Bytes held from before a close are handed over once their gap has
   // passed, without waiting for new ones: wake once from the event loop.
-  m_form.RxTimer->start(0);
+  m_rxTimer->start(0);
 }
 
 void ReceiveController::RxTimerTimer() {
@@ -55,9 +62,9 @@ void ReceiveController::RxTimerTimer() {
   m_traffic.flush();
   if (wake.bytesRead > 0) ++m_readingWakeUps;
   if (wake.nextWakeMs >= 0)
-    m_form.RxTimer->start(wake.nextWakeMs);
+    m_rxTimer->start(wake.nextWakeMs);
   else
-    m_form.RxTimer->stop();
+    m_rxTimer->stop();
 }
 
 void ReceiveController::bytesRead(int got) {
@@ -89,7 +96,7 @@ void ReceiveController::TimeOutRxClick(bool up) {
 void ReceiveController::setRxIdleTimeoutMs(int value) {
   m_idleTimeoutMs = value;
   // Bytes held wait for the new separation time, not the old one.
-  if (m_assembler.RxLength() > 0 && m_link.PortOpen()) m_form.RxTimer->start(0);
-  m_form.TimeOutAns->setText(QStringLiteral("TimeRX: %1").arg(value));
-  setBackgroundColor(m_form.TimeOutAns, value != 0 ? colors::yellow() : colors::buttonFace());
+  if (m_assembler.RxLength() > 0 && m_link.PortOpen()) m_rxTimer->start(0);
+  m_bar.TimeOutAns->setText(QStringLiteral("TimeRX: %1").arg(value));
+  setBackgroundColor(m_bar.TimeOutAns, value != 0 ? colors::yellow() : colors::buttonFace());
 }

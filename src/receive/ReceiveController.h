@@ -14,15 +14,17 @@
 
 class Clock;
 class LogView;
+class QTimer;
 class SerialLink;
-class TForm1;
 class TrafficLog;
+struct LogControls;
 
 class ReceiveController : public QObject {
   Q_OBJECT
  public:
-  // log: the output mode; traffic: where reads and packets are recorded.
-  ReceiveController(TForm1& form, SerialLink& link, LogView& log, TrafficLog& traffic, Clock& clock);
+  // `bar` holds the separation-time arrows and display; log: the output
+  // mode; traffic: where reads and packets are recorded.
+  ReceiveController(LogControls& bar, SerialLink& link, LogView& log, TrafficLog& traffic, Clock& clock);
   ~ReceiveController() override;
   ReceiveController(const ReceiveController&) = delete;
   ReceiveController& operator=(const ReceiveController&) = delete;
@@ -33,6 +35,9 @@ class ReceiveController : public QObject {
   void RxTimerTimer();
   // The port has opened: watch it for input.
   void portOpened();
+  // Wakes the engine once from the event loop (start-up).
+  void wakeSoon();
+  QTimer* rxTimer() { return m_rxTimer; }
   // Hands the whole buffer over as one packet. gapPassed is the hand-over's
   // flag, set only in ASCII mode; there the buffer is handed over only when
   // the packet-end rule ends it (the gap passed or over 1500 bytes held).
@@ -57,7 +62,9 @@ class ReceiveController : public QObject {
   // The engine read `got` bytes into its buffer.
   void bytesRead(int got);
 
-  TForm1& m_form;
+  LogControls& m_bar;
+  // RxTimer, single-shot: the gap of the bytes held.
+  QTimer* m_rxTimer;
   SerialLink& m_link;
   LogView& m_log;
   TrafficLog& m_traffic;

@@ -12,7 +12,7 @@
 #include "serial/PortAccessController.h"
 #include "serial/SerialLink.h"
 #include "ui/Colors.h"
-#include "ui/TForm1.h"
+#include "ui/TopBar.h"
 #include "ui/WidgetColors.h"
 
 namespace {
@@ -32,56 +32,79 @@ class ButtonDisabled {
 };
 }  // namespace
 
-ConnectionController::ConnectionController(TForm1& form, PortAccessController& access, SerialLink& link,
-                                           Sleeper& sleeper, Notifier& notifier)
-    : m_form(form), m_access(access), m_link(link), m_sleeper(sleeper), m_notifier(notifier) {
-  connect(m_form.BTConnect, &QPushButton::clicked, this, &ConnectionController::BTConnectClick);
-  connect(m_form.AutoConnect, &QCheckBox::clicked, this, &ConnectionController::AutoConnectClick);
-  connect(m_form.CheckConnect, &QTimer::timeout, this, &ConnectionController::CheckConnectTimer);
+ConnectionController::ConnectionController(PortControls& port, QWidget& window, PortAccessController& access,
+                                           SerialLink& link, Sleeper& sleeper, Notifier& notifier)
+    : m_port(port),
+      m_window(window),
+      m_checkConnect(new QTimer(this)),
+      m_access(access),
+      m_link(link),
+      m_sleeper(sleeper),
+      m_notifier(notifier) {
+  m_checkConnect->setObjectName("CheckConnect");
+  m_checkConnect->setInterval(1000);
+  m_checkConnect->setTimerType(Qt::CoarseTimer);
+  connect(m_port.BTConnect, &QPushButton::clicked, this, &ConnectionController::BTConnectClick);
+  connect(m_port.AutoConnect, &QCheckBox::clicked, this, &ConnectionController::AutoConnectClick);
+  connect(m_checkConnect, &QTimer::timeout, this, &ConnectionController::CheckConnectTimer);
+  connect(m_port.AutoConnect, &QCheckBox::toggled, this, &ConnectionController::superviseConnection);
+  superviseConnection();
+}
+
+ConnectionController::~ConnectionController() = default;
+
+void ConnectionController::focusConnectButton() {
+  m_port.BTConnect->setFocus();
+}
+
+void ConnectionController::superviseConnection() {
+  const bool supervise = m_port.AutoConnect->isChecked();
+  if (supervise && !m_checkConnect->isActive()) m_checkConnect->start();
+  if (!supervise && m_checkConnect->isActive()) m_checkConnect->stop();
 }
 
 void ConnectionController::BTConnectClick() {
-  ButtonDisabled busy(m_form.BTConnect);
+  ButtonDisabled busy(m_port.BTConnect);
   if (m_connectRequested == 0) {
     const std::optional<bool> opened = openPort();
     if (!opened) return;
     if (*opened) {
       setLocked(true);
-      m_form.BTConnect->setText(QStringLiteral("Disconnect"));
+      m_port.BTConnect->setText(QStringLiteral("Disconnect"));
       m_connectRequested = 1;
-      setBackgroundColor(m_form.ComPort, colors::green());
+      setBackgroundColor(m_port.ComPort, colors::green());
       sendOnConnect();
-    } else if (!m_form.ComPort->currentText().isEmpty()) {
+    } else if (!m_port.ComPort->currentText().isEmpty()) {
       PortFailure failure = m_link.port().lastFailure();
       // The path is the chooser's text in the program's single-byte coding.
       failure.path = Cp1251::toUnicode(failure.path).toStdString();
-      m_notifier.message(&m_form, QString::fromStdString(openFailureText(failure)));
+      m_notifier.message(&m_window, QString::fromStdString(openFailureText(failure)));
     }
     return;
   }
   m_access.ClosePort();
   setLocked(false);
-  m_form.BTConnect->setText(QStringLiteral("Connect"));
+  m_port.BTConnect->setText(QStringLiteral("Connect"));
   m_connectRequested = 0;
-  setBackgroundColor(m_form.ComPort, colors::windowBackground());
+  setBackgroundColor(m_port.ComPort, colors::windowBackground());
 }
 
 void ConnectionController::AutoConnectClick() {
-  if (m_form.AutoConnect->isChecked())
-    m_notifier.message(&m_form,
+  if (m_port.AutoConnect->isChecked())
+    m_notifier.message(&m_window,
                        "При включенном режиме AutoConnect в некоторых драйверах COM-порта возможны глюки!");
 }
 
 void ConnectionController::CheckConnectTimer() {
   const bool alive = m_link.probe();
-  const bool supervising = m_form.AutoConnect->isChecked();
-  if (!supervising && !alive && m_link.PortOpen()) setBackgroundColor(m_form.ComPort, colors::red());
+  const bool supervising = m_port.AutoConnect->isChecked();
+  if (!supervising && !alive && m_link.PortOpen()) setBackgroundColor(m_port.ComPort, colors::red());
   if (m_connectRequested == 1 && !m_link.PortOpen() && !supervising)
-    setBackgroundColor(m_form.ComPort, colors::red());
+    setBackgroundColor(m_port.ComPort, colors::red());
   if (!alive) m_access.ClosePort();
   if (!supervising) return;
   if (m_connectRequested == 0) {
-    setBackgroundColor(m_form.ComPort, colors::windowBackground());
+    setBackgroundColor(m_port.ComPort, colors::windowBackground());
     return;
   }
   if (alive) return;
@@ -89,10 +112,10 @@ void ConnectionController::CheckConnectTimer() {
   const std::optional<bool> reopened = openPort();
   if (!reopened) return;
   if (!*reopened) {
-    setBackgroundColor(m_form.ComPort, colors::yellow());
+    setBackgroundColor(m_port.ComPort, colors::yellow());
     return;
   }
-  setBackgroundColor(m_form.ComPort, colors::green());
+  setBackgroundColor(m_port.ComPort, colors::green());
   m_sleeper.sleepMs(kSettleAfterReconnectMs);
   sendOnConnect();
 }
@@ -101,18 +124,18 @@ std::optional<bool> ConnectionController::openPort() {
   try {
     return m_access.OpenPort();
   } catch (const SettingsError& e) {
-    m_notifier.error(&m_form, QString::fromUtf8(e.what()));
+    m_notifier.error(&m_window, QString::fromUtf8(e.what()));
     return std::nullopt;
   }
 }
 
 void ConnectionController::setLocked(bool locked) {
-  for (QWidget* control : {static_cast<QWidget*>(m_form.ComPort), static_cast<QWidget*>(m_form.BaudRate),
-                           static_cast<QWidget*>(m_form.BTRescan), static_cast<QWidget*>(m_form.ComBits),
-                           static_cast<QWidget*>(m_form.ComStopBits)})
+  for (QWidget* control : {static_cast<QWidget*>(m_port.ComPort), static_cast<QWidget*>(m_port.BaudRate),
+                           static_cast<QWidget*>(m_port.BTRescan), static_cast<QWidget*>(m_port.ComBits),
+                           static_cast<QWidget*>(m_port.ComStopBits)})
     control->setEnabled(!locked);
 }
 
 void ConnectionController::sendOnConnect() {
-  if (m_form.SendAsReconn->isChecked()) emit CheckSendDataAftConnect();
+  emit CheckSendDataAftConnect();
 }

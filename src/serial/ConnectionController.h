@@ -17,24 +17,32 @@ class Notifier;
 class PortAccessController;
 class SerialLink;
 class Sleeper;
-class TForm1;
+class QTimer;
+class QWidget;
+struct PortControls;
 
 class ConnectionController : public QObject {
   Q_OBJECT
  public:
-  ConnectionController(TForm1& form, PortAccessController& access, SerialLink& link, Sleeper& sleeper,
-                       Notifier& notifier);
+  // `window` is where its notices open.
+  ConnectionController(PortControls& port, QWidget& window, PortAccessController& access, SerialLink& link,
+                       Sleeper& sleeper, Notifier& notifier);
+  ~ConnectionController() override;
 
   void BTConnectClick();
   void AutoConnectClick();
   void CheckConnectTimer();
+  // Start-up: the focus starts on Connect.
+  void focusConnectButton();
+  // The supervisor, CheckConnect: it runs exactly while AutoConnect is ticked.
+  QTimer* checkConnectTimer() { return m_checkConnect; }
 
   // The user's wish: 1 from a successful Connect until Disconnect.
   int ConnectRequested() const { return m_connectRequested; }
 
  signals:
-  // After every successful connection or reconnection while SendAsReconn is
-  // ticked: the console line is sent, or the loaded command file started.
+  // After every successful connection or reconnection; the send modes
+  // decide whether something goes out (SendAsReconn).
   void CheckSendDataAftConnect();
 
  private:
@@ -43,8 +51,11 @@ class ConnectionController : public QObject {
   std::optional<bool> openPort();
   void setLocked(bool locked);
   void sendOnConnect();
+  void superviseConnection();
 
-  TForm1& m_form;
+  PortControls& m_port;
+  QWidget& m_window;
+  QTimer* m_checkConnect;
   PortAccessController& m_access;
   SerialLink& m_link;
   Sleeper& m_sleeper;

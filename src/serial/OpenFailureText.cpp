@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr const char* kHead = "Что-то не открывается порт. Программа может работать только с COM1..COM9.";
+constexpr const char* kHead = "Что-то не открывается порт.";
 constexpr const char* kRelogin = " $USER, затем выйти из системы и войти снова.";
 
 // How to get the right to open the device: join the group named on the

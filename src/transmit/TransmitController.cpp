@@ -1,12 +1,10 @@
 #include "transmit/TransmitController.h"
 
 #include <QDialog>
-#include <QLineEdit>
 #include <utility>
 
 #include "core/BusyGuard.h"
 #include "platform/Clock.h"
-#include "platform/Cp1251.h"
 #include "platform/Notifier.h"
 #include "receive/LogView.h"
 #include "receive/TrafficLog.h"
@@ -16,17 +14,10 @@
 #include "transmit/PayloadEncoder.h"
 #include "transmit/PortWriter.h"
 #include "transmit/SendNotices.h"
-#include "ui/TForm1.h"
 
-TransmitController::TransmitController(TForm1& form, SerialLink& link, PortWriter& writer, LogView& log,
+TransmitController::TransmitController(SerialLink& link, PortWriter& writer, LogView& log,
                                        TrafficLog& traffic, Clock& clock, Notifier& notifier)
-    : m_form(form),
-      m_link(link),
-      m_writer(writer),
-      m_log(log),
-      m_traffic(traffic),
-      m_clock(clock),
-      m_notifier(notifier) {}
+    : m_link(link), m_writer(writer), m_log(log), m_traffic(traffic), m_clock(clock), m_notifier(notifier) {}
 
 void TransmitController::SendPortData(const std::string& line) {
   if (m_sendBusy) return;
@@ -46,7 +37,7 @@ void TransmitController::transmit(const std::string& line) {
   const OutputMode mode = m_log.outputMode();
   // Checksums are taken over the line actually being sent, whatever its
   // source, so a macro or file line carries its own checksum.
-  const std::string tail = ConvAddStr(Cp1251::fromUnicode(m_form.AddStrCmd->text()), line, mode);
+  const std::string tail = ConvAddStr(tailText ? tailText() : std::string(), line, mode);
   EncodedPayload payload = encodePayload(line, tail, mode);
   if (payload.unreadableAt) {
     m_traffic.notice(sendnotices::notAHexDigit(payload.echo, *payload.unreadableAt));

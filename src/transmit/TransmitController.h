@@ -25,6 +25,7 @@
 // bytes that later fail to go out are reported in the log by the writer.
 
 #include <QObject>
+#include <functional>
 #include <string>
 
 class Clock;
@@ -34,14 +35,17 @@ class TrafficLog;
 class PortWriter;
 class QDialog;
 class SerialLink;
-class TForm1;
 
 class TransmitController : public QObject {
   Q_OBJECT
  public:
   // log: the output mode; traffic: where the sent line is recorded.
-  TransmitController(TForm1& form, SerialLink& link, PortWriter& writer, LogView& log, TrafficLog& traffic,
-                     Clock& clock, Notifier& notifier);
+  TransmitController(SerialLink& link, PortWriter& writer, LogView& log, TrafficLog& traffic, Clock& clock,
+                     Notifier& notifier);
+
+  // The tail as typed (AddStrCmd's text as bytes), asked for every line;
+  // unset means none. Set by the assembly to the console's answer.
+  std::function<std::string()> tailText;
 
   void SendPortData(const std::string& line);
 
@@ -58,7 +62,6 @@ class TransmitController : public QObject {
  private:
   void transmit(const std::string& line);
 
-  TForm1& m_form;
   SerialLink& m_link;
   PortWriter& m_writer;
   LogView& m_log;

@@ -28,11 +28,11 @@ class CloseDrainTest : public TerminalHarness {
     port.existingPaths = {kDevice};
     startConnected();
     form().show();
-    form().StartLog->click();
+    form().topBar().log.StartLog->click();
     ASSERT_TRUE(terminal->logFile().LogFileOpen());
     port.room = room;
     port.held = held;
-    form().AddStrCmd->clear();
+    form().consoleRow().AddStrCmd->clear();
     terminal->transmit().SendPortData("one");
   }
   bool closed() {

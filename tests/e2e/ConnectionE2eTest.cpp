@@ -17,7 +17,7 @@ namespace {
 
 using ConnectionE2eTest = E2eHarness;
 
-const QString kOpenFailed = "Что-то не открывается порт. Программа может работать только с COM1..COM9.";
+const QString kOpenFailed = "Что-то не открывается порт.";
 
 QString reason(int error) {
   return "Причина: " + QString::fromUtf8(std::strerror(error));
@@ -39,8 +39,8 @@ TEST_F(ConnectionE2eTest, EachBaudRateAndStopBitsReachTheDevice) {
   start();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.baudIndex);
-    form().BaudRate->setCurrentIndex(c.baudIndex);
-    form().ComStopBits->setCurrentIndex(c.stopIndex);
+    form().topBar().port.BaudRate->setCurrentIndex(c.baudIndex);
+    form().topBar().port.ComStopBits->setCurrentIndex(c.stopIndex);
     connectTo(device.slavePath());
     ASSERT_TRUE(terminal->link().PortOpen());
     const termios seen = device.settings();
@@ -48,7 +48,7 @@ TEST_F(ConnectionE2eTest, EachBaudRateAndStopBitsReachTheDevice) {
     EXPECT_EQ((seen.c_cflag & CSTOPB) != 0, c.twoStopBits);
     EXPECT_EQ(seen.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
     EXPECT_EQ(seen.c_cflag & (PARENB | CRTSCTS), 0u);
-    form().BTConnect->click();
+    form().topBar().port.BTConnect->click();
     ASSERT_FALSE(terminal->link().PortOpen());
   }
   EXPECT_TRUE(notifier.messages.isEmpty());
@@ -66,12 +66,12 @@ TEST_F(ConnectionE2eTest, ARateTypedIntoTheFieldIsTheRateTheDeviceSees) {
   const Case cases[] = {{"460800", 460800}, {"250000", 250000}, {"31250", 31250}, {"fast", 1200}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed.toStdString());
-    form().BaudRate->setCurrentIndex(0);
-    form().BaudRate->setEditText(c.typed);
+    form().topBar().port.BaudRate->setCurrentIndex(0);
+    form().topBar().port.BaudRate->setEditText(c.typed);
     connectTo(device.slavePath());
     ASSERT_TRUE(terminal->link().PortOpen());
     EXPECT_EQ(linerate::current(device.masterFd()), c.seen);
-    form().BTConnect->click();
+    form().topBar().port.BTConnect->click();
   }
   EXPECT_TRUE(notifier.messages.isEmpty());
 }
@@ -88,15 +88,15 @@ TEST_F(ConnectionE2eTest, SettingsTheDeviceCannotTakeAreRefusedAndTheDeviceIsRel
   };
   for (const Case c : {Case{2, 0}, Case{0, 1}, Case{3, 1}}) {
     notifier.clear();
-    form().ComBits->setCurrentIndex(c.bitsIndex);
-    form().ComStopBits->setCurrentIndex(c.stopIndex);
+    form().topBar().port.ComBits->setCurrentIndex(c.bitsIndex);
+    form().topBar().port.ComStopBits->setCurrentIndex(c.stopIndex);
     connectTo(device.slavePath());
     EXPECT_FALSE(terminal->link().PortOpen());
-    EXPECT_EQ(form().BTConnect->text(), "Connect");
+    EXPECT_EQ(form().topBar().port.BTConnect->text(), "Connect");
     EXPECT_EQ(notifier.messages.size(), 1);
   }
-  form().ComBits->setCurrentIndex(3);
-  form().ComStopBits->setCurrentIndex(0);
+  form().topBar().port.ComBits->setCurrentIndex(3);
+  form().topBar().port.ComStopBits->setCurrentIndex(0);
   connectTo(device.slavePath());
   EXPECT_TRUE(terminal->link().PortOpen()) << "the handle held after the refusal was released first";
 }
@@ -109,7 +109,7 @@ TEST_F(ConnectionE2eTest, DisconnectReleasesTheDeviceForOtherPrograms) {
 
   PosixSerialPort other;
   EXPECT_FALSE(other.open(device.slavePath())) << "the program holds the device exclusively";
-  form().BTConnect->click();
+  form().topBar().port.BTConnect->click();
   EXPECT_TRUE(other.open(device.slavePath()));
   other.close();
 }
@@ -120,7 +120,7 @@ TEST_F(ConnectionE2eTest, MissingDeviceAndEmptyNameSayWhy) {
   EXPECT_EQ(notifier.messages,
             QStringList({kOpenFailed + "\nУстройство: /dev/does-not-exist-qv\n" + reason(ENOENT)}));
   notifier.clear();
-  form().ComPort->setCurrentIndex(-1);
+  form().topBar().port.ComPort->setCurrentIndex(-1);
   connectTo("");
   EXPECT_EQ(notifier.messages, QStringList({"Выбери порт!"}));
 }

@@ -218,17 +218,17 @@ TEST_P(HostileFolderE2eTest, TellsWhyKeepsWorkingLosesNothingAndLetsTheUserLeave
     // The window works: a line goes out and the answer comes in.
     connectTo(device.slavePath());
     ASSERT_TRUE(terminal->link().PortOpen());
-    form().MainStrCmd->setText("AT");
-    QTest::keyClick(form().MainStrCmd, Qt::Key_Return);
+    form().consoleRow().MainStrCmd->setText("AT");
+    QTest::keyClick(form().consoleRow().MainStrCmd, Qt::Key_Return);
     EXPECT_EQ(device.receive(2).substr(0, 2), "AT");
     device.send("OK\r");
     EXPECT_TRUE(waitUntil([&] { return terminal->totals().RxByteTotal == 3; }));
 
     // Leaving the macro editor saves the lists: where the disk takes them,
     // never over a file that start-up could not read.
-    form().EditAllCmd->click();
-    form().MacroEdits[0]->setText("ATZ");
-    form().EditAllCmd->click();
+    form().macroPanel().macros.EditAllCmd->click();
+    form().macroPanel().macros.MacroEdits[0]->setText("ATZ");
+    form().macroPanel().macros.EditAllCmd->click();
 
     // The user can always leave: at worst the second close does.
     notifier.clear();

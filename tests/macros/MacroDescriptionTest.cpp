@@ -37,9 +37,9 @@ TEST_F(MacroDescriptionTest, HoverAndFocusShowTheMacrosLinesAndThePanelBlanksThe
   pointerOver(button(3));
   EXPECT_EQ(helpLines(), QStringList(12, "")) << "a macro without a description";
   pointerOver(button(5));
-  pointerOver(form().HelpLabels[4]);
+  pointerOver(form().macroPanel().macros.HelpLabels[4]);
   EXPECT_EQ(helpLines(), signalLines()) << "the lines themselves leave them alone";
-  pointerOver(form().MainPanel);
+  pointerOver(form().macroPanel().macros.MainPanel);
   EXPECT_EQ(helpLines(), QStringList(12, ""));
 
   toggleEditor();
@@ -112,7 +112,7 @@ TEST_F(MacroDescriptionTest, TheFullEditorsEditsGoThroughTheFile) {
     type(e.CmdData, ";+CREG?");
     e.Edits[2]->setFocus();
     type(e.Edits[2], "0..31, 99 = unknown");
-    EXPECT_EQ(form().HelpLabels[2]->text(), "0..31, 99 = unknown")
+    EXPECT_EQ(form().macroPanel().macros.HelpLabels[2]->text(), "0..31, 99 = unknown")
         << "the main window follows each keystroke";
     e.Edits[0]->clear();
   };
@@ -138,7 +138,7 @@ TEST_F(MacroDescriptionTest, TheFullEditorsEditsGoThroughTheFile) {
 TEST_F(MacroDescriptionTest, ClosingTheFullEditorUntouchedKeepsEveryLineWhole) {
   start();
   toggleEditor();
-  form().RbData->click();
+  form().macroPanel().macros.RbData->click();
   pointerOver(edit(5));
   doubleClick(edit(5));
   EXPECT_EQ(edit(5)->text(), "AT+CSQ");
@@ -155,7 +155,7 @@ TEST_F(MacroDescriptionTest, AHelpTopicDueWhileTheFullEditorIsOpenNeverBecomesTh
   start();
   toggleEditor();
   pointer.position = {120, 340};
-  pointerOver(form().MainStrCmd);
+  pointerOver(form().consoleRow().MainStrCmd);
   terminal->housekeeping().CustomFunctionsTimer();
   notifier.onModal = [&] {
     clock.advanceMs(1000);

@@ -50,9 +50,9 @@ TEST_F(TrafficRecordsTest, AViewGetsTheRawBytesOfBothDirectionsWhateverTheLogSho
   terminal->receive().setRxIdleTimeoutMs(10);
   Recorder recorder(WeekClockUs(clock.time));
   terminal->traffic().subscribe(recorder);
-  form().AddStrCmd->clear();
-  form().RBHEX->click();
-  form().FiltrLog->setText("shown nowhere");
+  form().consoleRow().AddStrCmd->clear();
+  form().logPanel().output.RBHEX->click();
+  form().topBar().log.FiltrLog->setText("shown nowhere");
 
   typeAndEnter("01 02 0d");
   port.incoming = "AB";
@@ -60,7 +60,7 @@ TEST_F(TrafficRecordsTest, AViewGetsTheRawBytesOfBothDirectionsWhateverTheLogSho
   port.incoming = "\r\n";
   tickAfter(2);
   tickAfter(11);
-  form().RBASCII->click();
+  form().logPanel().output.RBASCII->click();
   port.incoming = "\n\n";
   tickAfter(1);
   tickAfter(11);
@@ -76,9 +76,9 @@ TEST_F(TrafficRecordsTest, AViewGetsTheRawBytesOfBothDirectionsWhateverTheLogSho
                                {rx, "", 26000, true, true, "\n\n", ""},
                            }));
   EXPECT_EQ(log(), "") << "the filter hides everything from the window, nothing from the view";
-  EXPECT_EQ(form().LSend->text(), "Send: 0");
-  EXPECT_EQ(form().LRead->text(), "Read: 0");
-  EXPECT_EQ(form().StaticText3->text(), "TX: 3 RX: 6");
+  EXPECT_EQ(form().logPanel().stats.LSend->text(), "Send: 0");
+  EXPECT_EQ(form().logPanel().stats.LRead->text(), "Read: 0");
+  EXPECT_EQ(form().macroPanel().status.StaticText3->text(), "TX: 3 RX: 6");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 namespace {
 
-const std::string kHead = "Что-то не открывается порт. Программа может работать только с COM1..COM9.";
+const std::string kHead = "Что-то не открывается порт.";
 
 TEST(OpenFailureText, SaysWhichDeviceWhyAndWhatToDo) {
   using Step = PortFailure::Step;

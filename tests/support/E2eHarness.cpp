@@ -20,8 +20,8 @@ void E2eHarness::start() {
 }
 
 void E2eHarness::connectTo(const std::string& path) {
-  form().ComPort->setCurrentText(Cp1251::toUnicode(path));
-  form().BTConnect->click();
+  form().topBar().port.ComPort->setCurrentText(Cp1251::toUnicode(path));
+  form().topBar().port.BTConnect->click();
 }
 
 bool E2eHarness::waitUntil(const std::function<bool()>& done, int timeoutMs) {

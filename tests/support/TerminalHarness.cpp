@@ -35,20 +35,21 @@ void TerminalHarness::start() {
 
 void TerminalHarness::startConnected() {
   start();
-  form().ComPort->setCurrentText("USB0");
-  form().BaudRate->setCurrentIndex(3);
-  form().BTConnect->click();
+  form().topBar().port.ComPort->setCurrentText("USB0");
+  form().topBar().port.BaudRate->setCurrentIndex(3);
+  form().topBar().port.BTConnect->click();
   ASSERT_TRUE(terminal->link().PortOpen()) << "could not connect to the fake device";
   notifier.clear();
 }
 
 void TerminalHarness::typeAndEnter(const QString& text, bool ctrl) {
-  form().MainStrCmd->setText(text);
-  QTest::keyClick(form().MainStrCmd, Qt::Key_Return, ctrl ? Qt::ControlModifier : Qt::NoModifier);
+  form().consoleRow().MainStrCmd->setText(text);
+  QTest::keyClick(form().consoleRow().MainStrCmd, Qt::Key_Return,
+                  ctrl ? Qt::ControlModifier : Qt::NoModifier);
 }
 
 QString TerminalHarness::log() const {
-  return terminal->form().MainWindow->toPlainText();
+  return terminal->form().logViews().MainWindow->toPlainText();
 }
 
 void TerminalHarness::tickAfter(int ms) {

@@ -25,7 +25,8 @@ class AdaptiveLayoutTest : public ::testing::Test {
   void widen(int d) {
     const int width = TForm1::kClientWidth + d;
     form.resize(width, TForm1::kClientHeight);
-    ASSERT_TRUE(runEventsUntil([&] { return form.width() == width && form.Panel1->width() == width - 6; }));
+    ASSERT_TRUE(
+        runEventsUntil([&] { return form.width() == width && form.topBar().Panel1->width() == width - 6; }));
   }
 };
 
@@ -61,21 +62,23 @@ TEST_F(AdaptiveLayoutTest, TheWindowIsBuiltAtTheLayoutBase) {
 TEST_F(AdaptiveLayoutTest, ResizingMovesTheControlsAndStretchesTheFields) {
   form.show();
   widen(70);
-  EXPECT_EQ(form.MainStrCmd->geometry(), QRect(8, 6, 711, 19));
-  EXPECT_EQ(form.AddStrCmd->geometry(), QRect(738, 6, 261, 19));
-  EXPECT_EQ(form.HelpLabels[0]->geometry(), QRect(738, 72, 261, 17));
-  EXPECT_EQ(form.BtInfo->geometry(), QRect(978, 0, 29, 25));
-  EXPECT_EQ(form.MacroButtons[40]->geometry(), QRect(498, 72, 221, 25));
-  EXPECT_EQ(form.MacroEdits[40]->geometry(), QRect(498, 72, 221, 25)) << "a field stays over its button";
-  EXPECT_EQ(form.MacroButtons[15]->geometry(), QRect(106, 240, 99, 25));
-  EXPECT_EQ(form.OldCmdList->geometry(), QRect(4, 72, 999, 193));
-  EXPECT_EQ(form.PStats->geometry().right() + 2, form.LogPanel->width()) << "the statistics keep to the edge";
+  EXPECT_EQ(form.consoleRow().MainStrCmd->geometry(), QRect(8, 6, 711, 19));
+  EXPECT_EQ(form.consoleRow().AddStrCmd->geometry(), QRect(738, 6, 261, 19));
+  EXPECT_EQ(form.macroPanel().macros.HelpLabels[0]->geometry(), QRect(738, 72, 261, 17));
+  EXPECT_EQ(form.topBar().view.BtInfo->geometry(), QRect(978, 0, 29, 25));
+  EXPECT_EQ(form.macroPanel().macros.MacroButtons[40]->geometry(), QRect(498, 72, 221, 25));
+  EXPECT_EQ(form.macroPanel().macros.MacroEdits[40]->geometry(), QRect(498, 72, 221, 25))
+      << "a field stays over its button";
+  EXPECT_EQ(form.macroPanel().macros.MacroButtons[15]->geometry(), QRect(106, 240, 99, 25));
+  EXPECT_EQ(form.macroPanel().commandFile.OldCmdList->geometry(), QRect(4, 72, 999, 193));
+  EXPECT_EQ(form.logPanel().stats.PStats->geometry().right() + 2, form.logPanel().LogPanel->width())
+      << "the statistics keep to the edge";
 
   widen(0);
-  EXPECT_EQ(form.AddStrCmd->geometry(), QRect(668, 6, 261, 19));
-  EXPECT_EQ(form.MacroButtons[40]->geometry(), QRect(448, 72, 201, 25));
-  EXPECT_EQ(form.OldCmdList->geometry(), QRect(4, 72, 929, 193));
-  EXPECT_EQ(form.StaticText1->geometry(), QRect(8, 272, 649, 17));
+  EXPECT_EQ(form.consoleRow().AddStrCmd->geometry(), QRect(668, 6, 261, 19));
+  EXPECT_EQ(form.macroPanel().macros.MacroButtons[40]->geometry(), QRect(448, 72, 201, 25));
+  EXPECT_EQ(form.macroPanel().commandFile.OldCmdList->geometry(), QRect(4, 72, 929, 193));
+  EXPECT_EQ(form.macroPanel().macros.StaticText1->geometry(), QRect(8, 272, 649, 17));
 }
 
 TEST_F(AdaptiveLayoutTest, ALoadedCommandFileWidensItsNameUpToTheFileButton) {
@@ -83,13 +86,14 @@ TEST_F(AdaptiveLayoutTest, ALoadedCommandFileWidensItsNameUpToTheFileButton) {
   bool loaded = true;
   form.layoutApplier().commandFileLoaded = [&] { return loaded; };
   form.layoutApplier().FormCanResize();
-  EXPECT_EQ(form.STListName->geometry(), QRect(8, 32, 552, 33));
+  EXPECT_EQ(form.macroPanel().macros.STListName->geometry(), QRect(8, 32, 552, 33));
   widen(70);
-  EXPECT_EQ(form.STListName->geometry(), QRect(8, 32, 622, 33));
-  EXPECT_EQ(form.STListName->geometry().right() + 5, form.ButtonReadFile->x());
+  EXPECT_EQ(form.macroPanel().macros.STListName->geometry(), QRect(8, 32, 622, 33));
+  EXPECT_EQ(form.macroPanel().macros.STListName->geometry().right() + 5,
+            form.macroPanel().commandFile.ButtonReadFile->x());
   loaded = false;
   widen(0);
-  EXPECT_EQ(form.STListName->geometry(), QRect(8, 32, 289, 33));
+  EXPECT_EQ(form.macroPanel().macros.STListName->geometry(), QRect(8, 32, 289, 33));
 }
 
 // The log panel sits on the macro panel, and both keep to the bottom edge
@@ -99,9 +103,9 @@ TEST_F(AdaptiveLayoutTest, TheLowerPanelsKeepToTheBottomAndTheViewsNeverGoBelowN
   for (const int height : {749, 849, 400, 376, 375, 300, 100, 749}) {
     SCOPED_TRACE(height);
     ASSERT_NO_FATAL_FAILURE(resizeShown(form, {TForm1::kClientWidth, height}));
-    EXPECT_EQ(form.MainPanel->geometry().bottom(), height - 3);
-    EXPECT_EQ(form.LogPanel->geometry().bottom() + 1, form.MainPanel->y());
-    const QWidget* views[] = {form.MainWindow, form.SecondWindow};
+    EXPECT_EQ(form.macroPanel().macros.MainPanel->geometry().bottom(), height - 3);
+    EXPECT_EQ(form.logPanel().LogPanel->geometry().bottom() + 1, form.macroPanel().macros.MainPanel->y());
+    const QWidget* views[] = {form.logViews().MainWindow, form.logViews().SecondWindow};
     for (const QWidget* view : views) EXPECT_EQ(view->height(), std::max(0, height - 376));
   }
 }

@@ -81,9 +81,9 @@ int appearanceShots(char** paths) {
       " [ 12:00:02:510 > ] AT+CSQ",   " [ 12:00:02:531 < ] +CSQ: 21,0",         " [ 12:00:02:532 < ] OK",
       " [ 12:00:04:002 > ] AT+COPS?", " [ 12:00:04:090 < ] +COPS: 0,0,\"NET\"", " [ 12:00:04:091 < ] OK",
   };
-  for (const char* line : lines) form.MainWindow->appendPlainText(QString::fromUtf8(line));
-  form.MainStrCmd->setText("AT+COPS?");
-  form.TextTime->setText("12:00:05");
+  for (const char* line : lines) form.logViews().MainWindow->appendPlainText(QString::fromUtf8(line));
+  form.consoleRow().MainStrCmd->setText("AT+COPS?");
+  form.logPanel().clock.TextTime->setText("12:00:05");
 
   AppearanceController& appearance = terminal.appearance();
   appearance.MonDialogClick();
@@ -144,15 +144,16 @@ int main(int argc, char** argv) {
   const HelpTopic topic = options.topic < 0 ? HelpTopic::OutHelpHelp : static_cast<HelpTopic>(options.topic);
   const HelpPage& page = helpPage(topic);
   for (size_t k = 0; k < kHelpPageLines; ++k)
-    form.HelpLabels[k]->setText(QString::fromUtf8(page[k].data(), static_cast<qsizetype>(page[k].size())));
+    form.macroPanel().macros.HelpLabels[k]->setText(
+        QString::fromUtf8(page[k].data(), static_cast<qsizetype>(page[k].size())));
   for (int i = 0; i < TForm1::kMacroCount; ++i)
-    form.MacroButtons[i]->setText(QString("Команда %1").arg(i + 1));
+    form.macroPanel().macros.MacroButtons[i]->setText(QString("Команда %1").arg(i + 1));
 
-  form.TextTime->setText("23:59:59");
-  form.CBLists->addItem("[1]");
-  form.ComPort->addItem("USB0");
-  form.LSend->setText("Send: 2147483647");
-  form.MinTimeWait->setText("MIN_T_W:  2147483647");
+  form.logPanel().clock.TextTime->setText("23:59:59");
+  form.macroPanel().macros.CBLists->addItem("[1]");
+  form.topBar().port.ComPort->addItem("USB0");
+  form.logPanel().stats.LSend->setText("Send: 2147483647");
+  form.logPanel().stats.MinTimeWait->setText("MIN_T_W:  2147483647");
 
   TOpenPortError openPortError;
   TFormEditHelpCmd editor;
