@@ -88,8 +88,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
 }
 
 Terminal::~Terminal() {
-  m_link.closing = nullptr;
-  m_link.opened = nullptr;
+  m_linkSubscriptions.clear();
   m_form->layoutApplier().commandFileLoaded = nullptr;
   // Controllers refer to the form: they go first.
   m_settings.reset();
@@ -119,8 +118,8 @@ const ByteTotals& Terminal::totals() const {
 void Terminal::wire() {
   // The link tells the send path before it lets a device go, and the
   // receive path once a device is open.
-  m_link.closing = [this] { m_portWriter->portClosing(); };
-  m_link.opened = [this] { m_receive->portOpened(); };
+  m_linkSubscriptions.push_back(m_link.closing.connect([this] { m_portWriter->portClosing(); }));
+  m_linkSubscriptions.push_back(m_link.opened.connect([this] { m_receive->portOpened(); }));
   // Every line the send path accepts enters the history, whatever its source.
   QObject::connect(m_transmit.get(), &TransmitController::lineAccepted, m_console.get(),
                    &ConsoleController::recordSentLine);

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/PlatformServices.h"
 #include "macros/MacroStore.h"
@@ -145,6 +146,8 @@ class Terminal {
   std::unique_ptr<TInfo> m_info;
   std::unique_ptr<TOpenPortError> m_openPortError;
   std::array<DataFileRow, kDataFileCount> m_dataFiles;
+  // What wire() connected to the link's signals; dropped first on the way out.
+  std::vector<Subscription> m_linkSubscriptions;
   bool m_closeFailedOnce = false;
   // OldCmd was found damaged at start-up: kept aside before it is rewritten.
   bool m_historyDamaged = false;

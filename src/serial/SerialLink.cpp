@@ -7,7 +7,7 @@ bool SerialLink::OpenPort(const std::string& path, const LineSettings& settings)
   // refused, or one that went away): holding it would keep the device busy
   // and make the open below fail.
   if (m_port.isHeld()) {
-    if (closing) closing();
+    closing.notify();
     m_port.close();
   }
   m_open = false;
@@ -15,13 +15,13 @@ bool SerialLink::OpenPort(const std::string& path, const LineSettings& settings)
   if (path.empty() || !m_port.open(path)) return false;
   m_config = settings;
   m_open = m_port.configure(m_config);
-  if (m_open && opened) opened();
+  if (m_open) opened.notify();
   return m_open;
 }
 
 void SerialLink::ClosePort() {
   if (!m_open) return;
-  if (closing) closing();
+  closing.notify();
   m_port.purgeInput();
   m_port.close();
   m_open = false;

@@ -9,9 +9,9 @@
 // Called by the connection controller; the send and receive paths use port()
 // while PortOpen is on.
 
-#include <functional>
 #include <string>
 
+#include "core/Signal.h"
 #include "platform/SerialPort.h"
 
 class Sleeper;
@@ -32,13 +32,13 @@ class SerialLink {
   const LineSettings& PortConfig() const { return m_config; }
   SerialPort& port() { return m_port; }
 
-  // Runs just before the link lets a held device go (ClosePort, or a new
-  // open releasing it), while its output can still be counted: the send
-  // path abandons what has not gone out.
-  std::function<void()> closing;
-  // Runs when OpenPort has opened and configured the port: the receive path
-  // starts watching it for input.
-  std::function<void()> opened;
+  // Just before the link lets a held device go (ClosePort, or a new open
+  // releasing it), while its output can still be counted: the send path
+  // abandons what has not gone out.
+  Signal<> closing;
+  // OpenPort has opened and configured the port: the receive path starts
+  // watching it for input.
+  Signal<> opened;
 
  private:
   SerialPort& m_port;

@@ -53,7 +53,7 @@ TEST_F(SerialLinkTest, RefusedSettingsHoldTheDeviceUntilTheNextOpenReleasesIt) {
 
 TEST_F(SerialLinkTest, TheClosingHookRunsWhileTheDeviceIsStillHeld) {
   std::vector<bool> heldAtHook;
-  link.closing = [&] { heldAtHook.push_back(port.isHeld()); };
+  const Subscription hook = link.closing.connect([&] { heldAtHook.push_back(port.isHeld()); });
   link.ClosePort();
   EXPECT_TRUE(heldAtHook.empty()) << "nothing open, nothing to close";
 
