@@ -38,12 +38,13 @@
 #include "ui/layout/LayoutApplier.h"
 
 Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
-    : m_platform(platform), m_link(platform.port, platform.sleeper), m_form(std::make_unique<TForm1>()) {
+    : m_platform(platform),
+      m_link(platform.portFactory, platform.sleeper),
+      m_form(std::make_unique<TForm1>()) {
   TForm1& f = *m_form;
   m_logFile = std::make_unique<LogFileController>(f, platform.clock, platform.notifier, platform.files);
   m_logView = std::make_unique<LogView>(f, *m_logFile, labelRefreshMs);
-  m_portAccess =
-      std::make_unique<PortAccessController>(f, m_link, platform.ports, platform.devices, platform.notifier);
+  m_portAccess = std::make_unique<PortAccessController>(f, m_link, platform.ports, platform.notifier);
   m_connection =
       std::make_unique<ConnectionController>(f, *m_portAccess, m_link, platform.sleeper, platform.notifier);
   m_portWriter = std::make_unique<PortWriter>(m_link, *m_logView);

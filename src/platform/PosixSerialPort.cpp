@@ -9,6 +9,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -55,73 +57,63 @@ void makeRaw(termios& t) {
   t.c_cc[VTIME] = 0;
 }
 
-}  // namespace
-
-std::optional<tcflag_t> frameFlags(int dataBits, int stopBitsCode) {
-  tcflag_t size = 0;
-  switch (dataBits) {
-    case 5:
-      size = CS5;
-      break;
-    case 6:
-      size = CS6;
-      break;
-    case 7:
-      size = CS7;
-      break;
-    case 8:
-      size = CS8;
-      break;
-    default:
-      return std::nullopt;
-  }
-  switch (stopBitsCode) {
-    case 0:
-      return size;
-    case 1:
-      if (dataBits != 5) return std::nullopt;
-      return size | CSTOPB;
-    case 2:
-      return size | CSTOPB;
-    default:
-      return std::nullopt;
-  }
+PortAnswer systemFailure(int error) {
+  return PortAnswer::failed(std::strerror(error), error);
 }
 
-PosixSerialPort::PosixSerialPort() = default;
+// The device does not take part of the settings.
+PortAnswer notTaken(const std::string& what) {
+  return PortAnswer::unsupported("устройство не принимает " + what);
+}
+
+std::string rateText(int baud) {
+  return "скорость " + std::to_string(baud) + " бод";
+}
+
+std::string frameText(const LineSettings& settings) {
+  // Stop-bit code 0 is one stop bit, 1 one and a half, 2 two.
+  const int code = settings.stopBitsCode;
+  const std::string stopBits = code == 1 ? "1,5" : std::to_string(code == 0 ? 1 : code);
+  return std::to_string(settings.dataBits) + " бит данных со стоп-битами " + stopBits;
+}
+
+}  // namespace
+
+PosixSerialPort::PosixSerialPort(std::string path) : m_path(std::move(path)) {}
 
 PosixSerialPort::~PosixSerialPort() {
   close();
 }
 
-bool PosixSerialPort::open(const std::string& path) {
+PortAnswer PosixSerialPort::open() {
   // A new open replaces whatever was held, so an old descriptor can never
   // keep the lock on the device we are about to open.
   close();
-  int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
+  const int fd = ::open(m_path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return systemFailure(errno);
+  const auto giveUp = [fd](int error) {
+    ::close(fd);
+    return systemFailure(error);
+  };
+  if (!isatty(fd)) return giveUp(ENOTTY);
   // The lock is what keeps a second program (and root) out; TIOCEXCL alone
-  // does not stop a privileged opener.
-  if (!isatty(fd) || flock(fd, LOCK_EX | LOCK_NB) != 0 || ioctl(fd, TIOCEXCL) != 0) {
-    ::close(fd);
-    return false;
-  }
+  // does not stop a privileged opener. A lock held elsewhere means the
+  // device is busy, whatever flock calls it.
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) return giveUp(errno == EWOULDBLOCK ? EBUSY : errno);
+  if (ioctl(fd, TIOCEXCL) != 0) return giveUp(errno);
   termios t{};
-  if (tcgetattr(fd, &t) != 0) {
-    ::close(fd);
-    return false;
-  }
+  if (tcgetattr(fd, &t) != 0) return giveUp(errno);
   makeRaw(t);
   if (tcsetattr(fd, TCSANOW, &t) != 0) {
+    const int error = errno;
     ioctl(fd, TIOCNXCL);
-    ::close(fd);
-    return false;
+    return giveUp(error);
   }
   // A pseudo-terminal has no modem lines and refuses this; that is fine.
   int lines = TIOCM_DTR | TIOCM_RTS;
   ioctl(fd, TIOCMBIC, &lines);
   m_fd = fd;
-  return true;
+  return PortAnswer::done();
 }
 
 bool PosixSerialPort::deviceGone() const {
@@ -131,33 +123,44 @@ bool PosixSerialPort::deviceGone() const {
   return (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
-bool PosixSerialPort::configure(const LineSettings& settings) {
+bool PosixSerialPort::alive() {
   if (m_fd < 0 || deviceGone()) return false;
-  if (settings.baudRate <= 0) return false;
+  termios t{};
+  return tcgetattr(m_fd, &t) == 0;
+}
+
+PortAnswer PosixSerialPort::configure(const LineSettings& settings) {
+  if (m_fd < 0) return systemFailure(EBADF);
+  if (deviceGone()) return systemFailure(EIO);
+  if (settings.baudRate <= 0) return notTaken(rateText(settings.baudRate));
   const std::optional<tcflag_t> frame = frameFlags(settings.dataBits, settings.stopBitsCode);
-  if (!frame) return false;
+  if (!frame) return notTaken(frameText(settings));
   speed_t classic = 0;
   const bool isClassic = baudCode(settings.baudRate, classic);
 
   termios t{};
-  if (tcgetattr(m_fd, &t) != 0) return false;
+  if (tcgetattr(m_fd, &t) != 0) return systemFailure(errno);
   makeRaw(t);
   t.c_cflag = (t.c_cflag & ~(CSIZE | CSTOPB)) | *frame;
   // Any classic code will do for an arbitrary rate: it is replaced below.
   cfsetispeed(&t, isClassic ? classic : B38400);
   cfsetospeed(&t, isClassic ? classic : B38400);
-  if (tcsetattr(m_fd, TCSANOW, &t) != 0) return false;
-  if (!isClassic && !linerate::setArbitrary(m_fd, settings.baudRate)) return false;
+  if (tcsetattr(m_fd, TCSANOW, &t) != 0) return systemFailure(errno);
+  if (!isClassic && !linerate::setArbitrary(m_fd, settings.baudRate))
+    return notTaken(rateText(settings.baudRate));
 
   // tcsetattr succeeds when any part of the request took, so the settings
   // are read back: a pty, for one, silently keeps CS8 when asked for CS5.
   termios back{};
-  if (tcgetattr(m_fd, &back) != 0) return false;
-  if ((back.c_cflag & (CSIZE | CSTOPB)) != *frame) return false;
-  if (isClassic) return cfgetospeed(&back) == classic;
+  if (tcgetattr(m_fd, &back) != 0) return systemFailure(errno);
+  if ((back.c_cflag & (CSIZE | CSTOPB)) != *frame) return notTaken(frameText(settings));
   // A UART divides its clock and reports the rate it reached; within 2 %
   // the far end still reads every byte.
-  return std::abs(linerate::current(m_fd) - settings.baudRate) <= settings.baudRate / 50;
+  const bool rateTaken =
+      isClassic ? cfgetospeed(&back) == classic
+                : std::abs(linerate::current(m_fd) - settings.baudRate) <= settings.baudRate / 50;
+  if (!rateTaken) return notTaken(rateText(settings.baudRate));
+  return PortAnswer::done();
 }
 
 void PosixSerialPort::purgeInput() {

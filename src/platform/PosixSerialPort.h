@@ -1,21 +1,22 @@
 #pragma once
 // PosixSerialPort: the serial port over raw termios, for Linux and other
-// POSIX systems.
+// POSIX systems, made for one device path.
 //
 // open() takes the device exclusively (TIOCEXCL and an flock, so a second
 // opener, root included, is refused), puts the line in raw mode without flow
 // control and drops DTR and RTS where the device has modem lines. The line
 // settings are applied only by configure(), which reads them back and refuses
-// what the device did not take. configure() doubles as the supervisor's
-// once-a-second probe: on a device that went away it fails at once (poll
-// reports a hang-up, tcsetattr/tcgetattr fail with EIO).
+// what the device did not take. The liveness check asks the descriptor only:
+// on a device that went away poll reports a hang-up and tcgetattr fails with
+// EIO; nothing on the line is touched.
 // Nothing here waits: a dead device makes every call return at once, and
 // writeSome() takes what the driver has room for. Read and write readiness
 // come from socket notifiers on the descriptor, which exist only while
 // someone watches and are switched off before the descriptor is closed.
-// Owned by the application and used through SerialPort by SerialLink.
+// Made by the system's PortFactory and owned by SerialLink.
 
 #include <memory>
+#include <string>
 
 #include "platform/SerialPort.h"
 
@@ -23,14 +24,16 @@ class QSocketNotifier;
 
 class PosixSerialPort : public SerialPort {
  public:
-  PosixSerialPort();
+  explicit PosixSerialPort(std::string path);
   ~PosixSerialPort() override;
   PosixSerialPort(const PosixSerialPort&) = delete;
   PosixSerialPort& operator=(const PosixSerialPort&) = delete;
 
-  bool open(const std::string& path) override;
+  const std::string& address() const override { return m_path; }
+  PortAnswer open() override;
   bool isHeld() const override { return m_fd >= 0; }
-  bool configure(const LineSettings& settings) override;
+  bool alive() override;
+  PortAnswer configure(const LineSettings& settings) override;
   void purgeInput() override;
   int bytesWaiting() override;
   int read(char* buffer, int maxBytes) override;
@@ -48,6 +51,7 @@ class PosixSerialPort : public SerialPort {
   void dropWriteWatch();
   void dropReadWatch();
 
+  const std::string m_path;
   int m_fd = -1;
   std::function<void()> m_writable;
   std::unique_ptr<QSocketNotifier> m_writeWatch;

@@ -1,5 +1,6 @@
 #pragma once
-// SerialPort: one serial device, opened by path, used from the UI thread.
+// SerialPort: one serial port, made for one device (or address) by the
+// PortFactory, opened and used from the UI thread.
 //
 // Nothing here waits for the device. The receive path is woken from the
 // event loop when bytes arrive (watchReadable) and reads only what is
@@ -9,13 +10,16 @@
 // window. Bytes the driver has taken are out from the program's side; the
 // driver may still hold some of them (outputHeld) until the line sends them.
 // The handle keeps existing after a refused configuration ("held but not
-// open"); close() releases it. configure() on a device that went away fails,
-// which is how the connection supervisor notices an unplugged adapter.
+// open"); close() releases it. alive() is the port's own liveness check,
+// which the connection supervisor asks once a second: it must tell an
+// unplugged adapter without sending anything and without changing the line.
 // Implementations: PosixSerialPort (termios), tests/doubles/FakeSerialPort.
 
 #include <cstddef>
 #include <functional>
 #include <string>
+
+#include "platform/PortAnswer.h"
 
 struct LineSettings {
   int baudRate = 0;
@@ -29,14 +33,20 @@ class SerialPort {
  public:
   virtual ~SerialPort() = default;
 
+  // The device path (or address) this port was made for, for messages.
+  virtual const std::string& address() const = 0;
   // Opens the device exclusively (raw, no parity, no flow control, DTR and
-  // RTS held off where the device has them). False when it cannot be opened.
-  virtual bool open(const std::string& path) = 0;
+  // RTS held off where the device has them). Fails with the system's reason
+  // (no such device, no permission, in use by another program).
+  virtual PortAnswer open() = 0;
   // True while a handle is held, working or not.
   virtual bool isHeld() const = 0;
-  // Applies the line settings. False when no handle is held, the device is
-  // gone, or the device does not support the combination.
-  virtual bool configure(const LineSettings& settings) = 0;
+  // The port's liveness check: true while a handle is held and the device
+  // still answers. Changes nothing on the line.
+  virtual bool alive() = 0;
+  // Applies the line settings. Fails when no handle is held or the device
+  // is gone; "not supported" when the device does not take the combination.
+  virtual PortAnswer configure(const LineSettings& settings) = 0;
   // Discards received bytes not yet read; output is left alone.
   virtual void purgeInput() = 0;
   // Bytes received by the driver and not yet read; 0 on error.
@@ -62,6 +72,7 @@ class SerialPort {
   // needs a new watch. An empty function stops the calls; close() stops
   // them too, before the handle goes.
   virtual void watchReadable(std::function<void()> readable) = 0;
+
   // Releases the device. Output the driver still holds (as far as it tells)
   // is discarded, so a stuck device cannot hold the close up.
   virtual void close() = 0;

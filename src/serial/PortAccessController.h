@@ -9,7 +9,6 @@
 #include <stdexcept>
 #include <string>
 
-class DeviceProbe;
 class Notifier;
 class PortList;
 class SerialLink;
@@ -24,8 +23,7 @@ struct SettingsError : std::runtime_error {
 class PortAccessController : public QObject {
   Q_OBJECT
  public:
-  PortAccessController(TForm1& form, SerialLink& link, PortList& ports, DeviceProbe& devices,
-                       Notifier& notifier);
+  PortAccessController(TForm1& form, SerialLink& link, PortList& ports, Notifier& notifier);
 
   void RescanPorts();
   // The start-up rescan: the same, but it tells the user nothing.
@@ -40,7 +38,6 @@ class PortAccessController : public QObject {
   TForm1& m_form;
   SerialLink& m_link;
   PortList& m_ports;
-  DeviceProbe& m_devices;
   Notifier& m_notifier;
   // On while start-up rescans the ports: the rescan then tells nothing.
   bool m_startingUp = false;

@@ -1,19 +1,66 @@
 #include "doubles/FakeSerialPort.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
-bool FakeSerialPort::open(const std::string& path) {
-  if (m_held || unplugged || !existingPaths.count(path)) return false;
+namespace {
+
+// The port the link owns; the device behind it is the fake.
+class ForwardingPort : public SerialPort {
+ public:
+  ForwardingPort(FakeSerialPort& device, std::string path) : m_device(device), m_path(std::move(path)) {}
+  ~ForwardingPort() override {
+    if (m_opened && m_device.isHeld()) m_device.close();
+  }
+
+  const std::string& address() const override { return m_path; }
+  PortAnswer open() override {
+    PortAnswer answer = m_device.open(m_path);
+    m_opened = static_cast<bool>(answer);
+    return answer;
+  }
+  bool isHeld() const override { return m_opened && m_device.isHeld(); }
+  bool alive() override { return m_opened && m_device.alive(); }
+  PortAnswer configure(const LineSettings& settings) override { return m_device.configure(settings); }
+  void purgeInput() override { m_device.purgeInput(); }
+  int bytesWaiting() override { return m_device.bytesWaiting(); }
+  int read(char* buffer, int maxBytes) override { return m_device.read(buffer, maxBytes); }
+  int writeSome(const char* data, int count) override { return m_device.writeSome(data, count); }
+  int outputHeld() override { return m_device.outputHeld(); }
+  void watchWritable(std::function<void()> writable) override { m_device.watchWritable(std::move(writable)); }
+  void watchReadable(std::function<void()> readable) override { m_device.watchReadable(std::move(readable)); }
+  void close() override {
+    if (m_opened) m_device.close();
+    m_opened = false;
+  }
+
+ private:
+  FakeSerialPort& m_device;
+  const std::string m_path;
+  bool m_opened = false;
+};
+
+}  // namespace
+
+std::unique_ptr<SerialPort> FakeSerialPort::portFor(const std::string& path) {
+  return std::make_unique<ForwardingPort>(*this, path);
+}
+
+PortAnswer FakeSerialPort::open(const std::string& path) {
+  if (m_held) return PortAnswer::failed(std::strerror(EBUSY), EBUSY);
+  if (unplugged || !existingPaths.count(path)) return PortAnswer::failed(std::strerror(ENOENT), ENOENT);
   m_held = true;
   openPath = path;
   ++openCount;
-  return true;
+  return PortAnswer::done();
 }
 
-bool FakeSerialPort::configure(const LineSettings& settings) {
+PortAnswer FakeSerialPort::configure(const LineSettings& settings) {
   applied.push_back(settings);
-  return m_held && !unplugged && accepts(settings);
+  if (!m_held || unplugged) return PortAnswer::failed(std::strerror(EIO), EIO);
+  if (!accepts(settings)) return PortAnswer::unsupported("the fake device refuses these settings");
+  return PortAnswer::done();
 }
 
 void FakeSerialPort::purgeInput() {

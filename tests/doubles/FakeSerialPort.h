@@ -3,12 +3,18 @@
 // (what the device sent), read `written` (what the program wrote), decide
 // which paths exist and which settings the device refuses, and unplug it.
 //
+// A test may use the fake directly as a SerialPort (open(path) first), or
+// let the program's link own ports made for it: portFor(path) makes a port
+// whose every call lands here, so the counts and the traffic add up over
+// all the ports the link makes and lets go.
+//
 // Writes complete at once by default. A test that needs a slow or stuck
 // device sets `room` (how much more the driver takes before it is full),
 // then lets the device take more with makeRoom(), which wakes the writer as
 // the event loop would; `writeFails` makes the device fail every write.
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,9 +42,16 @@ class FakeSerialPort : public SerialPort {
   std::function<void()> writable;  // set while the program waits for room
   std::function<void()> readable;  // set while the program watches for input
 
-  bool open(const std::string& path) override;
+  // A port made for `path` that forwards every call to this fake.
+  std::unique_ptr<SerialPort> portFor(const std::string& path);
+
+  // Opens the device at `path`, as the port made for it would.
+  PortAnswer open(const std::string& path);
+  const std::string& address() const override { return openPath; }
+  PortAnswer open() override { return open(openPath); }
   bool isHeld() const override { return m_held; }
-  bool configure(const LineSettings& settings) override;
+  bool alive() override { return m_held && !unplugged; }
+  PortAnswer configure(const LineSettings& settings) override;
   void purgeInput() override;
   int bytesWaiting() override;
   int read(char* buffer, int maxBytes) override;

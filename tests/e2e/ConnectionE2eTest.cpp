@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "platform/LineRate.h"
+#include "platform/PosixSerialPort.h"
 #include "support/E2eHarness.h"
 #include "support/PtyPair.h"
 
@@ -97,10 +98,10 @@ TEST_F(ConnectionE2eTest, DisconnectReleasesTheDeviceForOtherPrograms) {
   connectTo(device.slavePath());
   ASSERT_TRUE(terminal->link().PortOpen());
 
-  PosixSerialPort other;
-  EXPECT_FALSE(other.open(device.slavePath())) << "the program holds the device exclusively";
+  PosixSerialPort other{device.slavePath()};
+  EXPECT_FALSE(other.open()) << "the program holds the device exclusively";
   form().BTConnect->click();
-  EXPECT_TRUE(other.open(device.slavePath()));
+  EXPECT_TRUE(other.open());
   other.close();
 }
 

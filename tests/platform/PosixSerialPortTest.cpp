@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,7 +22,7 @@ namespace {
 // The program's end of a test pty, opened and ready for settings.
 class PosixSerialPortTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(port.open(pty.slavePath())); }
+  void SetUp() override { ASSERT_TRUE(port.open()); }
 
   // Waits until the driver reports `count` bytes (the pty hands them over
   // asynchronously).
@@ -53,7 +55,7 @@ class PosixSerialPortTest : public ::testing::Test {
   }
 
   PtyPair pty;
-  PosixSerialPort port;
+  PosixSerialPort port{pty.slavePath()};
 };
 
 struct BaudCase {
@@ -142,17 +144,19 @@ TEST_F(PosixSerialPortTest, RefusesWhatThePtyOrLinuxCannotDo) {
 }
 
 TEST_F(PosixSerialPortTest, SecondOpenOfAHeldDeviceFails) {
-  PosixSerialPort other;
-  EXPECT_FALSE(other.open(pty.slavePath()));
+  PosixSerialPort other{pty.slavePath()};
+  const PortAnswer refused = other.open();
+  EXPECT_FALSE(refused);
+  EXPECT_EQ(refused.error, EBUSY) << refused.reason;
   EXPECT_FALSE(other.isHeld());
   port.close();
-  EXPECT_TRUE(other.open(pty.slavePath()));
+  EXPECT_TRUE(other.open());
 }
 
 TEST_F(PosixSerialPortTest, ReopenAfterCloseWorks) {
   port.close();
   EXPECT_FALSE(port.isHeld());
-  ASSERT_TRUE(port.open(pty.slavePath()));
+  ASSERT_TRUE(port.open());
   EXPECT_TRUE(port.configure({115200, 8, 0}));
 }
 
@@ -270,7 +274,7 @@ TEST_F(PosixSerialPortWatchTest, CloseEndsTheWatchBeforeTheDescriptorGoes) {
   EXPECT_FALSE(port.isHeld());
   // A new descriptor, likely with the old number: the old watch must not
   // call anyone for it.
-  ASSERT_TRUE(port.open(pty.slavePath()));
+  ASSERT_TRUE(port.open());
   runUntil([] { return false; }, 50);
   EXPECT_EQ(wakes, 1);
 }
@@ -332,7 +336,7 @@ TEST_F(PosixSerialPortWatchTest, CloseEndsTheReadWatchBeforeTheDescriptorGoes) {
   });
   pty.send("x");
   EXPECT_TRUE(runUntil([&] { return wakes > 0; }, 2000));
-  ASSERT_TRUE(port.open(pty.slavePath()));
+  ASSERT_TRUE(port.open());
   pty.send("y");
   runUntil([] { return false; }, 50);
   EXPECT_EQ(wakes, 1) << "a new open needs a new watch";
@@ -363,9 +367,11 @@ TEST_F(PosixSerialPortTest, PurgeDiscardsWaitingInput) {
 
 TEST_F(PosixSerialPortTest, AGoneDeviceFailsEveryCallWithoutWaiting) {
   ASSERT_TRUE(port.configure({9600, 8, 0}));
+  EXPECT_TRUE(port.alive());
   pty.hangUp();
+  EXPECT_FALSE(port.alive());
   EXPECT_FALSE(port.configure({9600, 8, 0}));
-  EXPECT_TRUE(port.isHeld()) << "the supervisor closes it, not the probe";
+  EXPECT_TRUE(port.isHeld()) << "the supervisor closes it, not the liveness check";
   EXPECT_EQ(port.bytesWaiting(), 0);
   char buffer[16];
   EXPECT_EQ(port.read(buffer, sizeof buffer), 0);
@@ -379,11 +385,24 @@ TEST_F(PosixSerialPortTest, AGoneDeviceFailsEveryCallWithoutWaiting) {
   EXPECT_FALSE(port.isHeld());
 }
 
-TEST(PosixSerialPortNoDevice, OpenFailsAndNothingElseWorks) {
-  PosixSerialPort port;
-  EXPECT_FALSE(port.open("/dev/quorvane-no-such-port"));
-  EXPECT_FALSE(port.open("/dev/null")) << "not a terminal";
+TEST(PosixSerialPortNoDevice, OpenFailsWithTheSystemsReasonAndNothingElseWorks) {
+  struct Case {
+    const char* path;
+    int error;
+  };
+  const Case cases[] = {{"/dev/quorvane-no-such-port", ENOENT}, {"/dev/null", ENOTTY}};
+  for (const Case& c : cases) {
+    PosixSerialPort missing{c.path};
+    const PortAnswer answer = missing.open();
+    EXPECT_EQ(answer.outcome, PortAnswer::Outcome::Failed) << c.path;
+    EXPECT_EQ(answer.error, c.error) << c.path;
+    EXPECT_EQ(answer.reason, std::strerror(c.error)) << c.path;
+    EXPECT_EQ(missing.address(), c.path);
+  }
+  PosixSerialPort port{"/dev/quorvane-no-such-port"};
+  EXPECT_FALSE(port.open());
   EXPECT_FALSE(port.isHeld());
+  EXPECT_FALSE(port.alive());
   EXPECT_FALSE(port.configure({9600, 8, 0}));
   EXPECT_EQ(port.bytesWaiting(), 0);
   char c;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "doubles/FakeDeviceProbe.h"
 #include "doubles/FakeSerialPort.h"
 #include "doubles/FakeSleeper.h"
+#include "platform/PortFactory.h"
 #include "serial/SerialLink.h"
 
 namespace {
@@ -9,7 +11,13 @@ namespace {
 struct SerialLinkTest : ::testing::Test {
   FakeSerialPort port;
   FakeSleeper sleeper;
-  SerialLink link{port, sleeper};
+  FakeDeviceProbe devices;
+  std::vector<std::string> made;  // the device of every port made
+  PortFactory factory{devices, [this](const std::string& path) {
+                        made.push_back(path);
+                        return port.portFor(path);
+                      }};
+  SerialLink link{factory, sleeper};
   const LineSettings settings{9600, 8, 0};
 
   SerialLinkTest() { port.existingPaths = {"/dev/ttyUSB0"}; }
@@ -69,12 +77,32 @@ TEST_F(SerialLinkTest, TheClosingHookRunsWhileTheDeviceIsStillHeld) {
   EXPECT_EQ(heldAtHook, (std::vector<bool>{true, true}));
 }
 
-TEST_F(SerialLinkTest, ProbeFailsOnceTheDeviceHasGoneAndReappliesTheSameSettings) {
+TEST_F(SerialLinkTest, ProbeAsksThePortsLivenessAndLeavesTheLineAlone) {
+  EXPECT_FALSE(link.probe()) << "nothing open yet";
   ASSERT_TRUE(link.OpenPort("/dev/ttyUSB0", settings));
   EXPECT_TRUE(link.probe());
   port.unplugged = true;
   EXPECT_FALSE(link.probe());
-  EXPECT_EQ(port.applied.back(), settings);
+  EXPECT_EQ(port.applied, std::vector<LineSettings>{settings})
+      << "the settings are applied once, at the open";
+}
+
+TEST_F(SerialLinkTest, EveryOpenMakesAPortForTheNameAndANetworkNameMakesNone) {
+  devices.paths = {"/dev/pts/3"};
+  port.existingPaths = {"/dev/ttyUSB0", "/dev/pts/3", "/dev/ttyS2"};
+  for (const char* name : {"USB0", "pts/3", "COM3", "/dev/ttyUSB0"}) {
+    EXPECT_TRUE(link.OpenPort(name, settings)) << name;
+    link.ClosePort();
+  }
+  EXPECT_EQ(made, (std::vector<std::string>{"/dev/ttyUSB0", "/dev/pts/3", "/dev/ttyS2", "/dev/ttyUSB0"}));
+  EXPECT_EQ(port.openCount, 4);
+
+  for (const char* name : {"localhost:4001", "rfc2217://10.0.0.7:2217"}) {
+    EXPECT_FALSE(link.OpenPort(name, settings)) << name;
+    EXPECT_FALSE(link.PortOpen());
+  }
+  EXPECT_EQ(made.size(), 4u) << "no local device is made for a network name";
+  EXPECT_FALSE(link.port().isHeld());
 }
 
 }  // namespace

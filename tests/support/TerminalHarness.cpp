@@ -27,7 +27,7 @@ void TerminalHarness::start() {
     if (files == &posixFiles) cmdconfig::createIfMissing("CmdConfig");
   }
   terminal = std::make_unique<Terminal>(
-      PlatformServices{port, ports, clock, sleeper, pointer, notifier, *files, devices}, 0);
+      PlatformServices{portFactory, ports, clock, sleeper, pointer, notifier, *files}, 0);
 }
 
 void TerminalHarness::startConnected() {
