@@ -120,7 +120,9 @@ void Terminal::wire() {
   // The link tells the send path before it lets a device go, and the
   // receive path once a device is open.
   m_linkSubscriptions.push_back(m_link.closing.connect([this] { m_portWriter->portClosing(); }));
-  m_linkSubscriptions.push_back(m_link.opened.connect([this] { m_receive->portOpened(); }));
+  m_linkSubscriptions.push_back(m_link.stateChanged.connect([this](LinkState state) {
+    if (state == LinkState::Open) m_receive->portOpened();
+  }));
   // Every line the send path accepts enters the history, whatever its source.
   QObject::connect(m_transmit.get(), &TransmitController::lineAccepted, m_console.get(),
                    &ConsoleController::recordSentLine);

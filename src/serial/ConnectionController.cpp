@@ -32,22 +32,30 @@ class ButtonDisabled {
 
 ConnectionController::ConnectionController(TForm1& form, PortAccessController& access, SerialLink& link,
                                            Sleeper& sleeper, Notifier& notifier)
-    : m_form(form), m_access(access), m_link(link), m_sleeper(sleeper), m_notifier(notifier) {
+    : m_form(form),
+      m_access(access),
+      m_link(link),
+      m_sleeper(sleeper),
+      m_notifier(notifier),
+      m_shown(link.state()),
+      m_linkState(link.stateChanged.connect([this](LinkState state) { showLinkState(state); })) {
   connect(m_form.BTConnect, &QPushButton::clicked, this, &ConnectionController::BTConnectClick);
   connect(m_form.AutoConnect, &QCheckBox::clicked, this, &ConnectionController::AutoConnectClick);
   connect(m_form.CheckConnect, &QTimer::timeout, this, &ConnectionController::CheckConnectTimer);
 }
 
+int ConnectionController::ConnectRequested() const {
+  return m_link.connectionWanted() ? 1 : 0;
+}
+
 void ConnectionController::BTConnectClick() {
   ButtonDisabled busy(m_form.BTConnect);
-  if (m_connectRequested == 0) {
+  if (!m_link.connectionWanted()) {
     const std::optional<bool> opened = openPort();
     if (!opened) return;
     if (*opened) {
       setLocked(true);
       m_form.BTConnect->setText(QStringLiteral("Disconnect"));
-      m_connectRequested = 1;
-      setBackgroundColor(m_form.ComPort, colors::green());
       sendOnConnect();
     } else if (!m_form.ComPort->currentText().isEmpty()) {
       m_notifier.message(&m_form,
@@ -58,8 +66,6 @@ void ConnectionController::BTConnectClick() {
   m_access.ClosePort();
   setLocked(false);
   m_form.BTConnect->setText(QStringLiteral("Connect"));
-  m_connectRequested = 0;
-  setBackgroundColor(m_form.ComPort, colors::windowBackground());
 }
 
 void ConnectionController::AutoConnectClick() {
@@ -71,24 +77,21 @@ void ConnectionController::AutoConnectClick() {
 void ConnectionController::CheckConnectTimer() {
   const bool alive = m_link.probe();
   const bool supervising = m_form.AutoConnect->isChecked();
-  if (!supervising && !alive && m_link.PortOpen()) setBackgroundColor(m_form.ComPort, colors::red());
-  if (m_connectRequested == 1 && !m_link.PortOpen() && !supervising)
-    setBackgroundColor(m_form.ComPort, colors::red());
-  if (!alive) m_access.ClosePort();
-  if (!supervising) return;
-  if (m_connectRequested == 0) {
-    setBackgroundColor(m_form.ComPort, colors::windowBackground());
+  if (!alive) m_link.dropOut();
+  if (!supervising) {
+    // Nobody reopens it now: a link waiting for that is simply lost (red).
+    m_link.stopReopening();
+    return;
+  }
+  if (m_link.state() == LinkState::Closed) {
+    paintLinkColour(LinkState::Closed);
     return;
   }
   if (alive) return;
 
+  // Green or yellow comes with the link's new state.
   const std::optional<bool> reopened = openPort();
-  if (!reopened) return;
-  if (!*reopened) {
-    setBackgroundColor(m_form.ComPort, colors::yellow());
-    return;
-  }
-  setBackgroundColor(m_form.ComPort, colors::green());
+  if (!reopened || !*reopened) return;
   m_sleeper.sleepMs(kSettleAfterReconnectMs);
   sendOnConnect();
 }
@@ -107,6 +110,31 @@ void ConnectionController::setLocked(bool locked) {
                            static_cast<QWidget*>(m_form.BTRescan), static_cast<QWidget*>(m_form.ComBits),
                            static_cast<QWidget*>(m_form.ComStopBits)})
     control->setEnabled(!locked);
+}
+
+void ConnectionController::showLinkState(LinkState state) {
+  if (state == LinkState::Opening || state == m_shown) return;
+  paintLinkColour(state);
+}
+
+void ConnectionController::paintLinkColour(LinkState state) {
+  m_shown = state;
+  switch (state) {
+    case LinkState::Closed:
+      setBackgroundColor(m_form.ComPort, colors::windowBackground());
+      break;
+    case LinkState::Open:
+      setBackgroundColor(m_form.ComPort, colors::green());
+      break;
+    case LinkState::WaitingToReopen:
+      setBackgroundColor(m_form.ComPort, colors::yellow());
+      break;
+    case LinkState::Lost:
+      setBackgroundColor(m_form.ComPort, colors::red());
+      break;
+    case LinkState::Opening:
+      break;
+  }
 }
 
 void ConnectionController::sendOnConnect() {

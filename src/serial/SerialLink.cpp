@@ -17,26 +17,68 @@ bool SerialLink::OpenPort(const std::string& name, const LineSettings& settings)
     closing.notify();
     m_port->close();
   }
-  m_open = false;
+  m_openedFrom = m_state;
+  setState(LinkState::Opening);
+  // A failed Connect leaves the link closed; a failed reopen waits for the
+  // next one.
+  const LinkState failed = m_openedFrom == LinkState::Closed ? LinkState::Closed : LinkState::WaitingToReopen;
   m_sleeper.sleepMs(5);
   MadePort made = m_factory.make(name);
-  if (!made.port) return false;
+  if (!made.port) {
+    setState(failed);
+    return false;
+  }
   m_port = std::move(made.port);
-  if (!m_port->open()) return false;
+  if (!m_port->open()) {
+    setState(failed);
+    return false;
+  }
   m_config = settings;
-  m_open = static_cast<bool>(m_port->configure(m_config));
-  if (m_open) opened.notify();
-  return m_open;
+  setState(m_port->configure(m_config) ? LinkState::Open : failed);
+  return PortOpen();
 }
 
 void SerialLink::ClosePort() {
-  if (!m_open) return;
-  closing.notify();
-  m_port->purgeInput();
-  m_port->close();
-  m_open = false;
+  if (PortOpen()) release();
+  setState(LinkState::Closed);
 }
 
 bool SerialLink::probe() {
-  return m_open && m_port->alive();
+  return PortOpen() && m_port->alive();
+}
+
+void SerialLink::dropOut() {
+  if (!PortOpen()) return;
+  release();
+  setState(LinkState::Lost);
+}
+
+void SerialLink::stopReopening() {
+  if (m_state == LinkState::WaitingToReopen) setState(LinkState::Lost);
+}
+
+bool SerialLink::connectionWanted() const {
+  switch (m_state) {
+    case LinkState::Closed:
+      return false;
+    case LinkState::Opening:
+      return m_openedFrom != LinkState::Closed;
+    case LinkState::Open:
+    case LinkState::Lost:
+    case LinkState::WaitingToReopen:
+      return true;
+  }
+  return false;
+}
+
+void SerialLink::release() {
+  closing.notify();
+  m_port->purgeInput();
+  m_port->close();
+}
+
+void SerialLink::setState(LinkState state) {
+  if (state == m_state) return;
+  m_state = state;
+  stateChanged.notify(state);
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "doubles/FakeDeviceProbe.h"
 #include "doubles/FakeSerialPort.h"
 #include "doubles/FakeSleeper.h"
@@ -103,6 +107,99 @@ TEST_F(SerialLinkTest, EveryOpenMakesAPortForTheNameAndANetworkNameMakesNone) {
   }
   EXPECT_EQ(made.size(), 4u) << "no local device is made for a network name";
   EXPECT_FALSE(link.port().isHeld());
+}
+
+struct SerialLinkStateTest : SerialLinkTest {
+  std::vector<LinkState> states;
+  Subscription recorder = link.stateChanged.connect([this](LinkState state) { states.push_back(state); });
+
+  // The states published since the last call.
+  std::vector<LinkState> published() { return std::exchange(states, {}); }
+};
+
+using enum LinkState;
+
+TEST_F(SerialLinkStateTest, ConnectDropReopenAndDisconnect) {
+  EXPECT_EQ(link.state(), Closed);
+  EXPECT_FALSE(link.connectionWanted());
+
+  ASSERT_TRUE(link.OpenPort("/dev/ttyUSB0", settings));
+  EXPECT_EQ(published(), (std::vector{Opening, Open}));
+  EXPECT_TRUE(link.connectionWanted());
+
+  port.unplugged = true;
+  ASSERT_FALSE(link.probe());
+  link.dropOut();
+  EXPECT_EQ(published(), std::vector{Lost});
+  EXPECT_FALSE(port.isHeld());
+  EXPECT_EQ(port.closeCount, 1);
+  EXPECT_TRUE(link.connectionWanted()) << "the user still wants the link";
+
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_FALSE(link.OpenPort("/dev/ttyUSB0", settings));
+    EXPECT_EQ(published(), (std::vector{Opening, WaitingToReopen}));
+    EXPECT_TRUE(link.connectionWanted());
+  }
+
+  port.unplugged = false;
+  ASSERT_TRUE(link.OpenPort("/dev/ttyUSB0", settings));
+  EXPECT_EQ(published(), (std::vector{Opening, Open}));
+
+  link.ClosePort();
+  EXPECT_EQ(published(), std::vector{Closed});
+  EXPECT_FALSE(link.connectionWanted());
+  EXPECT_FALSE(port.isHeld());
+}
+
+TEST_F(SerialLinkStateTest, AFailedConnectEndsClosedAndARefusedOneStillHoldsTheDevice) {
+  EXPECT_FALSE(link.OpenPort("/dev/ttyUSB9", settings));
+  EXPECT_EQ(published(), (std::vector{Opening, Closed}));
+
+  port.accepts = [](const LineSettings&) { return false; };
+  EXPECT_FALSE(link.OpenPort("/dev/ttyUSB0", settings));
+  EXPECT_EQ(published(), (std::vector{Opening, Closed}));
+  EXPECT_TRUE(port.isHeld());
+  EXPECT_FALSE(link.connectionWanted());
+}
+
+TEST_F(SerialLinkStateTest, DisconnectFromADroppedLinkLeavesThePortAlone) {
+  ASSERT_TRUE(link.OpenPort("/dev/ttyUSB0", settings));
+  port.unplugged = true;
+  link.dropOut();
+  link.dropOut();  // not open any more: nothing to drop
+  EXPECT_FALSE(link.OpenPort("/dev/ttyUSB0", settings));
+  published();
+  const int closes = port.closeCount;
+  const int purges = port.inputPurgeCount;
+
+  link.ClosePort();
+  EXPECT_EQ(published(), std::vector{Closed});
+  EXPECT_EQ(port.closeCount, closes);
+  EXPECT_EQ(port.inputPurgeCount, purges);
+}
+
+TEST_F(SerialLinkStateTest, StoppingTheSupervisionTurnsOnlyAWaitingLinkIntoALostOne) {
+  link.stopReopening();
+  ASSERT_TRUE(link.OpenPort("/dev/ttyUSB0", settings));
+  link.stopReopening();
+  EXPECT_EQ(link.state(), Open);
+
+  port.unplugged = true;
+  link.dropOut();
+  EXPECT_FALSE(link.OpenPort("/dev/ttyUSB0", settings));
+  ASSERT_EQ(link.state(), WaitingToReopen);
+  published();
+  link.stopReopening();
+  EXPECT_EQ(published(), std::vector{Lost});
+  EXPECT_TRUE(link.connectionWanted());
+}
+
+TEST_F(SerialLinkStateTest, TheSendPathHearsOfADropBeforeTheDeviceGoes) {
+  std::vector<bool> heldAtHook;
+  const Subscription hook = link.closing.connect([&] { heldAtHook.push_back(port.isHeld()); });
+  ASSERT_TRUE(link.OpenPort("/dev/ttyUSB0", settings));
+  link.dropOut();
+  EXPECT_EQ(heldAtHook, std::vector<bool>{true});
 }
 
 }  // namespace
