@@ -14,8 +14,11 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include "platform/LineRate.h"
+#include "platform/ModemControl.h"
+#include "platform/ModemWatch.h"
 #include "platform/TermiosFrame.h"
 
 namespace {
@@ -48,17 +51,16 @@ bool baudCode(int baud, speed_t& code) {
 
 // Raw bytes both ways, receiver on, modem status ignored, no parity, no
 // flow control of either kind. Reads never wait (VMIN = VTIME = 0).
+// Parity, where asked for later, is sent but not checked on input (no
+// INPCK): a terminal shows what arrived rather than turning a byte with a
+// parity error into a zero.
 void makeRaw(termios& t) {
   cfmakeraw(&t);
   t.c_cflag |= CLOCAL | CREAD;
-  t.c_cflag &= ~(PARENB | PARODD | CRTSCTS | HUPCL);
-  t.c_iflag &= ~(IXON | IXOFF | IXANY | INPCK);
+  t.c_cflag &= ~(kParityBits | kFlowControlBits | HUPCL);
+  t.c_iflag &= ~(kSoftwareFlowBits | INPCK);
   t.c_cc[VMIN] = 0;
   t.c_cc[VTIME] = 0;
-}
-
-PortAnswer systemFailure(int error) {
-  return PortAnswer::failed(std::strerror(error), error);
 }
 
 // The device does not take part of the settings.
@@ -70,6 +72,34 @@ std::string rateText(int baud) {
   return "скорость " + std::to_string(baud) + " бод";
 }
 
+std::string parityText(Parity parity) {
+  switch (parity) {
+    case Parity::None:
+      break;
+    case Parity::Odd:
+      return "контроль нечётности";
+    case Parity::Even:
+      return "контроль чётности";
+    case Parity::Mark:
+      return "бит чётности 1 (mark)";
+    case Parity::Space:
+      return "бит чётности 0 (space)";
+  }
+  return "работу без контроля чётности";
+}
+
+std::string flowText(FlowControl flow) {
+  switch (flow) {
+    case FlowControl::None:
+      break;
+    case FlowControl::RtsCts:
+      return "аппаратное управление потоком (RTS/CTS)";
+    case FlowControl::XonXoff:
+      return "программное управление потоком (XON/XOFF)";
+  }
+  return "работу без управления потоком";
+}
+
 std::string frameText(const LineSettings& settings) {
   // Stop-bit code 0 is one stop bit, 1 one and a half, 2 two.
   const int code = settings.stopBitsCode;
@@ -78,6 +108,10 @@ std::string frameText(const LineSettings& settings) {
 }
 
 }  // namespace
+
+PortAnswer PosixSerialPort::systemFailure(int error) {
+  return PortAnswer::failed(std::strerror(error), error);
+}
 
 PosixSerialPort::PosixSerialPort(std::string path) : m_path(std::move(path)) {}
 
@@ -135,13 +169,22 @@ PortAnswer PosixSerialPort::configure(const LineSettings& settings) {
   if (settings.baudRate <= 0) return notTaken(rateText(settings.baudRate));
   const std::optional<tcflag_t> frame = frameFlags(settings.dataBits, settings.stopBitsCode);
   if (!frame) return notTaken(frameText(settings));
+  // RTS/CTS runs on modem lines: a port without them (a pty, which would
+  // keep the flag and do nothing) cannot have it.
+  if (settings.flowControl == FlowControl::RtsCts) {
+    if (PortAnswer lines = modem::control(m_fd); !lines) return lines;
+  }
   speed_t classic = 0;
   const bool isClassic = baudCode(settings.baudRate, classic);
+  const tcflag_t parity = parityFlags(settings.parity);
+  const tcflag_t flow = flowControlFlags(settings.flowControl);
+  const tcflag_t softwareFlow = softwareFlowFlags(settings.flowControl);
 
   termios t{};
   if (tcgetattr(m_fd, &t) != 0) return systemFailure(errno);
   makeRaw(t);
-  t.c_cflag = (t.c_cflag & ~(CSIZE | CSTOPB)) | *frame;
+  t.c_cflag = (t.c_cflag & ~(CSIZE | CSTOPB)) | *frame | parity | flow;
+  t.c_iflag |= softwareFlow;
   // Any classic code will do for an arbitrary rate: it is replaced below.
   cfsetispeed(&t, isClassic ? classic : B38400);
   cfsetospeed(&t, isClassic ? classic : B38400);
@@ -154,6 +197,10 @@ PortAnswer PosixSerialPort::configure(const LineSettings& settings) {
   termios back{};
   if (tcgetattr(m_fd, &back) != 0) return systemFailure(errno);
   if ((back.c_cflag & (CSIZE | CSTOPB)) != *frame) return notTaken(frameText(settings));
+  // A pty drops PARENB; a UART without stick parity drops CMSPAR.
+  if ((back.c_cflag & kParityBits) != parity) return notTaken(parityText(settings.parity));
+  if ((back.c_cflag & kFlowControlBits) != flow || (back.c_iflag & kSoftwareFlowBits) != softwareFlow)
+    return notTaken(flowText(settings.flowControl));
   // A UART divides its clock and reports the rate it reached; within 2 %
   // the far end still reads every byte.
   const bool rateTaken =
@@ -259,9 +306,11 @@ void PosixSerialPort::dropWriteWatch() {
 void PosixSerialPort::close() {
   if (m_fd < 0) return;
   // A notifier left on a closed descriptor would watch whatever file gets
-  // its number next.
+  // its number next; the modem watch's thread would wait on it.
   dropWriteWatch();
   dropReadWatch();
+  m_modemWatch.reset();
+  endBreak();
   // Output a serial driver still holds would make close() wait for it (up
   // to half a minute for a stuck device); the send path has counted it as
   // not sent. A pseudo-terminal never waits and cannot tell what it holds:

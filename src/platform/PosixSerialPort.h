@@ -10,17 +10,23 @@
 // on a device that went away poll reports a hang-up and tcgetattr fails with
 // EIO; nothing on the line is touched.
 // Nothing here waits: a dead device makes every call return at once, and
-// writeSome() takes what the driver has room for. Read and write readiness
+// writeSome() takes what the driver has room for. A break ends on a timer;
+// modem-line changes are waited for on a thread of their own (ModemWatch)
+// and only where the driver has modem lines. The line signals live in
+// PosixSerialPortLines.cpp. Read and write readiness
 // come from socket notifiers on the descriptor, which exist only while
 // someone watches and are switched off before the descriptor is closed.
 // Made by the system's PortFactory and owned by SerialLink.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/SerialPort.h"
 
+class ModemWatch;
 class QSocketNotifier;
+class QTimer;
 
 class PosixSerialPort : public SerialPort {
  public:
@@ -41,9 +47,17 @@ class PosixSerialPort : public SerialPort {
   int outputHeld() override;
   void watchWritable(std::function<void()> writable) override;
   void watchReadable(std::function<void()> readable) override;
+  PortAnswer setDtr(bool on) override;
+  PortAnswer setRts(bool on) override;
+  PortAnswer sendBreak(int milliseconds) override;
+  PortAnswer modemLines(ModemLines& lines) override;
+  PortAnswer watchModemLines(std::function<void(const ModemLines&)> changed) override;
   void close() override;
 
  private:
+  static PortAnswer systemFailure(int error);
+  // Lets the line out of a break under way, if any.
+  void endBreak();
   // True when poll() reports the device hung up or the handle unusable.
   bool deviceGone() const;
   // Switches the notifier off at once and lets it go when the event loop
@@ -57,4 +71,10 @@ class PosixSerialPort : public SerialPort {
   std::unique_ptr<QSocketNotifier> m_writeWatch;
   std::function<void()> m_readable;
   std::unique_ptr<QSocketNotifier> m_readWatch;
+  std::unique_ptr<QTimer> m_breakEnd;
+  bool m_breaking = false;
+  std::unique_ptr<ModemWatch> m_modemWatch;
+  // The driver has said it cannot wait for a line change: every later
+  // watch gets this answer instead of a thread that would fail again.
+  std::optional<PortAnswer> m_modemWaitRefused;
 };

@@ -13,6 +13,11 @@
 // open"); close() releases it. alive() is the port's own liveness check,
 // which the connection supervisor asks once a second: it must tell an
 // unplugged adapter without sending anything and without changing the line.
+//
+// The line's own signals (DTR, RTS, break, the modem status lines CTS, DSR,
+// DCD and RI) exist only on a real serial line: a port without them answers
+// every such request "not supported" with the system's reason, and says so
+// at once rather than trying again later.
 // Implementations: PosixSerialPort (termios), tests/doubles/FakeSerialPort.
 
 #include <cstddef>
@@ -21,12 +26,27 @@
 
 #include "platform/PortAnswer.h"
 
+enum class Parity { None, Odd, Even, Mark, Space };
+enum class FlowControl { None, RtsCts, XonXoff };
+
 struct LineSettings {
   int baudRate = 0;
   int dataBits = 8;
   int stopBitsCode = 0;  // 0 one stop bit, 1 one and a half, 2 two
+  Parity parity = Parity::None;
+  FlowControl flowControl = FlowControl::None;
 
   bool operator==(const LineSettings&) const = default;
+};
+
+// The modem status lines as the device drives them.
+struct ModemLines {
+  bool cts = false;
+  bool dsr = false;
+  bool dcd = false;
+  bool ri = false;
+
+  bool operator==(const ModemLines&) const = default;
 };
 
 class SerialPort {
@@ -72,6 +92,22 @@ class SerialPort {
   // needs a new watch. An empty function stops the calls; close() stops
   // them too, before the handle goes.
   virtual void watchReadable(std::function<void()> readable) = 0;
+
+  // Raises (on) or drops the DTR line.
+  virtual PortAnswer setDtr(bool on) = 0;
+  // Raises (on) or drops the RTS line.
+  virtual PortAnswer setRts(bool on) = 0;
+  // Holds the line in the break condition for `milliseconds`, then lets it
+  // go, without making the caller wait.
+  virtual PortAnswer sendBreak(int milliseconds) = 0;
+  // Reads CTS, DSR, DCD and RI into `lines`.
+  virtual PortAnswer modemLines(ModemLines& lines) = 0;
+  // While `changed` is set and a handle is held, calls it from the event
+  // loop with the new state whenever a modem status line changes. The wait
+  // for a change sleeps in the driver: nothing polls. "Not supported" (and
+  // no watch) where the device cannot tell. An empty function stops the
+  // calls; close() stops them too.
+  virtual PortAnswer watchModemLines(std::function<void(const ModemLines&)> changed) = 0;
 
   // Releases the device. Output the driver still holds (as far as it tells)
   // is discarded, so a stuck device cannot hold the close up.

@@ -13,7 +13,7 @@ class NoPort : public SerialPort {
   PortAnswer open() override { return PortAnswer::failed("порт не выбран"); }
   bool isHeld() const override { return false; }
   bool alive() override { return false; }
-  PortAnswer configure(const LineSettings&) override { return PortAnswer::failed("порт не открыт"); }
+  PortAnswer configure(const LineSettings&) override { return closed(); }
   void purgeInput() override {}
   int bytesWaiting() override { return 0; }
   int read(char*, int) override { return 0; }
@@ -21,8 +21,17 @@ class NoPort : public SerialPort {
   int outputHeld() override { return 0; }
   void watchWritable(std::function<void()>) override {}
   void watchReadable(std::function<void()>) override {}
+  PortAnswer setDtr(bool) override { return closed(); }
+  PortAnswer setRts(bool) override { return closed(); }
+  PortAnswer sendBreak(int) override { return closed(); }
+  PortAnswer modemLines(ModemLines&) override { return closed(); }
+  PortAnswer watchModemLines(std::function<void(const ModemLines&)> changed) override {
+    return changed ? closed() : PortAnswer::done();
+  }
   void close() override {}
 
  private:
+  static PortAnswer closed() { return PortAnswer::failed("порт не открыт"); }
+
   const std::string m_address;
 };

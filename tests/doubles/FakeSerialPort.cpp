@@ -30,6 +30,13 @@ class ForwardingPort : public SerialPort {
   int outputHeld() override { return m_device.outputHeld(); }
   void watchWritable(std::function<void()> writable) override { m_device.watchWritable(std::move(writable)); }
   void watchReadable(std::function<void()> readable) override { m_device.watchReadable(std::move(readable)); }
+  PortAnswer setDtr(bool on) override { return m_device.setDtr(on); }
+  PortAnswer setRts(bool on) override { return m_device.setRts(on); }
+  PortAnswer sendBreak(int milliseconds) override { return m_device.sendBreak(milliseconds); }
+  PortAnswer modemLines(ModemLines& lines) override { return m_device.modemLines(lines); }
+  PortAnswer watchModemLines(std::function<void(const ModemLines&)> changed) override {
+    return m_device.watchModemLines(std::move(changed));
+  }
   void close() override {
     if (m_opened) m_device.close();
     m_opened = false;
@@ -53,12 +60,17 @@ PortAnswer FakeSerialPort::open(const std::string& path) {
   m_held = true;
   openPath = path;
   ++openCount;
+  // The port drops both of its lines on opening.
+  dtr = false;
+  rts = false;
   return PortAnswer::done();
 }
 
 PortAnswer FakeSerialPort::configure(const LineSettings& settings) {
   applied.push_back(settings);
   if (!m_held || unplugged) return PortAnswer::failed(std::strerror(EIO), EIO);
+  if (settings.flowControl == FlowControl::RtsCts && !modemLinesPresent)
+    return PortAnswer::unsupported(std::strerror(ENOTTY), ENOTTY);
   if (!accepts(settings)) return PortAnswer::unsupported("the fake device refuses these settings");
   return PortAnswer::done();
 }
@@ -84,6 +96,11 @@ int FakeSerialPort::writeSome(const char* data, int count) {
   if (!m_held || unplugged || writeFails) return -1;
   const int taken = room < 0 ? count : std::min(count, room);
   written.append(data, static_cast<size_t>(taken));
+  if (taken > 0) {
+    if (timeline.empty() || timeline.back().kind != LineEvent::Kind::Bytes)
+      timeline.push_back(LineEvent::sent({}));
+    timeline.back().bytes.append(data, static_cast<size_t>(taken));
+  }
   if (room >= 0) room -= taken;
   return taken;
 }
@@ -107,9 +124,57 @@ void FakeSerialPort::makeRoom(int bytes) {
   if (std::function<void()> wake = writable) wake();
 }
 
+PortAnswer FakeSerialPort::lineRefusal() const {
+  if (!m_held || unplugged) return PortAnswer::failed(std::strerror(EIO), EIO);
+  if (!modemLinesPresent) return PortAnswer::unsupported(std::strerror(ENOTTY), ENOTTY);
+  return PortAnswer::done();
+}
+
+PortAnswer FakeSerialPort::setDtr(bool on) {
+  if (PortAnswer refused = lineRefusal(); !refused) return refused;
+  dtr = on;
+  timeline.push_back(LineEvent::dtrSet(on));
+  return PortAnswer::done();
+}
+
+PortAnswer FakeSerialPort::setRts(bool on) {
+  if (PortAnswer refused = lineRefusal(); !refused) return refused;
+  rts = on;
+  timeline.push_back(LineEvent::rtsSet(on));
+  return PortAnswer::done();
+}
+
+PortAnswer FakeSerialPort::sendBreak(int milliseconds) {
+  if (milliseconds <= 0) return PortAnswer::failed(std::strerror(EINVAL), EINVAL);
+  if (PortAnswer refused = lineRefusal(); !refused) return refused;
+  timeline.push_back(LineEvent::breakSent(milliseconds));
+  return PortAnswer::done();
+}
+
+PortAnswer FakeSerialPort::modemLines(ModemLines& now) {
+  if (PortAnswer refused = lineRefusal(); !refused) return refused;
+  now = lines;
+  return PortAnswer::done();
+}
+
+PortAnswer FakeSerialPort::watchModemLines(std::function<void(const ModemLines&)> changed) {
+  modemWatcher = nullptr;
+  if (!changed) return PortAnswer::done();
+  if (PortAnswer refused = lineRefusal(); !refused) return refused;
+  modemWatcher = std::move(changed);
+  return PortAnswer::done();
+}
+
+void FakeSerialPort::changeLines(const ModemLines& now) {
+  lines = now;
+  // A copy: the call may stop the watch.
+  if (std::function<void(const ModemLines&)> tell = modemWatcher) tell(lines);
+}
+
 void FakeSerialPort::close() {
   if (m_held) ++closeCount;
   m_held = false;
   writable = nullptr;
   readable = nullptr;
+  modemWatcher = nullptr;
 }

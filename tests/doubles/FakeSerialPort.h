@@ -8,6 +8,12 @@
 // whose every call lands here, so the counts and the traffic add up over
 // all the ports the link makes and lets go.
 //
+// What the program does to the line goes on one time line, in order: the
+// bytes it writes and its changes of DTR, RTS and break. The device's own
+// lines (CTS, DSR, DCD, RI) are set by the test with changeLines(), which
+// tells a program that watches them; `modemLinesPresent = false` makes the
+// fake answer every line request as a pty does (ENOTTY, not supported).
+//
 // Writes complete at once by default. A test that needs a slow or stuck
 // device sets `room` (how much more the driver takes before it is full),
 // then lets the device take more with makeRoom(), which wakes the writer as
@@ -15,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,6 +37,8 @@ class FakeSerialPort : public SerialPort {
   int room = -1;  // bytes the driver still takes; -1 no limit
   bool writeFails = false;
   int held = 0;  // what outputHeld() reports
+  bool modemLinesPresent = true;
+  ModemLines lines;  // what the device drives
 
   // Traffic.
   std::string incoming;
@@ -39,8 +48,33 @@ class FakeSerialPort : public SerialPort {
   int closeCount = 0;
   std::vector<LineSettings> applied;  // every configure() call, accepted or not
   std::string openPath;
-  std::function<void()> writable;  // set while the program waits for room
-  std::function<void()> readable;  // set while the program watches for input
+  std::function<void()> writable;                       // set while the program waits for room
+  std::function<void()> readable;                       // set while the program watches for input
+  std::function<void(const ModemLines&)> modemWatcher;  // set while the program watches the lines
+  bool dtr = false;                                     // what the program drives
+  bool rts = false;
+
+  struct LineEvent {
+    enum class Kind { Bytes, Dtr, Rts, Break };
+    Kind kind = Kind::Bytes;
+    std::string bytes;     // Bytes: one entry per run of writes
+    bool on = false;       // Dtr, Rts
+    int milliseconds = 0;  // Break
+    bool operator==(const LineEvent&) const = default;
+
+    static LineEvent sent(std::string bytes) { return {Kind::Bytes, std::move(bytes), false, 0}; }
+    static LineEvent dtrSet(bool on) { return {Kind::Dtr, {}, on, 0}; }
+    static LineEvent rtsSet(bool on) { return {Kind::Rts, {}, on, 0}; }
+    static LineEvent breakSent(int ms) { return {Kind::Break, {}, false, ms}; }
+    friend std::ostream& operator<<(std::ostream& out, const LineEvent& e) {
+      static const char* const kNames[] = {"bytes", "DTR", "RTS", "break"};
+      out << kNames[static_cast<int>(e.kind)];
+      if (e.kind == Kind::Bytes) return out << " \"" << e.bytes << '"';
+      if (e.kind == Kind::Break) return out << ' ' << e.milliseconds << " ms";
+      return out << (e.on ? " on" : " off");
+    }
+  };
+  std::vector<LineEvent> timeline;
 
   // A port made for `path` that forwards every call to this fake.
   std::unique_ptr<SerialPort> portFor(const std::string& path);
@@ -59,6 +93,11 @@ class FakeSerialPort : public SerialPort {
   int outputHeld() override { return held; }
   void watchWritable(std::function<void()> callback) override;
   void watchReadable(std::function<void()> callback) override;
+  PortAnswer setDtr(bool on) override;
+  PortAnswer setRts(bool on) override;
+  PortAnswer sendBreak(int milliseconds) override;
+  PortAnswer modemLines(ModemLines& now) override;
+  PortAnswer watchModemLines(std::function<void(const ModemLines&)> changed) override;
   void close() override;
 
   // The driver takes `bytes` more (-1: no limit from now on) and, if the
@@ -68,7 +107,13 @@ class FakeSerialPort : public SerialPort {
   // The device sends `bytes`; a program watching for input is woken, as the
   // event loop would wake it.
   void deliver(const std::string& bytes);
+  // The device drives its lines to `now`; a program watching them is told,
+  // as the event loop would tell it.
+  void changeLines(const ModemLines& now);
 
  private:
+  // Not held, unplugged, or no modem lines: the answer a line request gets.
+  PortAnswer lineRefusal() const;
+
   bool m_held = false;
 };

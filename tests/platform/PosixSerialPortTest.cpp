@@ -8,10 +8,12 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/LineRate.h"
 #include "platform/TermiosFrame.h"
@@ -141,6 +143,99 @@ TEST_F(PosixSerialPortTest, RefusesWhatThePtyOrLinuxCannotDo) {
     EXPECT_TRUE(port.isHeld());
   }
   EXPECT_TRUE(port.configure({9600, 8, 0}));
+}
+
+TEST(TermiosFrame, ParityAndFlowControlFlags) {
+  struct ParityCase {
+    Parity parity;
+    tcflag_t flags;
+  };
+  const ParityCase parities[] = {
+      {Parity::None, 0},
+      {Parity::Odd, PARENB | PARODD},
+      {Parity::Even, PARENB},
+      {Parity::Mark, PARENB | CMSPAR | PARODD},
+      {Parity::Space, PARENB | CMSPAR},
+  };
+  for (const ParityCase& c : parities) {
+    EXPECT_EQ(parityFlags(c.parity), c.flags) << static_cast<int>(c.parity);
+    EXPECT_EQ(parityFlags(c.parity) & ~kParityBits, 0u);
+  }
+  struct FlowCase {
+    FlowControl flow;
+    tcflag_t control;
+    tcflag_t input;
+  };
+  const FlowCase flows[] = {
+      {FlowControl::None, 0, 0},
+      {FlowControl::RtsCts, CRTSCTS, 0},
+      {FlowControl::XonXoff, 0, IXON | IXOFF},
+  };
+  for (const FlowCase& c : flows) {
+    EXPECT_EQ(flowControlFlags(c.flow), c.control) << static_cast<int>(c.flow);
+    EXPECT_EQ(softwareFlowFlags(c.flow), c.input) << static_cast<int>(c.flow);
+  }
+}
+
+// The threads of this process, to see that nothing was started.
+int threadCount() {
+  int count = 0;
+  for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++count;
+  return count;
+}
+
+TEST_F(PosixSerialPortTest, APtyTakesSoftwareFlowControlButHasNoParityAndNoModemLines) {
+  // XON/XOFF is the line discipline's own: a pty honours it.
+  ASSERT_TRUE(port.configure({9600, 8, 0, Parity::None, FlowControl::XonXoff}));
+  EXPECT_EQ(pty.settings().c_iflag & (IXON | IXOFF | IXANY), static_cast<tcflag_t>(IXON | IXOFF));
+  ASSERT_TRUE(port.configure({9600, 8, 0}));
+  EXPECT_EQ(pty.settings().c_iflag & (IXON | IXOFF), 0u) << "back to no flow control";
+
+  // A pty drops PARENB whatever it is asked.
+  for (Parity parity : {Parity::Odd, Parity::Even, Parity::Mark, Parity::Space}) {
+    const PortAnswer answer = port.configure({9600, 8, 0, parity});
+    EXPECT_EQ(answer.outcome, PortAnswer::Outcome::Unsupported) << static_cast<int>(parity);
+    EXPECT_FALSE(answer.reason.empty());
+    EXPECT_TRUE(port.isHeld());
+  }
+
+  // Everything that needs modem lines: ENOTTY, "not supported", with the
+  // system's words, and nothing started to wait for a change that cannot come.
+  const int threads = threadCount();
+  ModemLines lines;
+  const std::pair<const char*, PortAnswer> refused[] = {
+      {"RTS/CTS", port.configure({9600, 8, 0, Parity::None, FlowControl::RtsCts})},
+      {"DTR on", port.setDtr(true)},
+      {"DTR off", port.setDtr(false)},
+      {"RTS on", port.setRts(true)},
+      {"RTS off", port.setRts(false)},
+      {"break", port.sendBreak(250)},
+      {"modem lines", port.modemLines(lines)},
+      {"modem watch", port.watchModemLines([](const ModemLines&) { ADD_FAILURE() << "no lines to change"; })},
+  };
+  for (const auto& [what, answer] : refused) {
+    EXPECT_EQ(answer.outcome, PortAnswer::Outcome::Unsupported) << what;
+    EXPECT_EQ(answer.error, ENOTTY) << what;
+    EXPECT_EQ(answer.reason, std::strerror(ENOTTY)) << what;
+  }
+  EXPECT_EQ(threadCount(), threads);
+  EXPECT_TRUE(port.watchModemLines(nullptr)) << "stopping a watch that never ran is fine";
+
+  // The line still works as before.
+  ASSERT_TRUE(port.configure({9600, 8, 0}));
+  EXPECT_EQ(port.writeSome("ok", 2), 2);
+  EXPECT_EQ(pty.receive(2), "ok");
+}
+
+TEST_F(PosixSerialPortTest, LineRequestsOnAClosedPortOrABreakOfNoLengthFail) {
+  EXPECT_EQ(port.sendBreak(0).error, EINVAL);
+  port.close();
+  ModemLines lines;
+  for (const PortAnswer& answer : {port.setDtr(true), port.setRts(false), port.sendBreak(100),
+                                   port.modemLines(lines), port.watchModemLines([](const ModemLines&) {})}) {
+    EXPECT_EQ(answer.outcome, PortAnswer::Outcome::Failed);
+    EXPECT_EQ(answer.error, EBADF);
+  }
 }
 
 TEST_F(PosixSerialPortTest, SecondOpenOfAHeldDeviceFails) {

@@ -202,4 +202,30 @@ TEST_F(SerialLinkStateTest, TheSendPathHearsOfADropBeforeTheDeviceGoes) {
   EXPECT_EQ(heldAtHook, std::vector<bool>{true});
 }
 
+TEST_F(SerialLinkTest, TheLinksPortCarriesLineSignalsAndBytesOnOneTimeLine) {
+  ModemLines lines;
+  EXPECT_FALSE(link.port().setDtr(true)) << "no port before the first open";
+  ASSERT_TRUE(link.OpenPort("/dev/ttyUSB0", settings));
+  SerialPort& open = link.port();
+  std::vector<ModemLines> heard;
+  ASSERT_TRUE(open.watchModemLines([&](const ModemLines& now) { heard.push_back(now); }));
+  ASSERT_TRUE(open.setDtr(true));
+  ASSERT_EQ(open.writeSome("AT", 2), 2);
+  ASSERT_EQ(open.writeSome("\r", 1), 1);
+  ASSERT_TRUE(open.sendBreak(250));
+  ASSERT_TRUE(open.setRts(true));
+  port.changeLines({true, true, false, false});
+  ASSERT_TRUE(open.modemLines(lines));
+
+  using Event = FakeSerialPort::LineEvent;
+  EXPECT_EQ(port.timeline, (std::vector<Event>{Event::dtrSet(true), Event::sent("AT\r"),
+                                               Event::breakSent(250), Event::rtsSet(true)}));
+  EXPECT_EQ(heard, std::vector<ModemLines>{lines});
+  EXPECT_TRUE(lines.cts && lines.dsr);
+
+  // Without modem lines (a pty) every line request says so.
+  port.modemLinesPresent = false;
+  EXPECT_EQ(open.setRts(false).outcome, PortAnswer::Outcome::Unsupported);
+}
+
 }  // namespace
