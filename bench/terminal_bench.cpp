@@ -60,6 +60,7 @@
 #include "macros/MacroFile.h"
 #include "macros/MacroStore.h"
 #include "platform/PosixFileStore.h"
+#include "platform/SystemClock.h"
 #include "receive/LogFileController.h"
 #include "receive/LogView.h"
 #include "receive/ReceiveController.h"
@@ -180,6 +181,7 @@ struct Program : RealPlatform {
   }
 
   explicit Program(const std::string& port = {}) {
+    terminal.finishStartUp();
     TForm1& f = terminal.form();
     f.show();
     f.ComPort->setCurrentText(QString::fromStdString(port.empty() ? device.path() : port));
@@ -459,8 +461,10 @@ int turnaroundMode(int separationMs, int answers) {
 
 int dataFilesMode(const std::string& folder) {
   PosixFileStore files;
+  SystemClock clock;
   MacroStore store;
-  const FileResult written = MacroFile::WriteCmdConfig(files, store, folder + "/" + MacroFile::kFileName);
+  const FileResult written =
+      MacroFile(files, clock, folder + "/" + MacroFile::kFileName).WriteCmdConfig(store);
   if (!written.ok) std::fprintf(stderr, "%s\n", written.error.c_str());
   return written.ok ? 0 : 1;
 }

@@ -14,6 +14,7 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
      "sent and received appears in the log window and can be mirrored to a file."
      "The interface is in Russian.")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)

@@ -1,29 +1,21 @@
 #pragma once
 // ConfigTerminal: the settings file of the main window, "ConfigTerminal" in
-// the working directory. One record of 796 bytes, little-endian, no header:
-//
-//   0  port name, short string of 5     267  reserved
-//   6  baud-rate item (255: none)       268  log font size, int32
-//   7  data-bits item                   272  text-area background colour
-//   8  stop-bits item                   276  text-area text colour
-//   9  AutoConnect                      280  time stamps (VisTime)
-//  10  reserved, 2 bytes                281  output mode: 1 ASCII, 2 HEX
-//  12  separation time ms, int32        282  send mode: 1..4
-//  16  log filter, short string of 250  283  reserved
-//                                       284  send period ms, int32
-//  288 send on connection               289  console line, short string of 250
-//  540 tail, short string of 250        791  macro buttons show names
-//  792 macro list on the panel, int32
+// the working directory. One record of 796 bytes, little-endian, no header.
+// Its fields (offset, coding, the TerminalSettings member each fills and the
+// range a stored value must keep) are one table in ConfigTerminal.cpp, which
+// decode(), encode() and withinRange() walk; the reserved bytes between
+// them belong to no field.
 //
 // The record is kept in memory as it was read (or as zeros when the file was
 // made), and a save writes every field into it: the reserved bytes and the
 // bytes after each text go back as they came. A port name keeps all five
 // characters; an old file whose fifth character is a zero byte reads as
-// four. No I/O happens here except in load() and save(), through FileStore;
-// a file that cannot be read whole is reported and left alone for the save
-// to keep aside as ConfigTerminal.damaged-YYYYMMDD-hhmmss before it writes a
-// sound one. Callers: the settings controller (start-up and shut-down) and
-// the fuzz target (parseConfigTerminal).
+// four. A longer name keeps its whole self in the second settings file
+// (app/SettingsIni). No I/O happens here except in load() and save(),
+// through FileStore; a file that cannot be read whole is reported and left
+// alone for the save to keep aside as ConfigTerminal.damaged-YYYYMMDD-hhmmss
+// before it writes a sound one. Callers: the settings controller (start-up
+// and shut-down) and the fuzz target (parseConfigTerminal).
 
 #include <array>
 #include <cstddef>
@@ -41,6 +33,7 @@ namespace ConfigTerminal {
 inline constexpr const char* kFileName = "ConfigTerminal";
 inline constexpr std::size_t kRecordSize = 796;
 inline constexpr int kNoItem = 255;
+inline constexpr std::size_t kPortNameLength = 5;
 
 using Record = std::array<unsigned char, kRecordSize>;
 
@@ -103,8 +96,9 @@ struct LoadResult {
 // is made from `record` as it stands.
 LoadResult load(FileStore& files, Record& record, const std::string& path = kFileName);
 // Shut-down: writes the record as the file's whole content, atomically. With
-// `damagedAt`, the file there (found damaged at start-up) is first kept
-// aside under that time; when that fails nothing is written over it.
+// `damagedAt`, the file there (found damaged at start-up) is kept aside
+// under that time as it is replaced; when it cannot be kept nothing is
+// written over it.
 FileResult save(FileStore& files, const Record& record, const std::string& path = kFileName,
                 std::optional<LocalTime> damagedAt = std::nullopt);
 

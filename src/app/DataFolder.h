@@ -1,10 +1,11 @@
 #pragma once
 // DataFolder: where the program keeps its data files ("OldCmd", "CmdConfig",
-// "ConfigTerminal") and its logs. They are opened by bare name, so the
-// folder is simply the working directory: started from a shell the program
-// stays in the current directory; the menu entry asks for a folder of its
-// own ($XDG_DATA_HOME/quorvane, by default ~/.local/share/quorvane); and
-// --data-dir names any folder. Pure: platform/FolderSetup makes the folder.
+// "ConfigTerminal", "Quorvane.ini") and its logs. They are opened by bare
+// name, so the folder is simply the working directory: started from a shell
+// the program stays in the current directory; the menu entry asks for a
+// folder of its own ($XDG_DATA_HOME/quorvane, by default
+// ~/.local/share/quorvane); and --data-dir names any folder. Pure:
+// platform/FolderSetup makes the folder.
 
 #include <optional>
 #include <string>

@@ -1,11 +1,14 @@
 #include "app/Terminal.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <optional>
 
+#include "app/CloseDrain.h"
+#include "app/FirstPaint.h"
 #include "app/SettingsController.h"
 #include "assist/AppearanceController.h"
 #include "assist/HousekeepingController.h"
@@ -40,6 +43,7 @@
 Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
     : m_platform(platform),
       m_link(platform.portFactory, platform.sleeper),
+      m_macroFile(platform.files, platform.clock),
       m_form(std::make_unique<TForm1>()) {
   TForm1& f = *m_form;
   m_logFile = std::make_unique<LogFileController>(f, platform.clock, platform.notifier, platform.files);
@@ -48,6 +52,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   m_connection =
       std::make_unique<ConnectionController>(f, *m_portAccess, m_link, platform.sleeper, platform.notifier);
   m_portWriter = std::make_unique<PortWriter>(m_link, *m_logView);
+  m_closeDrain = std::make_unique<CloseDrain>(*m_portWriter, m_link, [this] { m_form->close(); });
   m_transmit = std::make_unique<TransmitController>(f, m_link, *m_portWriter, *m_logView, platform.clock,
                                                     platform.notifier);
   m_receive = std::make_unique<ReceiveController>(f, m_link, *m_logView, platform.clock);
@@ -62,7 +67,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   m_editHelpCmd = std::make_unique<TFormEditHelpCmd>();
   m_fullEditor = std::make_unique<FullEditorController>(*m_editHelpCmd, f, m_macros);
   m_macroEditor = std::make_unique<MacroEditorController>(f, m_macros, *m_macroPanel, *m_editHelpCmd,
-                                                          *m_fullEditor, platform.files, platform.notifier);
+                                                          *m_fullEditor, m_macroFile, platform.notifier);
   m_macroHelp = std::make_unique<MacroHelpController>(f, m_macros);
   m_hoverHelp = std::make_unique<HoverHelpController>(f, *m_macroHelp, platform.pointer, platform.clock);
   m_housekeeping = std::make_unique<HousekeepingController>(f, platform.clock, *m_hoverHelp);
@@ -89,6 +94,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
 }
 
 Terminal::~Terminal() {
+  m_firstPaint.reset();
   m_linkSubscriptions.clear();
   m_form->layoutApplier().commandFileLoaded = nullptr;
   // Controllers refer to the form: they go first.
@@ -105,6 +111,7 @@ Terminal::~Terminal() {
   m_console.reset();
   m_receive.reset();
   m_transmit.reset();
+  m_closeDrain.reset();
   m_portWriter.reset();
   m_connection.reset();
   m_portAccess.reset();
@@ -138,8 +145,14 @@ void Terminal::wire() {
   // Every rendered packet, shown or filtered: the after-answer step.
   QObject::connect(m_receive.get(), &ReceiveController::packetRendered, m_sendModes.get(),
                    &SendModeController::SendAfterAnswer);
-  // Closing the window: the shut-down sequence may keep it open.
+  // No help topic is written into the display lines while the full macro
+  // editor copies the description being edited into them.
+  QObject::connect(m_macroEditor.get(), &MacroEditorController::fullEditorOpen, m_hoverHelp.get(),
+                   &HoverHelpController::holdTopics);
+  // Closing the window: the shut-down sequence may keep it open, while the
+  // last output leaves.
   m_form->onCloseRequest = [this] { return FormClose(); };
+  QObject::connect(m_portWriter.get(), &PortWriter::drained, m_closeDrain.get(), &CloseDrain::check);
 }
 
 void Terminal::FormCreate() {
@@ -155,10 +168,12 @@ void Terminal::FormCreate() {
   loadDataFile(kMacroStoreFile);
   loadDataFile(kHistoryFile);
 
-  m_portAccess->rescanAtStartUp();
+  // The port scan opens thousands of system files: the window comes up first.
+  m_firstPaint = std::make_unique<FirstPaint>(f, [this] { scanPortsAfterFirstPaint(); });
 
   writeStartupHelp();
   m_macros.SetCurrentList(1);
+  loadDataFile(kSettingsIniFile);
   loadDataFile(kSettingsFile);
   m_macroPanel->ReadListCmd(m_macros.GetCurrentList());
   m_macroPanel->wireMacroButtons();
@@ -173,25 +188,43 @@ void Terminal::writeStartupHelp() {
   m_hoverHelp->OutHelpHelp();
 }
 
+void Terminal::finishStartUp() {
+  m_firstPaint->runNow();
+}
+
+void Terminal::scanPortsAfterFirstPaint() {
+  // The name the settings put into the chooser stays, as it would had the
+  // scan come first; so does one typed meanwhile. Only an empty chooser
+  // without settings shows the first port found.
+  QComboBox* chooser = m_form->ComPort;
+  const QString shown = chooser->currentText();
+  const bool keep = m_settings->applied() || !shown.isEmpty();
+  m_portAccess->rescanAtStartUp();
+  if (keep) chooser->setCurrentText(shown);
+}
+
 bool Terminal::FormClose() {
+  // Lines still going out get their moment; the window stays usable.
+  if (m_closeDrain->holdClose()) return false;
   if (!saveDataFile(kHistoryFile)) return false;
+  // What did not go out is reported while the log file is still open.
+  m_portWriter->programClosing();
   m_logFile->close();
-  return saveDataFile(kSettingsFile);
+  if (!saveDataFile(kSettingsFile)) return false;
+  return saveDataFile(kSettingsIniFile);
 }
 
 std::array<Terminal::DataFileRow, Terminal::kDataFileCount> Terminal::dataFileTable() {
   return {{
       // The macro store: loaded at start-up before the history, reset and
-      // rewritten there when damaged; shut-down never saves it.
+      // rewritten there when damaged; one that could not be read is kept
+      // aside by the macro editor's first save. Shut-down never saves it.
       {MacroFile::kFileName,
-       [this](const std::string& name) {
-         return MacroFile::LoadCmdConfig(
-             m_platform.files, m_platform.clock, m_macros,
-             [this] {
-               m_platform.notifier.message(
-                   m_form.get(), QStringLiteral("Проблема с файлом конфигурации, он будет перезаписан"));
-             },
-             name);
+       [this](const std::string&) {
+         return m_macroFile.LoadCmdConfig(m_macros, [this] {
+           m_platform.notifier.message(
+               m_form.get(), QStringLiteral("Проблема с файлом конфигурации, он будет перезаписан"));
+         });
        },
        {}},
       {HistoryFile::kFileName,
@@ -208,6 +241,10 @@ std::array<Terminal::DataFileRow, Terminal::kDataFileCount> Terminal::dataFileTa
          if (saved.ok) m_historyDamaged = false;
          return saved;
        }},
+      // The settings the record has no room for: read just before the
+      // record, whose rows apply them; written after it.
+      {SettingsIni::kFileName, [this](const std::string& name) { return m_settings->loadIni(name); },
+       [this](const std::string& name) { return m_settings->saveIni(name); }},
       // The settings: applied after the port rescan and the start-up help,
       // written at shut-down after the log file is closed.
       {ConfigTerminal::kFileName, [this](const std::string& name) { return m_settings->load(name); },

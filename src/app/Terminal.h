@@ -5,7 +5,14 @@
 // then creates the other secondary windows (the full macro editor comes
 // before start-up, which wires the fields that open it), and runs the
 // shut-down sequence
-// when the user closes the main window.
+// when the user closes the main window. Output still on its way gets a
+// moment to leave before the shut-down runs (CloseDrain); what is left then
+// is reported in the log file before it closes.
+//
+// The port scan of start-up is the one step the window's first paint does
+// not need: it runs once the main window has painted (FirstPaint), or at
+// finishStartUp(), whichever comes first, and keeps the port name the
+// settings put into the chooser.
 //
 // The data files are rows of one table: the file's name, what start-up
 // loads from it and what shut-down saves to it. The sequences run each row
@@ -22,6 +29,7 @@
 #include <vector>
 
 #include "app/PlatformServices.h"
+#include "macros/MacroFile.h"
 #include "macros/MacroStore.h"
 #include "platform/FileStore.h"
 #include "receive/ByteTotals.h"
@@ -30,11 +38,13 @@
 #include "serial/SerialLink.h"
 
 class AppearanceController;
+class CloseDrain;
 class CommandFileController;
 class ConnectionController;
 class ConsoleController;
 class HousekeepingController;
 class HoverHelpController;
+class FirstPaint;
 class FullEditorController;
 class LogFileController;
 class LogView;
@@ -89,6 +99,11 @@ class Terminal {
   AppearanceController& appearance() { return *m_appearance; }
   SettingsController& settings() { return *m_settings; }
   TInfo& info() { return *m_info; }
+  CloseDrain& closeDrain() { return *m_closeDrain; }
+
+  // The start-up step held back until the first paint, now (for a window
+  // that is driven without being shown). Does nothing the second time.
+  void finishStartUp();
 
   // The shut-down sequence; false keeps the window open.
   bool FormClose();
@@ -110,18 +125,21 @@ class Terminal {
     std::function<FileResult(const std::string& name)> load;  // at start-up
     std::function<FileResult(const std::string& name)> save;  // at shut-down
   };
-  enum DataFileId : size_t { kMacroStoreFile, kHistoryFile, kSettingsFile, kDataFileCount };
+  enum DataFileId : size_t { kMacroStoreFile, kHistoryFile, kSettingsIniFile, kSettingsFile, kDataFileCount };
   std::array<DataFileRow, kDataFileCount> dataFileTable();
   void loadDataFile(DataFileId id);
   // False keeps the window open.
   bool saveDataFile(DataFileId id);
 
   void writeStartupHelp();
+  // The port scan of start-up, after the first paint.
+  void scanPortsAfterFirstPaint();
 
   PlatformServices m_platform;
   SerialLink m_link;
   CommandHistory m_history;
   MacroStore m_macros;
+  MacroFile m_macroFile;
 
   std::unique_ptr<TForm1> m_form;
   std::unique_ptr<LogFileController> m_logFile;
@@ -145,6 +163,8 @@ class Terminal {
   std::unique_ptr<TFormEditHelpCmd> m_editHelpCmd;
   std::unique_ptr<TInfo> m_info;
   std::unique_ptr<TOpenPortError> m_openPortError;
+  std::unique_ptr<CloseDrain> m_closeDrain;
+  std::unique_ptr<FirstPaint> m_firstPaint;
   std::array<DataFileRow, kDataFileCount> m_dataFiles;
   // What wire() connected to the link's signals; dropped first on the way out.
   std::vector<Subscription> m_linkSubscriptions;

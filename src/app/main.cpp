@@ -5,11 +5,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QScreen>
 
 #include <cstdlib>
 
 #include "app/DataFolder.h"
+#include "app/ProgramIcon.h"
 #include "app/Terminal.h"
 #include "platform/FolderSetup.h"
 #include "platform/Notifier.h"
@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
+  app.setWindowIcon(programIcon());
   CommandLine commandLine;
   commandLine.parser.process(app);
 
@@ -92,9 +93,7 @@ int main(int argc, char** argv) {
                      notifier, system.files()});
   if (newFolder) terminal.showDataFolder(QDir::currentPath());
 
-  TForm1& form = terminal.form();
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    form.move(screen->availableGeometry().center() - form.rect().center());
-  form.show();
+  // Start-up has put the window where it was left, or centred it.
+  terminal.form().show();
   return QApplication::exec();
 }

@@ -33,6 +33,8 @@ class DwellTimer {
 
   // The pointer moved over the slot's control.
   void arm(size_t slot);
+  // Every slot idle: the countdowns under way end without firing.
+  void disarm();
   // One housekeeping tick: the slots whose pointer stayed put, in slot order.
   Fired tick();
 

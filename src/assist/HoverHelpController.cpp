@@ -60,13 +60,20 @@ bool HoverHelpController::eventFilter(QObject* watched, QEvent* event) {
     const auto topic = std::find(m_topicControls.begin(), m_topicControls.end(), watched);
     if (topic != m_topicControls.end()) {
       m_macroHelp.ClearHelp();
-      m_dwell.arm(static_cast<size_t>(topic - m_topicControls.begin()));
-      emit countdownStarted();
+      if (!m_held) {
+        m_dwell.arm(static_cast<size_t>(topic - m_topicControls.begin()));
+        emit countdownStarted();
+      }
     } else if (holds(m_blankingControls, watched)) {
       m_macroHelp.ClearHelp();
     }
   }
   return QObject::eventFilter(watched, event);
+}
+
+void HoverHelpController::holdTopics(bool held) {
+  m_held = held;
+  if (held) m_dwell.disarm();
 }
 
 void HoverHelpController::DwellStep() {

@@ -11,6 +11,7 @@
 //
 // The countdown is a DwellTimer; the housekeeping tick runs DwellStep()
 // every 10 ms while one is counting (countdownStarted starts the tick).
+// While the full macro editor is open the topics are held (holdTopics).
 // Terminal writes the introduction (OutHelpHelp) at start-up.
 
 #include <QObject>
@@ -39,6 +40,10 @@ class HoverHelpController : public QObject {
   void DwellStep();
   // A countdown is running: DwellStep has work to do.
   bool counting() const { return m_dwell.busy(); }
+  // While the lines hold something being edited, no topic may be written
+  // into them: held, the countdowns under way are dropped and no new one
+  // starts.
+  void holdTopics(bool held);
 
  signals:
   // The pointer moved over a control with a topic.
@@ -53,6 +58,7 @@ class HoverHelpController : public QObject {
   TForm1& m_form;
   MacroHelpController& m_macroHelp;
   DwellTimer m_dwell;
+  bool m_held = false;
   // The control of each topic, in the order of HelpTopic.
   std::array<QWidget*, kControlTopicCount> m_topicControls{};
   // Where the pointer blanks the lines (for the log views, their viewports,

@@ -6,7 +6,7 @@
 // lines STH1..STH12, which show that macro's description at that moment.
 // From then on every change of the name or the command goes to the store at
 // once, and every change of a description field is copied into its display
-// line; the macro editor stores the display lines as the description when
+// line; the macro editor stores the twelve fields as the description when
 // the window closes. Enter walks down the fields (and closes the window from
 // the last line), Backspace in an empty field walks back up.
 // Terminal builds it once; MacroEditorController opens the window.

@@ -22,14 +22,14 @@
 
 MacroEditorController::MacroEditorController(TForm1& form, MacroStore& store, MacroPanelController& panel,
                                              TFormEditHelpCmd& fullEditor,
-                                             FullEditorController& fullEditorController, FileStore& files,
+                                             FullEditorController& fullEditorController, MacroFile& file,
                                              Notifier& notifier)
     : m_form(form),
       m_store(store),
       m_panel(panel),
       m_fullEditor(fullEditor),
       m_fullEditorController(fullEditorController),
-      m_files(files),
+      m_file(file),
       m_notifier(notifier) {
   connect(form.EditAllCmd, &QPushButton::clicked, this, &MacroEditorController::EditAllCmdClick);
   connect(form.SaveF, &QPushButton::clicked, this, &MacroEditorController::SaveFClick);
@@ -107,7 +107,7 @@ void MacroEditorController::leaveEditor() {
 
 bool MacroEditorController::SaveCmdConfig() {
   m_panel.WriteListCmd();
-  const FileResult saved = MacroFile::WriteCmdConfig(m_files, m_store);
+  const FileResult saved = m_file.WriteCmdConfig(m_store);
   if (saved.ok) return true;
   m_notifier.error(&m_form, QString::fromLocal8Bit(saved.error));
   return false;
@@ -135,11 +135,15 @@ void MacroEditorController::ShowWindowEdtHelp(int k) {
   setBackgroundColor(edit, colors::green());
   m_panel.WriteListCmd();
   m_fullEditorController.FormActivate(m_editSlot);
+  emit fullEditorOpen(true);
   m_notifier.showModal(&m_fullEditor);
+  emit fullEditorOpen(false);
   const int n = m_store.GetCurrentList();
   m_panel.ReadListCmd(n);
   // Slot k, not EditSlot: refilling the fields may have moved EditSlot.
+  // The description comes from the editor's own lines, which only the user
+  // changes; the display lines merely follow them.
   for (int j = 1; j <= MacroStore::kHelpLines; ++j)
-    m_store.PutCmdHelp(n, k, j, Cp1251::fromUnicode(f.HelpLabels[j - 1]->text()));
+    m_store.PutCmdHelp(n, k, j, Cp1251::fromUnicode(m_fullEditor.Edits[j - 1]->text()));
   setBackgroundColor(edit, colors::windowBackground());
 }

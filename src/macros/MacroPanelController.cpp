@@ -47,6 +47,11 @@ MacroPanelController::MacroPanelController(TForm1& form, MacroStore& store, Tran
   });
   // A choice by mouse or arrow keys; refilling the items emits nothing here.
   connect(f.CBLists, &QComboBox::activated, this, &MacroPanelController::CBListsClick);
+  // Text typed into the chooser's field never picks a list: the combo box
+  // would complete it to a matching name and, when editing ends (Enter or
+  // the focus leaving), choose the item of that name.
+  f.CBLists->setCompleter(nullptr);
+  disconnect(f.CBLists->lineEdit(), &QLineEdit::editingFinished, f.CBLists, nullptr);
   // An editable chooser takes double clicks in its text field.
   f.CBLists->installEventFilter(this);
   if (f.CBLists->lineEdit()) f.CBLists->lineEdit()->installEventFilter(this);

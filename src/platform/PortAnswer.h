@@ -15,17 +15,14 @@ struct PortAnswer {
   Outcome outcome = Outcome::Done;
   std::string reason;
   int error = 0;  // the system's error number behind the answer; 0 when none
-  // Opening a device refused for lack of permission: the group that owns
-  // the device and may read and write it, when joining it would help.
-  std::string group;
 
   explicit operator bool() const { return outcome == Outcome::Done; }
 
   static PortAnswer done() { return {}; }
   static PortAnswer unsupported(std::string reason, int error = 0) {
-    return {Outcome::Unsupported, std::move(reason), error, {}};
+    return {Outcome::Unsupported, std::move(reason), error};
   }
   static PortAnswer failed(std::string reason, int error = 0) {
-    return {Outcome::Failed, std::move(reason), error, {}};
+    return {Outcome::Failed, std::move(reason), error};
   }
 };

@@ -1,9 +1,11 @@
 #include "platform/PosixSerialPort.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -63,9 +66,27 @@ void makeRaw(termios& t) {
   t.c_cc[VTIME] = 0;
 }
 
-// The device does not take part of the settings.
-PortAnswer notTaken(const std::string& what) {
-  return PortAnswer::unsupported("устройство не принимает " + what);
+// The device does not take part of the settings; `error` is the errno of
+// the call that refused it, 0 when none did (a setting read back different).
+PortAnswer notTaken(const std::string& what, int error = 0) {
+  return PortAnswer::unsupported("устройство не принимает " + what, error);
+}
+
+// The group whose members may read and write the node at `path`, as
+// `ls -l` shows it: crw-rw---- root dialout gives "dialout". Empty when the
+// node's group has no such right or the node or group cannot be looked up.
+std::string groupThatMayUse(const std::string& path) {
+  struct stat node {};
+  if (::stat(path.c_str(), &node) != 0) return {};
+  if ((node.st_mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP)) return {};
+  std::vector<char> buffer(4096);
+  group entry{};
+  group* found = nullptr;
+  int error = 0;
+  while ((error = getgrgid_r(node.st_gid, &entry, buffer.data(), buffer.size(), &found)) == ERANGE &&
+         buffer.size() < (1u << 20))
+    buffer.resize(buffer.size() * 2);
+  return error == 0 && found ? found->gr_name : std::string();
 }
 
 std::string rateText(int baud) {
@@ -120,6 +141,24 @@ PosixSerialPort::~PosixSerialPort() {
 }
 
 PortAnswer PosixSerialPort::open() {
+  return noted(PortFailure::Step::Open, openDevice());
+}
+
+PortAnswer PosixSerialPort::configure(const LineSettings& settings) {
+  return noted(PortFailure::Step::Settings, applySettings(settings));
+}
+
+PortAnswer PosixSerialPort::noted(PortFailure::Step step, PortAnswer answer) {
+  if (answer) {
+    m_failure = {};
+  } else {
+    const bool refused = answer.error == EACCES || answer.error == EPERM;
+    m_failure = PortFailure::of(step, m_path, answer.error, refused ? groupThatMayUse(m_path) : "");
+  }
+  return answer;
+}
+
+PortAnswer PosixSerialPort::openDevice() {
   // A new open replaces whatever was held, so an old descriptor can never
   // keep the lock on the device we are about to open.
   close();
@@ -163,7 +202,7 @@ bool PosixSerialPort::alive() {
   return tcgetattr(m_fd, &t) == 0;
 }
 
-PortAnswer PosixSerialPort::configure(const LineSettings& settings) {
+PortAnswer PosixSerialPort::applySettings(const LineSettings& settings) {
   if (m_fd < 0) return systemFailure(EBADF);
   if (deviceGone()) return systemFailure(EIO);
   if (settings.baudRate <= 0) return notTaken(rateText(settings.baudRate));
@@ -190,7 +229,7 @@ PortAnswer PosixSerialPort::configure(const LineSettings& settings) {
   cfsetospeed(&t, isClassic ? classic : B38400);
   if (tcsetattr(m_fd, TCSANOW, &t) != 0) return systemFailure(errno);
   if (!isClassic && !linerate::setArbitrary(m_fd, settings.baudRate))
-    return notTaken(rateText(settings.baudRate));
+    return notTaken(rateText(settings.baudRate), errno);
 
   // tcsetattr succeeds when any part of the request took, so the settings
   // are read back: a pty, for one, silently keeps CS8 when asked for CS5.

@@ -6,9 +6,11 @@
 // opener, root included, is refused), puts the line in raw mode without flow
 // control and drops DTR and RTS where the device has modem lines. The line
 // settings are applied only by configure(), which reads them back and refuses
-// what the device did not take. The liveness check asks the descriptor only:
-// on a device that went away poll reports a hang-up and tcgetattr fails with
-// EIO; nothing on the line is touched.
+// what the device did not take. lastFailure() carries the errno of the call
+// that failed (EBUSY for a lock held elsewhere) with its text and, on a
+// permission refusal, the group that may use the device. The liveness check
+// asks the descriptor only: on a device that went away poll reports a
+// hang-up and tcgetattr fails with EIO; nothing on the line is touched.
 // Nothing here waits: a dead device makes every call return at once, and
 // writeSome() takes what the driver has room for. A break ends on a timer;
 // modem-line changes are waited for on a thread of their own (ModemWatch)
@@ -37,6 +39,7 @@ class PosixSerialPort : public SerialPort {
 
   const std::string& address() const override { return m_path; }
   PortAnswer open() override;
+  PortFailure lastFailure() const override { return m_failure; }
   bool isHeld() const override { return m_fd >= 0; }
   bool alive() override;
   PortAnswer configure(const LineSettings& settings) override;
@@ -56,6 +59,12 @@ class PosixSerialPort : public SerialPort {
 
  private:
   static PortAnswer systemFailure(int error);
+  // The bodies of open() and configure(), which record what they answer.
+  PortAnswer openDevice();
+  PortAnswer applySettings(const LineSettings& settings);
+  // Keeps why `step` failed for lastFailure() (nothing when it did not);
+  // returns `answer`.
+  PortAnswer noted(PortFailure::Step step, PortAnswer answer);
   // Lets the line out of a break under way, if any.
   void endBreak();
   // True when poll() reports the device hung up or the handle unusable.
@@ -67,6 +76,7 @@ class PosixSerialPort : public SerialPort {
 
   const std::string m_path;
   int m_fd = -1;
+  PortFailure m_failure;
   std::function<void()> m_writable;
   std::unique_ptr<QSocketNotifier> m_writeWatch;
   std::function<void()> m_readable;

@@ -13,6 +13,8 @@
 // open"); close() releases it. alive() is the port's own liveness check,
 // which the connection supervisor asks once a second: it must tell an
 // unplugged adapter without sending anything and without changing the line.
+// When open() or configure() fails, lastFailure() says why, so the user can
+// be told what to do about it.
 //
 // The line's own signals (DTR, RTS, break, the modem status lines CTS, DSR,
 // DCD and RI) exist only on a real serial line: a port without them answers
@@ -21,8 +23,10 @@
 // Implementations: PosixSerialPort (termios), tests/doubles/FakeSerialPort.
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/PortAnswer.h"
 
@@ -37,6 +41,30 @@ struct LineSettings {
   FlowControl flowControl = FlowControl::None;
 
   bool operator==(const LineSettings&) const = default;
+};
+
+// Why the last open() or configure() failed. Example: {Open, "/dev/ttyUSB0",
+// EACCES, "Permission denied", "dialout"}.
+struct PortFailure {
+  enum class Step {
+    None,      // the last call succeeded
+    Open,      // the device could not be opened (or locked for this program)
+    Settings,  // the device opened but did not take the line settings
+  };
+  Step step = Step::None;
+  std::string path;  // the device path (or address) the port was made for
+  int error = 0;     // the errno; EBUSY when another program holds the lock; 0 when none applies
+  std::string text;  // the system's wording of `error`; empty when error is 0
+  // On a permission refusal: the group whose members may read and write the
+  // device node; empty when its group has no such right or it cannot be told.
+  std::string group;
+
+  // A failure with the system's wording of `error`.
+  static PortFailure of(Step step, std::string path, int error, std::string group = {}) {
+    return {step, std::move(path), error, error != 0 ? std::strerror(error) : "", std::move(group)};
+  }
+
+  bool operator==(const PortFailure&) const = default;
 };
 
 // The modem status lines as the device drives them.
@@ -59,6 +87,8 @@ class SerialPort {
   // RTS held off where the device has them). Fails with the system's reason
   // (no such device, no permission, in use by another program).
   virtual PortAnswer open() = 0;
+  // Why the last open() or configure() failed; Step::None after a success.
+  virtual PortFailure lastFailure() const = 0;
   // True while a handle is held, working or not.
   virtual bool isHeld() const = 0;
   // The port's liveness check: true while a handle is held and the device

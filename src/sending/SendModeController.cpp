@@ -65,7 +65,10 @@ void SendModeController::TimerPeriodTimer() {
   const int t = SendScheduler::periodClockMs(m_clock.now());
   carryOut(m_scheduler.periodTick(t, Cp1251::fromUnicode(m_form.PeriodTX->text()), m_link.PortOpen(),
                                   m_writer.idle(), m_form.CiklSend->isChecked()));
-  armPeriodTimer(t);
+  // The send takes its time (the echo, the log file), and a new interval
+  // runs from when it is set: the wait is measured from now, or the next
+  // tick would come late and a late send restarts the period's grid.
+  armPeriodTimer(SendScheduler::periodClockMs(m_clock.now()));
 }
 
 void SendModeController::armPeriodTimer(int t) {

@@ -5,8 +5,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/Cp1251.h"
 #include "platform/Notifier.h"
 #include "platform/Sleeper.h"
+#include "serial/OpenFailureText.h"
 #include "serial/PortAccessController.h"
 #include "serial/SerialLink.h"
 #include "ui/Colors.h"
@@ -58,8 +60,10 @@ void ConnectionController::BTConnectClick() {
       m_form.BTConnect->setText(QStringLiteral("Disconnect"));
       sendOnConnect();
     } else if (!m_form.ComPort->currentText().isEmpty()) {
-      m_notifier.message(&m_form,
-                         "Что-то не открывается порт. Программа может работать только с COM1..COM9.");
+      PortFailure failure = m_link.lastFailure();
+      // The path is the chooser's text in the program's single-byte coding.
+      failure.path = Cp1251::toUnicode(failure.path).toStdString();
+      m_notifier.message(&m_form, QString::fromStdString(openFailureText(failure)));
     }
     return;
   }

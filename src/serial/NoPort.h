@@ -11,6 +11,7 @@ class NoPort : public SerialPort {
  public:
   const std::string& address() const override { return m_address; }
   PortAnswer open() override { return PortAnswer::failed("порт не выбран"); }
+  PortFailure lastFailure() const override { return {}; }
   bool isHeld() const override { return false; }
   bool alive() override { return false; }
   PortAnswer configure(const LineSettings&) override { return closed(); }

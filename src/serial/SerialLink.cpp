@@ -25,16 +25,20 @@ bool SerialLink::OpenPort(const std::string& name, const LineSettings& settings)
   m_sleeper.sleepMs(5);
   MadePort made = m_factory.make(name);
   if (!made.port) {
+    m_failure = {PortFailure::Step::Open, name, made.answer.error, made.answer.reason, {}};
     setState(failed);
     return false;
   }
   m_port = std::move(made.port);
   if (!m_port->open()) {
+    m_failure = m_port->lastFailure();
     setState(failed);
     return false;
   }
   m_config = settings;
-  setState(m_port->configure(m_config) ? LinkState::Open : failed);
+  const bool configured = static_cast<bool>(m_port->configure(m_config));
+  m_failure = m_port->lastFailure();
+  setState(configured ? LinkState::Open : failed);
   return PortOpen();
 }
 

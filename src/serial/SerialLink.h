@@ -63,6 +63,9 @@ class SerialLink {
   // port is open right now.
   bool connectionWanted() const;
   const LineSettings& PortConfig() const { return m_config; }
+  // Why the last OpenPort failed: the port's own account, or the name's
+  // when it made no port; Step::None after a success.
+  const PortFailure& lastFailure() const { return m_failure; }
   SerialPort& port() { return *m_port; }
 
   // Just before the link lets a held device go (ClosePort, dropOut, or a
@@ -81,6 +84,7 @@ class SerialLink {
   Sleeper& m_sleeper;
   std::unique_ptr<SerialPort> m_port;
   LineSettings m_config;
+  PortFailure m_failure;
   LinkState m_state = LinkState::Closed;
   // The state an open under way started from.
   LinkState m_openedFrom = LinkState::Closed;

@@ -17,6 +17,7 @@
 #include "transmit/ChecksumTemplates.h"
 #include "transmit/PayloadEncoder.h"
 #include "transmit/PortWriter.h"
+#include "transmit/SendNotices.h"
 #include "ui/TForm1.h"
 
 TransmitController::TransmitController(TForm1& form, SerialLink& link, PortWriter& writer, LogView& log,
@@ -43,6 +44,12 @@ void TransmitController::transmit(const std::string& line) {
   // source, so a macro or file line carries its own checksum.
   const std::string tail = ConvAddStr(Cp1251::fromUnicode(m_form.AddStrCmd->text()), line, mode);
   const EncodedPayload payload = encodePayload(line, tail, mode);
+  if (payload.unreadableAt) {
+    m_log.append(sendnotices::notAHexDigit(payload.echo, *payload.unreadableAt));
+    return;
+  }
+  // Refused before its echo: the log never shows a line that is not sent.
+  if (!m_writer.admit(payload.bytes.size(), line)) return;
 
   std::optional<LocalTime> stamp;
   if (m_form.VisTime->isChecked()) stamp = m_clock.now();

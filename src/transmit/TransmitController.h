@@ -4,6 +4,11 @@
 // records it in the history), appends the tail with its checksums, encodes, echoes into the log (when the
 // echo passes the filter), counts, and hands the bytes to the PortWriter,
 // which puts them on the port behind any earlier line still going out.
+// A HEX line with something other than a digit or a space where a digit
+// belongs is refused whole: the log names the character and its place, and
+// nothing is echoed, counted or sent (the history still has the line, to be
+// called back and corrected). So is a line that would overfill the writer's
+// queue, with the writer's notice.
 // With the port closed it shows the port-error window and does nothing
 // else. SendBusy drops a send that arrives while another call is in progress
 // (from a nested message loop) and is released on every path; it has nothing

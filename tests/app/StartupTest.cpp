@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -13,7 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "macros/MacroEditorController.h"
 #include "support/CmdConfigImage.h"
+#include "support/ConfigTerminalImage.h"
+#include "support/EventPump.h"
 #include "support/FileContents.h"
 #include "support/FileSizeLimit.h"
 #include "support/TerminalHarness.h"
@@ -128,6 +132,68 @@ TEST_F(StartupTest, FailedSaveKeepsTheWindowOpenOnceThenLetsTheUserLeave) {
     EXPECT_TRUE(terminal->FormClose());
   }
   EXPECT_EQ(readFile("OldCmd"), std::string(12800, '\0')) << "the old file survives a failed save";
+}
+
+// The port scan opens thousands of system files, so the window does not
+// wait for it: it runs once the window has painted, once, and the port the
+// settings stored stays in the chooser.
+TEST_F(StartupTest, ThePortScanWaitsForTheFirstPaintAndKeepsTheStoredPort) {
+  std::string settings = configterminal::soundFile();
+  configterminal::putText(settings, 0, "ACM0");
+  std::ofstream("ConfigTerminal", std::ios::binary) << settings;
+  cmdconfig::createIfMissing("CmdConfig");
+  terminal = std::make_unique<Terminal>(
+      PlatformServices{portFactory, ports, clock, sleeper, pointer, notifier, *files}, 0);
+  EXPECT_EQ(ports.scans, 0);
+  EXPECT_EQ(form().ComPort->currentText(), "ACM0");
+
+  form().show();
+  ASSERT_TRUE(runEventsUntil([&] { return ports.scans > 0; }));
+  EXPECT_EQ(form().ComPort->itemText(0), "USB0");
+  EXPECT_EQ(form().ComPort->currentText(), "ACM0");
+  form().update();
+  terminal->finishStartUp();
+  runEventsUntil([] { return false; }, 50);
+  EXPECT_EQ(ports.scans, 1) << "once";
+  form().hide();
+}
+
+// Data files kept elsewhere (a synced folder) and linked into the working
+// directory, the way a user shares them between machines: every save goes
+// through the link into the file at its end, and the links stay links.
+TEST_F(StartupTest, LinkedDataFilesStayLinksAndTheirTargetsTakeTheSaves) {
+  namespace fs = std::filesystem;
+  fs::create_directory("synced");
+  std::ofstream("synced/CmdConfig", std::ios::binary) << cmdconfig::soundFile();
+  std::ofstream("synced/OldCmd", std::ios::binary) << std::string(12800, '\0');
+  std::ofstream("synced/ConfigTerminal", std::ios::binary) << configterminal::soundFile();
+  fs::create_symlink("synced/CmdConfig", "CmdConfig");
+  fs::create_symlink(fs::absolute("synced/OldCmd"), "OldCmd");
+  fs::create_symlink("ConfigTerminal", "synced/settings-link");  // a link to a link
+  fs::create_symlink("synced/settings-link", "ConfigTerminal");
+
+  startConnected();
+  typeAndEnter("ATI");
+  terminal->macros().PutCmdData(1, 1, "AT+GMR");
+  ASSERT_TRUE(terminal->macroEditor().SaveCmdConfig());
+  ASSERT_TRUE(terminal->FormClose());
+  EXPECT_TRUE(notifier.errors.isEmpty()) << notifier.errors.join(" | ").toStdString();
+
+  for (const char* name : {"CmdConfig", "OldCmd", "ConfigTerminal"})
+    EXPECT_TRUE(fs::is_symlink(name)) << name;
+  EXPECT_TRUE(fs::is_symlink("synced/settings-link"));
+  EXPECT_EQ(readFile("synced/CmdConfig").substr(cmdconfig::commandAt(1, 1), 7),
+            "\x06"
+            "AT+GMR");
+  EXPECT_EQ(readFile("synced/OldCmd").substr(0, 4),
+            "\x03"
+            "ATI");
+  EXPECT_EQ(configterminal::getText(readFile("synced/ConfigTerminal"), 0), "USB0");
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator("synced")) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"CmdConfig", "ConfigTerminal", "OldCmd", "settings-link"}))
+      << "nothing left beside the files";
 }
 
 TEST_F(StartupTest, ANewDataFolderIsNamedInTheStatusLineUntilTheLogTakesItOver) {

@@ -153,8 +153,13 @@ TEST_F(AppearanceTest, IOpensTheAboutWindowModally) {
   EXPECT_EQ(info.size(), QSize(581, 476));
   EXPECT_EQ(info.TitleLabel->text(), "Терминал для работы с COM-портом");
   EXPECT_EQ(info.ProductLabel->text(), "Quorvane v1.14");
+  // The pictures are drawn as the window shows (the test's notifier only
+  // records the modal window).
+  info.show();
   EXPECT_EQ(info.Image1->pixmap().size(), QSize(253, 309));
+  EXPECT_EQ(info.Image1->geometry(), QRect(16, 76, 253, 309));
   for (QLabel* small : info.SmallImages) EXPECT_EQ(small->pixmap().size(), QSize(107, 75));
+  info.hide();
   for (QPlainTextEdit* text : {info.CreditText, info.DownloadText, info.ContactText, info.PaymentText}) {
     EXPECT_TRUE(text->isReadOnly());
     EXPECT_FALSE(text->toPlainText().isEmpty());

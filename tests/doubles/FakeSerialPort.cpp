@@ -20,6 +20,7 @@ class ForwardingPort : public SerialPort {
     m_opened = static_cast<bool>(answer);
     return answer;
   }
+  PortFailure lastFailure() const override { return m_device.lastFailure(); }
   bool isHeld() const override { return m_opened && m_device.isHeld(); }
   bool alive() override { return m_opened && m_device.alive(); }
   PortAnswer configure(const LineSettings& settings) override { return m_device.configure(settings); }
@@ -55,8 +56,13 @@ std::unique_ptr<SerialPort> FakeSerialPort::portFor(const std::string& path) {
 }
 
 PortAnswer FakeSerialPort::open(const std::string& path) {
-  if (m_held) return PortAnswer::failed(std::strerror(EBUSY), EBUSY);
-  if (unplugged || !existingPaths.count(path)) return PortAnswer::failed(std::strerror(ENOENT), ENOENT);
+  const auto refuse = [&](int error) {
+    return noted(PortFailure::Step::Open, path, PortAnswer::failed(std::strerror(error), error));
+  };
+  if (m_held) return refuse(EBUSY);
+  if (unplugged || !existingPaths.count(path)) return refuse(ENOENT);
+  if (openError != 0) return refuse(openError);
+  m_failure = {};
   m_held = true;
   openPath = path;
   ++openCount;
@@ -68,11 +74,20 @@ PortAnswer FakeSerialPort::open(const std::string& path) {
 
 PortAnswer FakeSerialPort::configure(const LineSettings& settings) {
   applied.push_back(settings);
-  if (!m_held || unplugged) return PortAnswer::failed(std::strerror(EIO), EIO);
+  const auto refuse = [&](PortAnswer answer) { return noted(PortFailure::Step::Settings, openPath, answer); };
+  if (!m_held) return refuse(PortAnswer::failed(std::strerror(EBADF), EBADF));
+  if (unplugged) return refuse(PortAnswer::failed(std::strerror(EIO), EIO));
   if (settings.flowControl == FlowControl::RtsCts && !modemLinesPresent)
-    return PortAnswer::unsupported(std::strerror(ENOTTY), ENOTTY);
-  if (!accepts(settings)) return PortAnswer::unsupported("the fake device refuses these settings");
+    return refuse(PortAnswer::unsupported(std::strerror(ENOTTY), ENOTTY));
+  if (!accepts(settings)) return refuse(PortAnswer::unsupported("the fake device refuses these settings"));
+  m_failure = {};
   return PortAnswer::done();
+}
+
+PortAnswer FakeSerialPort::noted(PortFailure::Step step, const std::string& path, PortAnswer answer) {
+  const bool refused = answer.error == EACCES || answer.error == EPERM;
+  m_failure = answer ? PortFailure{} : PortFailure::of(step, path, answer.error, refused ? deviceGroup : "");
+  return answer;
 }
 
 void FakeSerialPort::purgeInput() {

@@ -2,6 +2,10 @@
 // FakeSerialPort: a serial port in memory. Tests put bytes into `incoming`
 // (what the device sent), read `written` (what the program wrote), decide
 // which paths exist and which settings the device refuses, and unplug it.
+// lastFailure() reports a failed open or configure as the real port would:
+// a path that does not exist (or an unplugged device) with ENOENT, a second
+// open while held with EBUSY, and a path that exists with `openError`
+// when a test sets one.
 //
 // A test may use the fake directly as a SerialPort (open(path) first), or
 // let the program's link own ports made for it: portFor(path) makes a port
@@ -34,7 +38,9 @@ class FakeSerialPort : public SerialPort {
   std::set<std::string> existingPaths;
   std::function<bool(const LineSettings&)> accepts = [](const LineSettings&) { return true; };
   bool unplugged = false;
-  int room = -1;  // bytes the driver still takes; -1 no limit
+  int openError = 0;        // not 0: every open() fails with this errno
+  std::string deviceGroup;  // the group a permission refusal reports
+  int room = -1;            // bytes the driver still takes; -1 no limit
   bool writeFails = false;
   int held = 0;  // what outputHeld() reports
   bool modemLinesPresent = true;
@@ -83,6 +89,7 @@ class FakeSerialPort : public SerialPort {
   PortAnswer open(const std::string& path);
   const std::string& address() const override { return openPath; }
   PortAnswer open() override { return open(openPath); }
+  PortFailure lastFailure() const override { return m_failure; }
   bool isHeld() const override { return m_held; }
   bool alive() override { return m_held && !unplugged; }
   PortAnswer configure(const LineSettings& settings) override;
@@ -114,6 +121,10 @@ class FakeSerialPort : public SerialPort {
  private:
   // Not held, unplugged, or no modem lines: the answer a line request gets.
   PortAnswer lineRefusal() const;
+  // Keeps why `step` failed for lastFailure() (nothing when it did not);
+  // returns `answer`.
+  PortAnswer noted(PortFailure::Step step, const std::string& path, PortAnswer answer);
 
   bool m_held = false;
+  PortFailure m_failure;
 };

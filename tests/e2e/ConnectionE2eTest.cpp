@@ -1,18 +1,28 @@
 // Connect and Disconnect against a real pseudo-terminal: the line settings
 // chosen in the window are the ones the device sees.
+#include <sys/stat.h>
 #include <termios.h>
 
 #include <QComboBox>
 #include <QPushButton>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/LineRate.h"
 #include "platform/PosixSerialPort.h"
 #include "support/E2eHarness.h"
+#include "support/PermissionChecks.h"
 #include "support/PtyPair.h"
 
 namespace {
 
 using ConnectionE2eTest = E2eHarness;
+
+const QString kOpenFailed = "Что-то не открывается порт. Программа может работать только с COM1..COM9.";
+
+QString reason(int error) {
+  return "Причина: " + QString::fromUtf8(std::strerror(error));
+}
 
 TEST_F(ConnectionE2eTest, EachBaudRateAndStopBitsReachTheDevice) {
   struct Case {
@@ -109,11 +119,40 @@ TEST_F(ConnectionE2eTest, MissingDeviceAndEmptyNameSayWhy) {
   start();
   connectTo("/dev/does-not-exist-qv");
   EXPECT_EQ(notifier.messages,
-            QStringList({"Что-то не открывается порт. Программа может работать только с COM1..COM9."}));
+            QStringList({kOpenFailed + "\nУстройство: /dev/does-not-exist-qv\n" + reason(ENOENT)}));
   notifier.clear();
   form().ComPort->setCurrentIndex(-1);
   connectTo("");
   EXPECT_EQ(notifier.messages, QStringList({"Выбери порт!"}));
+}
+
+TEST_F(ConnectionE2eTest, ADeviceHeldElsewhereOrNotOursToOpenSaysWhatToDo) {
+  PtyPair device;
+  const QString path = QString::fromStdString(device.slavePath());
+  start();
+
+  PosixSerialPort other{device.slavePath()};
+  ASSERT_TRUE(other.open());
+  connectTo(device.slavePath());
+  EXPECT_EQ(notifier.messages,
+            QStringList({kOpenFailed + "\nУстройство: " + path + "\n" + reason(EBUSY) +
+                         "\nПорт занят другой программой: закройте её и подключитесь снова."}));
+  other.close();
+
+  notifier.clear();
+  ASSERT_EQ(chmod(device.slavePath().c_str(), 0), 0);
+  {
+    PermissionChecks asAUser;
+    connectTo(device.slavePath());
+  }
+  EXPECT_FALSE(terminal->link().PortOpen());
+  ASSERT_EQ(notifier.messages.size(), 1);
+  // Which group to join depends on the machine's pty group; the advice
+  // itself is checked where the notice is composed.
+  const QStringList lines = notifier.messages[0].split('\n');
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_EQ(lines.mid(0, 3), QStringList({kOpenFailed, "Устройство: " + path, reason(EACCES)}));
+  EXPECT_TRUE(lines[3].startsWith("Нет прав на доступ к устройству.")) << lines[3].toStdString();
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // closes it, and started again in the same folder on the real platform.
 // Every stored control comes back, and the restored modes work: the period
 // timer sends the HEX console line with its stored tail to a real
-// pseudo-terminal without a click.
+// pseudo-terminal without a click. A device path longer than the record's
+// five characters comes back whole, and Connect opens it again.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -94,6 +96,27 @@ TEST_F(SettingsE2eTest, EverythingSetBeforeACloseIsThereAfterTheRestart) {
     return received.size() >= 15;
   }));
   EXPECT_EQ(received.substr(0, 15), "PING\rPING\rPING\r");
+}
+
+TEST_F(SettingsE2eTest, ADevicePathLongerThanFiveCharactersConnectsAgainAfterARestart) {
+  PtyPair device;
+  ASSERT_GT(device.slavePath().size(), 5u) << device.slavePath();
+  start();
+  form().show();
+  connectTo(device.slavePath());
+  ASSERT_TRUE(terminal->link().PortOpen());
+  form().BTConnect->click();
+  ASSERT_FALSE(terminal->link().PortOpen());
+  ASSERT_TRUE(form().close()) << "the close went ahead";
+  terminal.reset();
+
+  start();
+  EXPECT_EQ(form().ComPort->currentText().toStdString(), device.slavePath());
+  form().BTConnect->click();
+  ASSERT_TRUE(terminal->link().PortOpen()) << notifier.errors.join("; ").toStdString();
+  form().MainStrCmd->setText("AT");
+  QTest::keyClick(form().MainStrCmd, Qt::Key_Return);
+  EXPECT_EQ(device.receive(3), "AT\r");
 }
 
 }  // namespace

@@ -204,6 +204,11 @@ TEST_F(Smoke, TheProgramSendsATypedLineReceivesTheAnswerAndKeepsTheLineInItsHist
       2 * kWaitMs))
       << "no window \"" << title << "\": " << programLog();
   ASSERT_FALSE(window.empty()) << "the program ended at start: " << programLog();
+  // The window's class is the one the menu entry names (StartupWMClass), so a
+  // desktop ties the running window to its entry and icon.
+  std::string byClass;
+  xdo({"search", "--onlyvisible", "--class", "^Quorvane$"}, false, &byClass);
+  EXPECT_NE(byClass.find(window), std::string::npos) << "no window of class Quorvane: " << byClass;
 
   const auto clickAt = [&](const std::vector<std::string>& place) {
     return join(join({"mousemove", "--window", window}, place), {"click", "1"});

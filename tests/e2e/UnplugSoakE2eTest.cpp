@@ -70,6 +70,7 @@ class UnplugSoakE2eTest : public E2eHarness {
     if (withMacroFile) cmdconfig::createIfMissing("CmdConfig");
     terminal = std::make_unique<Terminal>(
         PlatformServices{system.portFactory(), ports, clock, settling, pointer, notifier, files}, 0);
+    terminal->finishStartUp();
   }
   bool connected() {
     return terminal->link().PortOpen() && backgroundColor(form().ComPort) == colors::green();

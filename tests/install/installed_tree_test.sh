@@ -5,6 +5,7 @@
 #   desktop      the menu entry validates and names what was installed
 #   icons        every PNG icon has the size its folder says
 #   metainfo     the software-centre description validates (no network)
+#   copyright    the licence is where Debian keeps it
 #   manpage      the manual page renders without warnings
 #   data_folder  the installed program keeps its files where the options say
 # Usage: installed_tree_test.sh CHECK BUILD_DIR VERSION BINDIR DATADIR MANDIR
@@ -102,6 +103,8 @@ case "$check" in
     [ -f "$icons/scalable/apps/$icon.svg" ] || fail "no scalable icon named $icon"
     [ -f "$icons/48x48/apps/$icon.png" ] || fail "no 48x48 icon named $icon"
     grep -q '^Comment\[ru\]=' "$entry" || fail "no Russian comment"
+    # The window's class (the application name) ties the running window to this entry.
+    [ "$(entry_value StartupWMClass)" = "Quorvane" ] || fail "StartupWMClass is '$(entry_value StartupWMClass)'"
     ;;
 
   icons)
@@ -122,7 +125,17 @@ case "$check" in
     appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
     launchable="$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")"
     [ -f "$apps/$launchable" ] || fail "the launchable '$launchable' is not installed"
-    grep -q 'main-window.png</image>' "$metainfo" || fail "no screenshot of the main window"
+    grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "no project licence"
+    grep -q "<release version=\"$version\"" "$metainfo" || fail "no release entry for $version"
+    # Only addresses someone owns: none at all for now.
+    ! grep -qE 'https?://' "$metainfo" || fail "the metainfo points at an address: $(grep -oE 'https?://[^<"]*' "$metainfo")"
+    ;;
+
+  copyright)
+    docfile="$tmp/root$datadir/doc/quorvane/copyright"
+    [ -f "$docfile" ] || { echo "FAIL: no licence file at $docfile"; exit 1; }
+    grep -q '^License: MIT' "$docfile" || fail "the copyright file does not name the MIT licence"
+    grep -q '^Format: ' "$docfile" || fail "the copyright file is not machine-readable"
     ;;
 
   manpage)

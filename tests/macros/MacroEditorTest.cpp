@@ -4,6 +4,9 @@
 #include <QComboBox>
 #include <QRadioButton>
 
+#include <filesystem>
+#include <fstream>
+
 #include "macros/MacroEditorController.h"
 #include "macros/MacroFile.h"
 #include "macros/MacroStore.h"
@@ -13,6 +16,7 @@
 namespace {
 
 using namespace cmdconfig;
+namespace fs = std::filesystem;
 
 class MacroEditorTest : public MacroEditorFixture {
  protected:
@@ -246,6 +250,92 @@ TEST_F(MacroEditorTest, ASaveThatTheDiskRefusesLeavesTheFileOnDiskWhole) {
   EXPECT_EQ(terminal->macros().GetCmdName(1, 9), "AT+COPS?");
   form().SaveF->click();
   EXPECT_EQ(notifier.errors.size(), 1);
+  EXPECT_EQ(fileText(nameAt(1, 9)), "AT+COPS?");
+}
+
+// A "CmdConfig" that start-up could not read is still the user's, whatever
+// it holds. Start-up goes on with the default lists; the first save keeps
+// the file aside under its damaged name, byte for byte, and only then puts
+// this run's lists in its place. Where it cannot be kept aside, the save is
+// refused and the edits stay in memory for another try.
+struct UnreadCase {
+  const char* name;
+  FakeFileStore::Step step;
+  int error;
+  const char* shown;
+};
+
+class UnreadMacroFile : public MacroEditorTest, public ::testing::WithParamInterface<UnreadCase> {};
+
+TEST_P(UnreadMacroFile, IsKeptAsideByTheFirstSaveAndNeverWrittenOver) {
+  const UnreadCase& c = GetParam();
+  files = &fakeFiles;
+  const std::string original = readFile("CmdConfig");
+  fakeFiles.files["CmdConfig"] = original;
+  fakeFiles.fail(c.step, c.error, "CmdConfig");
+  start();
+  EXPECT_EQ(notifier.errors, QStringList{c.shown});
+  EXPECT_EQ(button(3)->text(), "") << "the default lists";
+
+  // The folder refuses to put the file aside: nothing is written over it.
+  fakeFiles.clearFailures();
+  fakeFiles.fail(FakeFileStore::Step::Rename, EACCES, "CmdConfig");
+  toggleEditor();
+  type(edit(9), "AT+COPS?");
+  toggleEditor();
+  ASSERT_EQ(notifier.errors.size(), 2);
+  EXPECT_EQ(notifier.errors[1], "CmdConfig: Permission denied");
+  EXPECT_TRUE(fakeFiles.files["CmdConfig"] == original);
+  EXPECT_EQ(terminal->macros().GetCmdName(1, 9), "AT+COPS?") << "the edits stay in memory";
+
+  fakeFiles.clearFailures();
+  form().SaveF->click();
+  EXPECT_EQ(notifier.errors.size(), 2);
+  EXPECT_TRUE(fakeFiles.files["CmdConfig.damaged-20240305-140307"] == original);
+  EXPECT_EQ(fakeFiles.files["CmdConfig"].substr(nameAt(1, 9) + 1, 8), "AT+COPS?");
+
+  // Kept once: the next save replaces the file this run wrote.
+  clock.time.minute = 59;
+  form().SaveF->click();
+  EXPECT_EQ(fakeFiles.files.count("CmdConfig.damaged-20240305-145907"), 0u);
+  EXPECT_TRUE(fakeFiles.files["CmdConfig.damaged-20240305-140307"] == original);
+}
+
+INSTANTIATE_TEST_SUITE_P(CmdConfig, UnreadMacroFile,
+                         ::testing::Values(UnreadCase{"NoPermission", FakeFileStore::Step::Open, EACCES,
+                                                      "CmdConfig: Permission denied"},
+                                           UnreadCase{"ReadError", FakeFileStore::Step::Read, EIO,
+                                                      "CmdConfig: Input/output error"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A "CmdConfig" that is a link into a folder whose file is not there (a
+// shared drive not yet mounted): no save creates a file at its end or puts
+// a file in the link's place. Once the file is back, a save keeps it aside
+// beside itself and writes through the link.
+TEST_F(MacroEditorTest, AMacroFileLinkedToNothingIsNeitherReplacedNorCreatedBySaves) {
+  const std::string original = readFile("CmdConfig");
+  fs::remove("CmdConfig");
+  fs::create_directory("shared");
+  fs::create_symlink("shared/CmdConfig", "CmdConfig");
+  withMacroFile = false;
+  start();
+  ASSERT_EQ(notifier.errors.size(), 1);
+  EXPECT_TRUE(notifier.errors[0].contains("No such file or directory")) << notifier.errors[0].toStdString();
+
+  toggleEditor();
+  type(edit(9), "AT+COPS?");
+  toggleEditor();
+  ASSERT_EQ(notifier.errors.size(), 2) << "the save is refused";
+  EXPECT_TRUE(notifier.errors[1].contains("CmdConfig")) << notifier.errors[1].toStdString();
+  EXPECT_TRUE(fs::is_symlink("CmdConfig"));
+  EXPECT_FALSE(fs::exists("shared/CmdConfig"));
+  EXPECT_EQ(terminal->macros().GetCmdName(1, 9), "AT+COPS?");
+
+  std::ofstream("shared/CmdConfig", std::ios::binary) << original;
+  form().SaveF->click();
+  EXPECT_EQ(notifier.errors.size(), 2);
+  EXPECT_TRUE(fs::is_symlink("CmdConfig"));
+  EXPECT_TRUE(readFile("shared/CmdConfig.damaged-20240305-140307") == original);
   EXPECT_EQ(fileText(nameAt(1, 9)), "AT+COPS?");
 }
 

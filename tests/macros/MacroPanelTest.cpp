@@ -85,6 +85,46 @@ TEST_F(MacroPanelTest, PagingAndTheChooserKeepThePagingRuleOverAllLists) {
   EXPECT_EQ(form().MacroButtons[0]->text(), "") << "list 2 has no macros";
 }
 
+// Text typed into the chooser's field never picks a list: neither when the
+// field loses the focus nor on Enter, however closely it matches a name.
+TEST_F(MacroPanelTest, TextTypedIntoTheChooserNeverChangesTheList) {
+  start();
+  form().show();
+  form().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+  QLineEdit* field = form().CBLists->lineEdit();
+
+  struct Case {
+    const char* typed;
+    bool enter;  // else the focus leaves the field
+  };
+  for (const Case& c : {Case{"l", false}, Case{"l", true}, Case{"list 7", true}, Case{"List 12", false},
+                        Case{"modem", true}, Case{"", true}}) {
+    SCOPED_TRACE(std::string(c.typed) + (c.enter ? " + Enter" : " + focus out"));
+    choose(4);
+    form().CBLists->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, c.typed);
+    if (c.enter)
+      QTest::keyClick(field, Qt::Key_Return);
+    else
+      form().MainStrCmd->setFocus();
+    EXPECT_EQ(terminal->macros().GetCurrentList(), 5);
+    EXPECT_EQ(form().CBLists->currentIndex(), 4);
+    EXPECT_EQ(form().STListName->text(), "List 5");
+    EXPECT_EQ(form().MacroButtons[0]->text(), "");
+  }
+
+  // Choosing still works after typing.
+  form().CBLists->setFocus();
+  QTest::keyClick(form().CBLists, Qt::Key_Down);
+  expectShowing(6);
+  choose(11);
+  expectShowing(12);
+  EXPECT_EQ(form().MacroButtons[0]->text(), "twelve");
+}
+
 TEST_F(MacroPanelTest, NameModeShowsNamesInBoldAndCommandModeShowsCommands) {
   start();
   QPushButton* button9 = form().MacroButtons[8];

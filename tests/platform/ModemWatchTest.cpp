@@ -7,13 +7,14 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QThread>
 #include <atomic>
 #include <cerrno>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "support/EventPump.h"
 
 namespace {
 
@@ -46,13 +47,6 @@ class ModemWatchTest : public ::testing::Test {
 
   void lineChanges() { ASSERT_EQ(::write(m_pipe[1], "x", 1), 1); }
 
-  bool runUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-  }
-
   int argc = 1;
   char name[16] = "platform_tests";
   char* argv[1] = {name};
@@ -72,11 +66,11 @@ TEST_F(ModemWatchTest, EachChangeReachesTheUiThreadWithTheLinesAsTheyAre) {
   ModemWatch watch(calls());
   cts = true;
   lineChanges();
-  ASSERT_TRUE(runUntil([&] { return seen.size() == 1; }));
+  ASSERT_TRUE(runEventsUntil([&] { return seen.size() == 1; }));
   dcd = true;
   cts = false;
   lineChanges();
-  ASSERT_TRUE(runUntil([&] { return seen.size() == 2; }));
+  ASSERT_TRUE(runEventsUntil([&] { return seen.size() == 2; }));
   EXPECT_EQ(seen[0], (ModemLines{true, false, false, false}));
   EXPECT_EQ(seen[1], (ModemLines{false, false, true, false}));
   EXPECT_TRUE(onUiThread);
@@ -86,20 +80,20 @@ TEST_F(ModemWatchTest, EachChangeReachesTheUiThreadWithTheLinesAsTheyAre) {
 TEST_F(ModemWatchTest, EndingTheWatchWakesTheSleepingThreadAndDeliversNothingMore) {
   auto watch = std::make_unique<ModemWatch>(calls());
   lineChanges();
-  ASSERT_TRUE(runUntil([&] { return seen.size() == 1; }));
+  ASSERT_TRUE(runEventsUntil([&] { return seen.size() == 1; }));
   // The thread is asleep in its wait again: ending the watch must wake it.
   lineChanges();  // perhaps on its way to the UI thread already: it must not arrive
   watch.reset();
   lineChanges();
-  runUntil([] { return false; }, 50);
+  runEventsUntil([] { return false; }, 50);
   EXPECT_EQ(seen.size(), 1u);
 }
 
 TEST_F(ModemWatchTest, AWaitThatFailsForGoodEndsTheWatchOnce) {
   failWith = ENOTTY;
   ModemWatch watch(calls());
-  ASSERT_TRUE(runUntil([&] { return !ended.empty(); }));
-  runUntil([] { return false; }, 50);
+  ASSERT_TRUE(runEventsUntil([&] { return !ended.empty(); }));
+  runEventsUntil([] { return false; }, 50);
   EXPECT_EQ(ended, std::vector<int>{ENOTTY});
   EXPECT_TRUE(seen.empty());
 }
@@ -113,7 +107,7 @@ TEST_F(ModemWatchTest, AListenerMayEndTheWatchFromInsideItsCall) {
   };
   watch = std::make_unique<ModemWatch>(std::move(c));
   lineChanges();
-  ASSERT_TRUE(runUntil([&] { return !watch; }));
+  ASSERT_TRUE(runEventsUntil([&] { return !watch; }));
   EXPECT_EQ(seen.size(), 1u);
 }
 

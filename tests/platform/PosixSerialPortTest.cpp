@@ -4,7 +4,6 @@
 #include <termios.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -17,6 +16,7 @@
 
 #include "platform/LineRate.h"
 #include "platform/TermiosFrame.h"
+#include "support/EventPump.h"
 #include "support/PtyPair.h"
 
 namespace {
@@ -305,13 +305,6 @@ TEST_F(PosixSerialPortTest, ClosingLeavesWhatAPtyTookForItsFarEndToRead) {
 // Write readiness comes from the event loop, so these tests run one.
 class PosixSerialPortWatchTest : public PosixSerialPortTest {
  protected:
-  // Runs the event loop until `done` holds or timeoutMs passes.
-  bool runUntil(const std::function<bool()>& done, int timeoutMs) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-  }
   int argc = 1;
   char name[16] = "platform_tests";
   char* argv[1] = {name};
@@ -343,17 +336,17 @@ TEST_F(PosixSerialPortWatchTest, TheWriterIsWokenWhenTheDeviceReadsAndNoMoreOnce
   ASSERT_LT(filled, 1024 * 1024) << "the pty filled up";
   int wakes = 0;
   port.watchWritable([&] { ++wakes; });
-  runUntil([] { return false; }, 50);
+  runEventsUntil([] { return false; }, 50);
   EXPECT_EQ(wakes, 0) << "a full pty is not writable";
 
   EXPECT_GE(pty.receive(4096).size(), 4096u);
-  EXPECT_TRUE(runUntil([&] { return wakes > 0; }, 2000)) << "reading made room";
+  EXPECT_TRUE(runEventsUntil([&] { return wakes > 0; }, 2000)) << "reading made room";
   EXPECT_GT(port.writeSome("more", 4), 0);
 
   port.watchWritable(nullptr);
   const int before = wakes;
   pty.receive(1, 100);
-  runUntil([] { return false; }, 50);
+  runEventsUntil([] { return false; }, 50);
   EXPECT_EQ(wakes, before);
 }
 
@@ -365,12 +358,12 @@ TEST_F(PosixSerialPortWatchTest, CloseEndsTheWatchBeforeTheDescriptorGoes) {
     ++wakes;
     port.close();
   });
-  EXPECT_TRUE(runUntil([&] { return wakes > 0; }, 2000)) << "an empty pty is writable";
+  EXPECT_TRUE(runEventsUntil([&] { return wakes > 0; }, 2000)) << "an empty pty is writable";
   EXPECT_FALSE(port.isHeld());
   // A new descriptor, likely with the old number: the old watch must not
   // call anyone for it.
   ASSERT_TRUE(port.open());
-  runUntil([] { return false; }, 50);
+  runEventsUntil([] { return false; }, 50);
   EXPECT_EQ(wakes, 1);
 }
 
@@ -383,7 +376,7 @@ TEST_F(PosixSerialPortWatchTest, AHungUpDeviceWakesTheWriterAndFailsTheWrite) {
     port.watchWritable(nullptr);
   });
   pty.hangUp();
-  EXPECT_TRUE(runUntil([&] { return wakes > 0; }, 2000));
+  EXPECT_TRUE(runEventsUntil([&] { return wakes > 0; }, 2000));
   EXPECT_EQ(port.writeSome("x", 1), -1);
   EXPECT_EQ(port.outputHeld(), 0);
 }
@@ -397,18 +390,18 @@ TEST_F(PosixSerialPortWatchTest, TheReaderIsWokenWhileBytesWaitAndSleepsOtherwis
     char buffer[64];
     got.append(buffer, static_cast<size_t>(port.read(buffer, sizeof buffer)));
   });
-  runUntil([] { return false; }, 50);
+  runEventsUntil([] { return false; }, 50);
   EXPECT_EQ(wakes, 0) << "a silent device wakes nobody";
 
   pty.send("hello");
-  EXPECT_TRUE(runUntil([&] { return got == "hello"; }, 2000));
+  EXPECT_TRUE(runEventsUntil([&] { return got == "hello"; }, 2000));
   const int afterReading = wakes;
-  runUntil([] { return false; }, 50);
+  runEventsUntil([] { return false; }, 50);
   EXPECT_EQ(wakes, afterReading) << "everything read: back to sleep";
 
   port.watchReadable(nullptr);
   pty.send("more");
-  runUntil([] { return false; }, 50);
+  runEventsUntil([] { return false; }, 50);
   EXPECT_EQ(wakes, afterReading);
 }
 
@@ -417,8 +410,8 @@ TEST_F(PosixSerialPortWatchTest, AHungUpDeviceWakesTheReaderOnceNotInALoop) {
   int wakes = 0;
   port.watchReadable([&] { ++wakes; });
   pty.hangUp();
-  EXPECT_TRUE(runUntil([&] { return wakes > 0; }, 2000));
-  runUntil([] { return false; }, 100);
+  EXPECT_TRUE(runEventsUntil([&] { return wakes > 0; }, 2000));
+  runEventsUntil([] { return false; }, 100);
   EXPECT_EQ(wakes, 1);
 }
 
@@ -430,10 +423,10 @@ TEST_F(PosixSerialPortWatchTest, CloseEndsTheReadWatchBeforeTheDescriptorGoes) {
     port.close();
   });
   pty.send("x");
-  EXPECT_TRUE(runUntil([&] { return wakes > 0; }, 2000));
+  EXPECT_TRUE(runEventsUntil([&] { return wakes > 0; }, 2000));
   ASSERT_TRUE(port.open());
   pty.send("y");
-  runUntil([] { return false; }, 50);
+  runEventsUntil([] { return false; }, 50);
   EXPECT_EQ(wakes, 1) << "a new open needs a new watch";
 }
 

@@ -20,6 +20,7 @@
 #include "sending/SendModeController.h"
 #include "support/TerminalHarness.h"
 #include "transmit/PortWriter.h"
+#include "transmit/TransmitController.h"
 #include "ui/TOpenPortError.h"
 
 namespace {
@@ -199,6 +200,21 @@ TEST_F(SendModesTest, ClosedPortOrOutputStillWaitingHoldsThePeriodicSend) {
   ASSERT_TRUE(terminal->portWriter().idle());
   periodTickAfter(1);
   EXPECT_EQ(port.written, line + line + line + line);
+}
+
+// The timer is set after the send, which takes its time (the echo, the log
+// file): the wait runs from then, or every tick after it would come late.
+TEST_F(SendModesTest, ThePeriodTimersWaitCountsFromTheEndOfTheSend) {
+  startConnected();
+  midday();
+  form().MainStrCmd->setText("PING");
+  const std::string line = oneLine();
+  QObject::connect(&terminal->transmit(), &TransmitController::lineAccepted, [this] { clock.advanceMs(3); });
+  form().PeriodTX->setText("40");
+  form().RBPeriod->click();
+  periodTickAfter(0);
+  ASSERT_EQ(port.written, line);
+  EXPECT_EQ(form().TimerPeriod->interval(), 37);
 }
 
 TEST_F(SendModesTest, ThePeriodTimerSleepsUntilTheNextSendIsDue) {

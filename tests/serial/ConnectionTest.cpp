@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
 
 #include "assist/HousekeepingController.h"
 #include "serial/ConnectionController.h"
@@ -16,6 +18,18 @@
 namespace {
 
 const QString kOpenFailed = "Что-то не открывается порт. Программа может работать только с COM1..COM9.";
+const QString kSettingsRefused =
+    "Устройство открылось, но не приняло настройки линии (скорость, биты данных, стоповые биты).";
+
+// The notice of a failed Connect: the program's two sentences, then the
+// lines below them.
+QString openFailed(const QStringList& below) {
+  return kOpenFailed + "\n" + below.join("\n");
+}
+
+QString reason(int error) {
+  return "Причина: " + QString::fromUtf8(std::strerror(error));
+}
 const QString kAutoConnectWarning =
     "При включенном режиме AutoConnect в некоторых драйверах COM-порта возможны глюки!";
 
@@ -99,8 +113,13 @@ TEST_F(ConnectTest, FailedConnectsSayWhyAndLeaveEverythingAsItWas) {
   };
   const Case cases[] = {
       {"", {"Выбери порт!"}},
-      {"USB7", {kOpenFailed}},
-      {"COM3", {kOpenFailed}},
+      {"USB7", {openFailed({"Устройство: /dev/ttyUSB7", reason(ENOENT)})}},
+      {"COM3", {openFailed({"Устройство: /dev/ttyS2", reason(ENOENT)})}},
+      {"Порт", {openFailed({"Устройство: /dev/ttyПорт", reason(ENOENT)})}},
+      // A name of a port on the network makes no port yet: the name itself
+      // is what was tried.
+      {"localhost:4001",
+       {openFailed({"Устройство: localhost:4001", "Причина: порты в сети пока не поддерживаются"})}},
   };
   start();
   const QColor before = backgroundColor(form().ComPort);
@@ -118,6 +137,34 @@ TEST_F(ConnectTest, FailedConnectsSayWhyAndLeaveEverythingAsItWas) {
     EXPECT_EQ(backgroundColor(form().ComPort), before);
   }
   EXPECT_EQ(port.openCount, 0);
+}
+
+TEST_F(ConnectTest, ARefusedOrBusyDeviceSaysWhatToDoAboutIt) {
+  struct Case {
+    int error;
+    QStringList below;
+  };
+  const Case cases[] = {
+      {EACCES,
+       {"Устройство: /dev/ttyUSB0", reason(EACCES),
+        "Нет прав на доступ к устройству. Нужно состоять в группе dialout, которой оно принадлежит: "
+        "sudo usermod -aG dialout $USER, затем выйти из системы и войти снова."}},
+      {EBUSY,
+       {"Устройство: /dev/ttyUSB0", reason(EBUSY),
+        "Порт занят другой программой: закройте её и подключитесь снова."}},
+  };
+  port.deviceGroup = "dialout";
+  start();
+  form().ComPort->setCurrentText("USB0");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    notifier.clear();
+    port.openError = c.error;
+    form().BTConnect->click();
+    EXPECT_EQ(notifier.messages, QStringList({openFailed(c.below)}));
+    EXPECT_FALSE(terminal->link().PortOpen());
+    EXPECT_EQ(form().BTConnect->text(), "Connect");
+  }
 }
 
 TEST_F(ConnectTest, NoBaudRateSelectedIsAnErrorThatTouchesNothing) {
@@ -138,7 +185,7 @@ TEST_F(ConnectTest, RefusedSettingsFailTheConnectAndALaterConnectReleasesTheHeld
   form().ComPort->setCurrentText("USB0");
   form().ComStopBits->setCurrentIndex(1);
   form().BTConnect->click();
-  EXPECT_EQ(notifier.messages, QStringList({kOpenFailed}));
+  EXPECT_EQ(notifier.messages, QStringList({openFailed({"Устройство: /dev/ttyUSB0", kSettingsRefused})}));
   EXPECT_FALSE(terminal->link().PortOpen());
   EXPECT_TRUE(port.isHeld());
 

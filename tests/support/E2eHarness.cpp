@@ -14,6 +14,9 @@ E2eHarness::~E2eHarness() {
 void E2eHarness::start() {
   if (withMacroFile) cmdconfig::createIfMissing("CmdConfig");
   terminal = std::make_unique<Terminal>(services(), 0);
+  // The port scan held back for the first paint runs now, before a test
+  // types a port name.
+  terminal->finishStartUp();
 }
 
 void E2eHarness::connectTo(const std::string& path) {

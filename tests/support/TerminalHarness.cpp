@@ -28,6 +28,9 @@ void TerminalHarness::start() {
   }
   terminal = std::make_unique<Terminal>(
       PlatformServices{portFactory, ports, clock, sleeper, pointer, notifier, *files}, 0);
+  // The window is never painted here: the port scan held back for the
+  // first paint runs now.
+  terminal->finishStartUp();
 }
 
 void TerminalHarness::startConnected() {

@@ -4,12 +4,14 @@
 // log, line by line.
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
 #include <functional>
 
 #include "serial/ConnectionController.h"
 #include "support/TerminalHarness.h"
+#include "transmit/OutgoingQueue.h"
 #include "transmit/PortWriter.h"
 #include "transmit/TransmitController.h"
 
@@ -132,6 +134,32 @@ TEST_F(QueuedSendTest, TheStallLimitCoversWhatIsLeftAndRestartsWithEveryByteTake
       << "what the driver holds must drain before it takes more";
   port.makeRoom(-1);
   EXPECT_EQ(writer().stallLimitMs(), -1);
+}
+
+// A line that would take the writer's queue past its bound is refused whole:
+// the log says so, and it is neither echoed nor counted nor half-queued.
+TEST_F(QueuedSendTest, ALineThatWouldOverfillTheQueueIsRefusedWholeWithANotice) {
+  const long long bound = OutgoingQueue::kMaxPendingBytes;
+  // The filter keeps the big line out of the window and lets the short
+  // ones in, so an echo of the refused line would show.
+  form().FiltrLog->setText("o");
+  const std::string big(bound - 4, 'x');
+  send(big);  // with its carriage return, three bytes short of the bound
+  ASSERT_EQ(writer().pendingBytes(), bound - 3);
+
+  send("four");
+  EXPECT_EQ(log(), "Не отправлено 5 из 5 байт строки «four»: очередь передачи заполнена (16 МиБ)");
+  EXPECT_EQ(writer().pendingBytes(), bound - 3);
+  EXPECT_EQ(form().StaticText3->text(), QString("TX: %1 RX: 0").arg(bound - 3))
+      << "the refused line is not counted";
+
+  send("ok");  // fits exactly
+  EXPECT_EQ(writer().pendingBytes(), bound);
+  EXPECT_EQ(log().split('\n').last(), "ok");
+  EXPECT_EQ(form().LSend->text(), "Send: 1");
+  port.makeRoom(-1);
+  ASSERT_EQ(port.written.size(), static_cast<size_t>(bound));
+  EXPECT_EQ(port.written.substr(bound - 5), "x\rok\r");
 }
 
 }  // namespace

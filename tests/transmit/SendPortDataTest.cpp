@@ -120,6 +120,41 @@ TEST_F(SendPortDataTest, BytesAreTheLineAndTheTailWithEscapesAndChecksums) {
   }
 }
 
+// A typing slip in HEX mode puts nothing on the wire: the log says which
+// character of the line (and tail) is not a hex digit, and the line stays
+// in the history to be called back and corrected.
+TEST_F(SendPortDataTest, HexLineWithACharacterThatIsNotADigitIsRefusedWhole) {
+  struct Case {
+    QString line;
+    QString tail;
+    QString notice;
+  };
+  const Case cases[] = {
+      {"AT+HEX", "", "Не отправлено: «T» в позиции 2 строки «AT+HEX» — не шестнадцатеричная цифра"},
+      {"01 02", " 0Ж", "Не отправлено: «Ж» в позиции 8 строки «01 02 0Ж» — не шестнадцатеричная цифра"},
+      {"01 0\t", "",
+       "Не отправлено: символ с кодом 09 в позиции 5 строки «01 0<09>» — не шестнадцатеричная цифра"},
+      {"01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10 X", "",
+       "Не отправлено: «X» в позиции 49 строки «01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0…» — не "
+       "шестнадцатеричная цифра"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line.toStdString() + " + " + c.tail.toStdString());
+    restart(true);
+    useHexMode();
+    setTail(c.tail);
+    port.incoming = "unread";
+    typeAndEnter(c.line);
+    EXPECT_TRUE(port.written.empty());
+    EXPECT_EQ(port.incoming, "unread") << "no purge without a send";
+    EXPECT_EQ(log(), c.notice);
+    EXPECT_EQ(form().StaticText3->text(), "TX: 0, RX: 0");
+    EXPECT_EQ(form().LSend->text(), "Send: 0");
+    EXPECT_EQ(history(), std::vector<std::string>({Cp1251::fromUnicode(c.line)}));
+    EXPECT_FALSE(terminal->transmit().SendBusy());
+  }
+}
+
 TEST_F(SendPortDataTest, ChecksumsCoverTheLineBeingSentNotTheConsoleText) {
   startConnected();
   form().MainStrCmd->setText("zzz");

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "support/EventPump.h"
+#include "ui/LogWindow.h"
 #include "ui/TForm1.h"
 #include "ui/layout/LayoutApplier.h"
 
@@ -25,6 +28,28 @@ class AdaptiveLayoutTest : public ::testing::Test {
     ASSERT_TRUE(runEventsUntil([&] { return form.width() == width && form.Panel1->width() == width - 6; }));
   }
 };
+
+// Every widget of the window, in the order the window was built, with its
+// rectangle: two windows built alike list the same widgets.
+QStringList rectangles(const QWidget& window) {
+  QStringList out;
+  for (const QWidget* widget : window.findChildren<QWidget*>()) {
+    const QRect r = widget->geometry();
+    out << QString("%1 in %2: %3,%4 %5x%6")
+               .arg(widget->objectName(), widget->parentWidget()->objectName())
+               .arg(r.x())
+               .arg(r.y())
+               .arg(r.width())
+               .arg(r.height());
+  }
+  return out;
+}
+
+void resizeShown(QWidget& window, QSize size) {
+  window.resize(size);
+  ASSERT_TRUE(runEventsUntil([&] { return window.size() == size; }));
+  QApplication::processEvents();
+}
 
 TEST_F(AdaptiveLayoutTest, TheWindowIsBuiltAtTheLayoutBase) {
   layout::MainGeometry design = layout::designGeometry();
@@ -65,6 +90,41 @@ TEST_F(AdaptiveLayoutTest, ALoadedCommandFileWidensItsNameUpToTheFileButton) {
   loaded = false;
   widen(0);
   EXPECT_EQ(form.STListName->geometry(), QRect(8, 32, 289, 33));
+}
+
+// The log panel sits on the macro panel, and both keep to the bottom edge
+// however low the window gets; the log views shrink to nothing, never below.
+TEST_F(AdaptiveLayoutTest, TheLowerPanelsKeepToTheBottomAndTheViewsNeverGoBelowNothing) {
+  form.show();
+  for (const int height : {749, 849, 400, 376, 375, 300, 100, 749}) {
+    SCOPED_TRACE(height);
+    ASSERT_NO_FATAL_FAILURE(resizeShown(form, {TForm1::kClientWidth, height}));
+    EXPECT_EQ(form.MainPanel->geometry().bottom(), height - 3);
+    EXPECT_EQ(form.LogPanel->geometry().bottom() + 1, form.MainPanel->y());
+    const QWidget* views[] = {form.MainWindow, form.SecondWindow};
+    for (const QWidget* view : views) EXPECT_EQ(view->height(), std::max(0, height - 376));
+  }
+}
+
+// Wherever the window has been, back at the design size every widget stands
+// as in a window opened at that size, to the pixel.
+TEST_F(AdaptiveLayoutTest, BackAtTheDesignSizeEveryWidgetStandsAsInAFreshWindow) {
+  TForm1 fresh;
+  fresh.show();
+  ASSERT_TRUE(runEventsUntil([&] { return fresh.isVisible(); }));
+  QApplication::processEvents();
+  const QStringList expected = rectangles(fresh);
+
+  const QSize detours[] = {{943, 300}, {943, 376}, {600, 300}, {200, 100}, {1400, 1000}, {943, 849}};
+  form.show();
+  for (const QSize detour : detours) {
+    SCOPED_TRACE(QString("%1x%2").arg(detour.width()).arg(detour.height()).toStdString());
+    ASSERT_NO_FATAL_FAILURE(resizeShown(form, detour));
+    ASSERT_NO_FATAL_FAILURE(resizeShown(form, {TForm1::kClientWidth, TForm1::kClientHeight}));
+    const QStringList back = rectangles(form);
+    ASSERT_EQ(back.size(), expected.size());
+    for (qsizetype i = 0; i < back.size(); ++i) EXPECT_EQ(back[i].toStdString(), expected[i].toStdString());
+  }
 }
 
 }  // namespace

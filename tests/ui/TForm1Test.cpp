@@ -325,7 +325,7 @@ TEST_F(TForm1Test, TallerWindowGrowsTheLogAndKeepsThePanelsAtTheBottom) {
   form.resize(TForm1::kClientWidth, TForm1::kClientHeight + 100);
   EXPECT_EQ(form.MainWindow->height(), 373 + 100);
   EXPECT_EQ(form.SecondWindow->height(), 373 + 100);
-  EXPECT_EQ(form.LogPanel->y(), 404 + 100);
+  EXPECT_EQ(form.LogPanel->y(), 450 + 100 - 45) << "right on the macro panel";
   EXPECT_EQ(form.MainPanel->y(), 450 + 100);
   // A view made taller by someone else keeps that extra height.
   form.MainWindow->resize(form.MainWindow->width(), form.MainWindow->height() + 342);

@@ -63,6 +63,7 @@ int appearanceShots(char** paths) {
   SilentNotifier notifier;
   Terminal terminal({system.portFactory(), system.ports(), system.clock(), system.sleeper(), system.pointer(),
                      notifier, system.files()});
+  terminal.finishStartUp();
   TForm1& form = terminal.form();
   const char* lines[] = {
       " [ 12:00:01:015 > ] AT+GMR",   " [ 12:00:01:042 < ] 1.14.2 build 7",     " [ 12:00:01:043 < ] OK",

@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
   RealPlatform platform;
   VirtualDevice device({"", "answer", "OK"});
   Terminal terminal(platform.services());
+  terminal.finishStartUp();
   TForm1& f = terminal.form();
   f.show();
   f.ComPort->setCurrentText(QString::fromStdString(device.path()));

@@ -95,6 +95,7 @@ int commandFileShot(const QString& picture) {
 
   RealPlatform platform;
   Terminal terminal(platform.services());
+  terminal.finishStartUp();
   TForm1& form = terminal.form();
   form.RBAfterAns->click();
   platform.notifier.fileToChoose = QString::fromStdString(path);
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
   cmdconfig::createIfMissing("CmdConfig");
   RealPlatform platform;
   Terminal terminal(platform.services());
+  terminal.finishStartUp();
   MacroStore& store = terminal.macros();
   store.PutListName(1, Cp1251::fromUnicode("Модем и GPS"));
   int slot = 1;

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <vector>
 
+#include "core/BusyGuard.h"
 #include "ui/ClickableLabel.h"
 #include "ui/LogWindow.h"
 #include "ui/TForm1.h"
@@ -37,12 +38,13 @@ bool LayoutApplier::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void LayoutApplier::FormCanResize() {
+  // Setting the geometry resizes the log panel: no pass inside the pass,
+  // which would read the controls half set.
+  if (m_arranging) return;
+  const BusyGuard arranging(m_arranging);
   const layout::Size client{m_form.width(), m_form.height()};
   const bool loaded = commandFileLoaded && commandFileLoaded();
-  layout::MainGeometry next = layout::arrange(current(), m_client, client, loaded);
-  // Recorded before the geometry is set: a resize that setting it causes
-  // runs a nested pass, which must not apply the same change again.
-  m_client = client;
+  layout::MainGeometry next = m_layout.next(current(), client, loaded);
   write(next);
 }
 

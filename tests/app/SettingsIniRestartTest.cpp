@@ -1,0 +1,174 @@
+// What the record has no room for, across a restart of the whole program:
+// the whole port name and the window's place, kept in Quorvane.ini beside
+// ConfigTerminal, and what a missing or damaged Quorvane.ini gives.
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/ConfigTerminalImage.h"
+#include "support/EventPump.h"
+#include "support/FileContents.h"
+#include "support/TerminalHarness.h"
+
+namespace {
+
+using namespace configterminal;
+
+void writeFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A record that names `port` (at most five characters).
+std::string recordNaming(const std::string& port) {
+  std::string f = soundFile();
+  putText(f, 0, port);
+  return f;
+}
+
+std::string iniNaming(const std::string& port, const std::string& window = "") {
+  return "[General]\nversion=1\n[Port]\nname=" + port + "\n" + window;
+}
+
+QRect screenArea() {
+  return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+using SettingsIniRestartTest = TerminalHarness;
+
+TEST_F(SettingsIniRestartTest, APortNameLongerThanFiveCharactersComesBackWhole) {
+  start();
+  form().ComPort->setCurrentText("/tmp/ttyDemo");
+  ASSERT_TRUE(terminal->FormClose());
+  EXPECT_EQ(getText(readFile("ConfigTerminal"), 0), "/tmp/") << "the record keeps its five characters";
+  EXPECT_EQ(readFile("Quorvane.ini"),
+            "[General]\n"
+            "version=1\n"
+            "\n"
+            "[Port]\n"
+            "name=/tmp/ttyDemo\n")
+      << "a window never shown leaves no place";
+
+  terminal.reset();
+  start();
+  EXPECT_EQ(form().ComPort->currentText(), "/tmp/ttyDemo");
+  EXPECT_TRUE(notifier.errors.isEmpty());
+}
+
+TEST_F(SettingsIniRestartTest, TheWholeNameStandsOnlyWhileTheRecordStillBeginsIt) {
+  const struct {
+    const char* what;
+    std::string record;
+    std::string whole;
+    QString shown;
+  } cases[] = {
+      {"the record's five characters begin it", "/dev/", "/dev/ttyUSB0", "/dev/ttyUSB0"},
+      {"Cyrillic, one byte each in the record", "/tmp/", "/tmp/порт", "/tmp/порт"},
+      {"beyond what the record's code page holds", "/tmp/", "/tmp/串口", "/tmp/串口"},
+      {"another port stored since", "COM3", "/tmp/ttyDemo", "COM3"},
+      {"a four-character name from an older save", "COM1", "COM12", "COM1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeFile("ConfigTerminal", recordNaming(c.record));
+    writeFile("Quorvane.ini", iniNaming(c.whole));
+    start();
+    EXPECT_EQ(form().ComPort->currentText(), c.shown);
+    terminal.reset();
+  }
+}
+
+TEST_F(SettingsIniRestartTest, TheWindowComesBackWhereItWasLeftOnlyWhenThatFitsAScreen) {
+  // The test screen is one of 800 x 800.
+  const struct {
+    const char* what;
+    std::string window;
+    QRect placed;  // empty: centred at the design size
+    bool maximized;
+  } cases[] = {
+      {"inside the screen", "[Window]\nleft=10\ntop=20\nwidth=700\nheight=500\n", {10, 20, 700, 500}, false},
+      {"maximised",
+       "[Window]\nleft=10\ntop=20\nwidth=700\nheight=500\nmaximized=true\n",
+       {10, 20, 700, 500},
+       true},
+      {"on a monitor gone since", "[Window]\nleft=5000\ntop=20\nwidth=700\nheight=500\n", {}, false},
+      {"larger than the screen", "[Window]\nleft=0\ntop=0\nwidth=959\nheight=900\n", {}, false},
+      {"no size", "[Window]\nleft=10\ntop=20\n", {}, false},
+      {"nothing stored", "", {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeFile("ConfigTerminal", soundFile());
+    writeFile("Quorvane.ini", iniNaming("", c.window));
+    start();
+    if (c.placed.isEmpty()) {
+      EXPECT_EQ(form().size(), QSize(TForm1::kClientWidth, TForm1::kClientHeight));
+      EXPECT_EQ(form().geometry().center(), screenArea().center());
+    } else {
+      EXPECT_EQ(form().geometry(), c.placed);
+    }
+    EXPECT_EQ(form().windowState().testFlag(Qt::WindowMaximized), c.maximized);
+    terminal.reset();
+  }
+}
+
+TEST_F(SettingsIniRestartTest, TheCloseKeepsTheShownWindowsPlace) {
+  start();
+  form().show();
+  form().setGeometry(30, 40, 640, 480);
+  ASSERT_TRUE(runEventsUntil([&] { return form().geometry() == QRect(30, 40, 640, 480); }));
+  ASSERT_TRUE(terminal->FormClose());
+  const std::string ini = readFile("Quorvane.ini");
+  EXPECT_NE(ini.find("[Window]\nleft=30\ntop=40\nwidth=640\nheight=480\nmaximized=false\n"),
+            std::string::npos)
+      << ini;
+
+  terminal.reset();
+  start();
+  EXPECT_EQ(form().geometry(), QRect(30, 40, 640, 480));
+}
+
+TEST_F(SettingsIniRestartTest, ADamagedFileIsReportedLeftOutAndKeptAsideAtTheClose) {
+  const struct {
+    const char* what;
+    std::string content;
+    QString error;
+  } cases[] = {
+      {"not an INI file", "\x89PNG\r\n\x1A\n", "Quorvane.ini: line 1 is not a setting"},
+      {"a version this program does not read", "[General]\nversion=2\n[Port]\nname=/tmp/ttyDemo\n",
+       "Quorvane.ini: version 2, this program reads 1"},
+      {"no version", "[Port]\nname=/tmp/ttyDemo\n", "Quorvane.ini: no version"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& e : std::filesystem::directory_iterator("."))
+      if (e.path().filename().string().rfind("Quorvane.ini", 0) == 0) std::filesystem::remove(e.path());
+    writeFile("ConfigTerminal", recordNaming("/tmp/"));
+    writeFile("Quorvane.ini", c.content);
+    notifier.clear();
+    start();
+    EXPECT_EQ(notifier.errors, QStringList{c.error});
+    EXPECT_EQ(form().ComPort->currentText(), "/tmp/") << "nothing of it applied";
+    EXPECT_EQ(form().BaudRate->currentText(), "9600") << "the record still applied";
+
+    ASSERT_TRUE(terminal->FormClose());
+    EXPECT_TRUE(readFile("Quorvane.ini.damaged-20240305-140307") == c.content);
+    EXPECT_EQ(readFile("Quorvane.ini"), "[General]\nversion=1\n\n[Port]\nname=/tmp/\n");
+    terminal.reset();
+  }
+}
+
+TEST_F(SettingsIniRestartTest, AMissingFileIsNoErrorAndTheCloseMakesIt) {
+  writeFile("ConfigTerminal", recordNaming("USB0"));
+  start();
+  EXPECT_TRUE(notifier.errors.isEmpty());
+  EXPECT_EQ(form().ComPort->currentText(), "USB0");
+  EXPECT_FALSE(std::filesystem::exists("Quorvane.ini")) << "nothing written before the close";
+  ASSERT_TRUE(terminal->FormClose());
+  EXPECT_EQ(readFile("Quorvane.ini"), "[General]\nversion=1\n\n[Port]\nname=USB0\n");
+}
+
+}  // namespace
