@@ -48,7 +48,8 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   m_logView = std::make_unique<LogView>(
       LogView::Controls{f.logViews(), bar.log, strip.output, strip.stats, panel.status}, *m_logFile,
       labelRefreshMs);
-  m_portAccess = std::make_unique<PortAccessController>(bar.port, f, m_link, platform.ports, platform.notifier);
+  m_portAccess =
+      std::make_unique<PortAccessController>(bar.port, f, m_link, platform.ports, platform.notifier);
   m_connection = std::make_unique<ConnectionController>(bar.port, f, *m_portAccess, m_link, platform.sleeper,
                                                         platform.notifier);
   m_portWriter = std::make_unique<PortWriter>(m_link, *m_logView);
