@@ -34,7 +34,7 @@
 
 Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
     : m_platform(platform),
-      m_link(platform.port, platform.sleeper),
+      m_link(platform.portFactory, platform.sleeper),
       m_macroFile(platform.files, platform.clock),
       m_form(std::make_unique<TForm1>()) {
   // Each controller is given the regions of the window it owns, and the
@@ -48,8 +48,8 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
       labelRefreshMs);
   m_logFile = std::make_unique<LogFileController>(*bar.log.StartLog, panel.status, f, *m_logView,
                                                   platform.clock, platform.notifier, platform.files);
-  m_portAccess = std::make_unique<PortAccessController>(bar.port, f, m_link, platform.ports, platform.devices,
-                                                        platform.notifier);
+  m_portAccess =
+      std::make_unique<PortAccessController>(bar.port, f, m_link, platform.ports, platform.notifier);
   m_connection = std::make_unique<ConnectionController>(bar.port, f, *m_portAccess, m_link, platform.sleeper,
                                                         platform.notifier);
   m_portWriter = std::make_unique<PortWriter>(m_link, m_traffic);
@@ -104,8 +104,7 @@ Terminal::~Terminal() {
   m_firstPaint.reset();
   m_traffic.unsubscribe(*m_logFile);
   m_traffic.unsubscribe(*m_logView);
-  m_link.closing = nullptr;
-  m_link.opened = nullptr;
+  m_linkSubscriptions.clear();
   m_transmit->tailText = nullptr;
   m_form->layoutApplier().commandFileLoaded = nullptr;
   // Controllers refer to the form: they go first.
@@ -143,8 +142,10 @@ void Terminal::wire() {
   m_traffic.subscribe(*m_logView);
   // The link tells the send path before it lets a device go, and the
   // receive path once a device is open.
-  m_link.closing = [this] { m_portWriter->portClosing(); };
-  m_link.opened = [this] { m_receive->portOpened(); };
+  m_linkSubscriptions.push_back(m_link.closing.connect([this] { m_portWriter->portClosing(); }));
+  m_linkSubscriptions.push_back(m_link.stateChanged.connect([this](LinkState state) {
+    if (state == LinkState::Open) m_receive->portOpened();
+  }));
   // Every line the send path accepts enters the history, whatever its source.
   QObject::connect(m_transmit.get(), &TransmitController::lineAccepted, m_console.get(),
                    &ConsoleController::recordSentLine);

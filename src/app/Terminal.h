@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/PlatformServices.h"
 #include "macros/MacroFile.h"
@@ -167,6 +168,8 @@ class Terminal {
   std::unique_ptr<CloseDrain> m_closeDrain;
   std::unique_ptr<FirstPaint> m_firstPaint;
   std::array<DataFileRow, kDataFileCount> m_dataFiles;
+  // What wire() connected to the link's signals; dropped first on the way out.
+  std::vector<Subscription> m_linkSubscriptions;
   bool m_closeFailedOnce = false;
   // OldCmd was found damaged at start-up: kept aside before it is rewritten.
   bool m_historyDamaged = false;

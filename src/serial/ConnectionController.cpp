@@ -40,7 +40,9 @@ ConnectionController::ConnectionController(PortControls& port, QWidget& window, 
       m_access(access),
       m_link(link),
       m_sleeper(sleeper),
-      m_notifier(notifier) {
+      m_notifier(notifier),
+      m_shown(link.state()),
+      m_linkState(link.stateChanged.connect([this](LinkState state) { showLinkState(state); })) {
   m_checkConnect->setObjectName("CheckConnect");
   m_checkConnect->setInterval(1000);
   m_checkConnect->setTimerType(Qt::CoarseTimer);
@@ -63,19 +65,21 @@ void ConnectionController::superviseConnection() {
   if (!supervise && m_checkConnect->isActive()) m_checkConnect->stop();
 }
 
+int ConnectionController::ConnectRequested() const {
+  return m_link.connectionWanted() ? 1 : 0;
+}
+
 void ConnectionController::BTConnectClick() {
   ButtonDisabled busy(m_port.BTConnect);
-  if (m_connectRequested == 0) {
+  if (!m_link.connectionWanted()) {
     const std::optional<bool> opened = openPort();
     if (!opened) return;
     if (*opened) {
       setLocked(true);
       m_port.BTConnect->setText(QStringLiteral("Disconnect"));
-      m_connectRequested = 1;
-      setBackgroundColor(m_port.ComPort, colors::green());
       sendOnConnect();
     } else if (!m_port.ComPort->currentText().isEmpty()) {
-      PortFailure failure = m_link.port().lastFailure();
+      PortFailure failure = m_link.lastFailure();
       // The path is the chooser's text in the program's single-byte coding.
       failure.path = Cp1251::toUnicode(failure.path).toStdString();
       m_notifier.message(&m_window, QString::fromStdString(openFailureText(failure)));
@@ -85,8 +89,6 @@ void ConnectionController::BTConnectClick() {
   m_access.ClosePort();
   setLocked(false);
   m_port.BTConnect->setText(QStringLiteral("Connect"));
-  m_connectRequested = 0;
-  setBackgroundColor(m_port.ComPort, colors::windowBackground());
 }
 
 void ConnectionController::AutoConnectClick() {
@@ -98,24 +100,21 @@ void ConnectionController::AutoConnectClick() {
 void ConnectionController::CheckConnectTimer() {
   const bool alive = m_link.probe();
   const bool supervising = m_port.AutoConnect->isChecked();
-  if (!supervising && !alive && m_link.PortOpen()) setBackgroundColor(m_port.ComPort, colors::red());
-  if (m_connectRequested == 1 && !m_link.PortOpen() && !supervising)
-    setBackgroundColor(m_port.ComPort, colors::red());
-  if (!alive) m_access.ClosePort();
-  if (!supervising) return;
-  if (m_connectRequested == 0) {
-    setBackgroundColor(m_port.ComPort, colors::windowBackground());
+  if (!alive) m_link.dropOut();
+  if (!supervising) {
+    // Nobody reopens it now: a link waiting for that is simply lost (red).
+    m_link.stopReopening();
+    return;
+  }
+  if (m_link.state() == LinkState::Closed) {
+    paintLinkColour(LinkState::Closed);
     return;
   }
   if (alive) return;
 
+  // Green or yellow comes with the link's new state.
   const std::optional<bool> reopened = openPort();
-  if (!reopened) return;
-  if (!*reopened) {
-    setBackgroundColor(m_port.ComPort, colors::yellow());
-    return;
-  }
-  setBackgroundColor(m_port.ComPort, colors::green());
+  if (!reopened || !*reopened) return;
   m_sleeper.sleepMs(kSettleAfterReconnectMs);
   sendOnConnect();
 }
@@ -134,6 +133,31 @@ void ConnectionController::setLocked(bool locked) {
                            static_cast<QWidget*>(m_port.BTRescan), static_cast<QWidget*>(m_port.ComBits),
                            static_cast<QWidget*>(m_port.ComStopBits)})
     control->setEnabled(!locked);
+}
+
+void ConnectionController::showLinkState(LinkState state) {
+  if (state == LinkState::Opening || state == m_shown) return;
+  paintLinkColour(state);
+}
+
+void ConnectionController::paintLinkColour(LinkState state) {
+  m_shown = state;
+  switch (state) {
+    case LinkState::Closed:
+      setBackgroundColor(m_port.ComPort, colors::windowBackground());
+      break;
+    case LinkState::Open:
+      setBackgroundColor(m_port.ComPort, colors::green());
+      break;
+    case LinkState::WaitingToReopen:
+      setBackgroundColor(m_port.ComPort, colors::yellow());
+      break;
+    case LinkState::Lost:
+      setBackgroundColor(m_port.ComPort, colors::red());
+      break;
+    case LinkState::Opening:
+      break;
+  }
 }
 
 void ConnectionController::sendOnConnect() {

@@ -2,16 +2,20 @@
 // ConnectionController: the Connect/Disconnect button, the AutoConnect
 // supervision and the link colour of the port chooser.
 //
-// ConnectRequested records the user's wish (1 from a successful Connect
-// until Disconnect), not the state of the port: it stays 1 while the device
-// has dropped out and the supervisor tries to reopen it once a second.
-// Colours: green connected, yellow dropped and the last reopen failed, red
-// dropped with supervision off, the system colour when disconnected.
+// The state of the connection is the link's (SerialLink::state()); this
+// controller drives it and shows it. ConnectRequested is the user's wish
+// (1 from a successful Connect until Disconnect), not the state of the port:
+// it stays 1 while the device has dropped out and the supervisor tries to
+// reopen it once a second. The port chooser's colour follows the link's
+// state: green Open, yellow WaitingToReopen, red Lost (dropped with the
+// supervision off), the system colour Closed.
 // While connected the port and line-setting controls are locked.
 
 #include <QObject>
 #include <functional>
 #include <optional>
+
+#include "core/Signal.h"
 
 class Notifier;
 class PortAccessController;
@@ -20,6 +24,7 @@ class Sleeper;
 class QTimer;
 class QWidget;
 struct PortControls;
+enum class LinkState;
 
 class ConnectionController : public QObject {
   Q_OBJECT
@@ -38,7 +43,7 @@ class ConnectionController : public QObject {
   QTimer* checkConnectTimer() { return m_checkConnect; }
 
   // The user's wish: 1 from a successful Connect until Disconnect.
-  int ConnectRequested() const { return m_connectRequested; }
+  int ConnectRequested() const;
 
  signals:
   // After every successful connection or reconnection; the send modes
@@ -52,6 +57,9 @@ class ConnectionController : public QObject {
   void setLocked(bool locked);
   void sendOnConnect();
   void superviseConnection();
+  // The link's state has changed: the port chooser shows it.
+  void showLinkState(LinkState state);
+  void paintLinkColour(LinkState state);
 
   PortControls& m_port;
   QWidget& m_window;
@@ -60,5 +68,8 @@ class ConnectionController : public QObject {
   SerialLink& m_link;
   Sleeper& m_sleeper;
   Notifier& m_notifier;
-  int m_connectRequested = 0;
+  // The settled state whose colour the chooser shows. An open that ends
+  // where it started (a failed Connect, a failed reopen) repaints nothing.
+  LinkState m_shown;
+  Subscription m_linkState;
 };

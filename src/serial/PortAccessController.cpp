@@ -4,10 +4,8 @@
 #include <QPushButton>
 
 #include "platform/Cp1251.h"
-#include "platform/DeviceProbe.h"
 #include "platform/Notifier.h"
 #include "platform/PortList.h"
-#include "platform/PortPath.h"
 #include "serial/SerialLink.h"
 #include "ui/TopBar.h"
 
@@ -33,8 +31,8 @@ int baudRate(const QComboBox* list) {
 }  // namespace
 
 PortAccessController::PortAccessController(PortControls& port, QWidget& window, SerialLink& link,
-                                           PortList& ports, DeviceProbe& devices, Notifier& notifier)
-    : m_port(port), m_window(window), m_link(link), m_ports(ports), m_devices(devices), m_notifier(notifier) {
+                                           PortList& ports, Notifier& notifier)
+    : m_port(port), m_window(window), m_link(link), m_ports(ports), m_notifier(notifier) {
   connect(m_port.BTRescan, &QPushButton::clicked, this, &PortAccessController::BTRescanClick);
 }
 
@@ -87,8 +85,7 @@ bool PortAccessController::OpenPort() {
   settings.stopBitsCode = stopItem >= 0 ? stopItem : m_link.PortConfig().stopBitsCode;
 
   if (name.empty()) m_notifier.message(&m_window, "Выбери порт!");
-  const auto exists = [this](const std::string& path) { return m_devices.exists(path); };
-  return m_link.OpenPort(resolvePortPath(name, exists), settings);
+  return m_link.OpenPort(name, settings);
 }
 
 void PortAccessController::ClosePort() {

@@ -9,7 +9,6 @@
 #include <stdexcept>
 #include <string>
 
-class DeviceProbe;
 class Notifier;
 class PortList;
 class SerialLink;
@@ -27,7 +26,7 @@ class PortAccessController : public QObject {
  public:
   // `window` is where its notices open.
   PortAccessController(PortControls& port, QWidget& window, SerialLink& link, PortList& ports,
-                       DeviceProbe& devices, Notifier& notifier);
+                       Notifier& notifier);
 
   void RescanPorts();
   // The start-up rescan, which runs after the window's first paint: the
@@ -47,7 +46,6 @@ class PortAccessController : public QObject {
   QWidget& m_window;
   SerialLink& m_link;
   PortList& m_ports;
-  DeviceProbe& m_devices;
   Notifier& m_notifier;
   // On while start-up rescans the ports: the rescan then tells nothing.
   bool m_startingUp = false;

@@ -175,7 +175,7 @@ TEST_F(StartupTest, ThePortScanWaitsForTheFirstPaintAndKeepsTheStoredPort) {
   std::ofstream("ConfigTerminal", std::ios::binary) << settings;
   cmdconfig::createIfMissing("CmdConfig");
   terminal = std::make_unique<Terminal>(
-      PlatformServices{port, ports, clock, sleeper, pointer, notifier, *files, devices}, 0);
+      PlatformServices{portFactory, ports, clock, sleeper, pointer, notifier, *files}, 0);
   EXPECT_EQ(ports.scans, 0);
   EXPECT_EQ(form().topBar().port.ComPort->currentText(), "ACM0");
 

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/LineRate.h"
+#include "platform/PosixSerialPort.h"
 #include "support/E2eHarness.h"
 #include "support/PermissionChecks.h"
 #include "support/PtyPair.h"
@@ -107,10 +108,10 @@ TEST_F(ConnectionE2eTest, DisconnectReleasesTheDeviceForOtherPrograms) {
   connectTo(device.slavePath());
   ASSERT_TRUE(terminal->link().PortOpen());
 
-  PosixSerialPort other;
-  EXPECT_FALSE(other.open(device.slavePath())) << "the program holds the device exclusively";
+  PosixSerialPort other{device.slavePath()};
+  EXPECT_FALSE(other.open()) << "the program holds the device exclusively";
   form().topBar().port.BTConnect->click();
-  EXPECT_TRUE(other.open(device.slavePath()));
+  EXPECT_TRUE(other.open());
   other.close();
 }
 
@@ -130,8 +131,8 @@ TEST_F(ConnectionE2eTest, ADeviceHeldElsewhereOrNotOursToOpenSaysWhatToDo) {
   const QString path = QString::fromStdString(device.slavePath());
   start();
 
-  PosixSerialPort other;
-  ASSERT_TRUE(other.open(device.slavePath()));
+  PosixSerialPort other{device.slavePath()};
+  ASSERT_TRUE(other.open());
   connectTo(device.slavePath());
   EXPECT_EQ(notifier.messages,
             QStringList({kOpenFailed + "\nУстройство: " + path + "\n" + reason(EBUSY) +

@@ -70,7 +70,7 @@ class UnplugSoakE2eTest : public E2eHarness {
   void startWithoutSettling() {
     if (withMacroFile) cmdconfig::createIfMissing("CmdConfig");
     terminal = std::make_unique<Terminal>(
-        PlatformServices{port, ports, clock, settling, pointer, notifier, files, devices}, 0);
+        PlatformServices{system.portFactory(), ports, clock, settling, pointer, notifier, files}, 0);
     terminal->finishStartUp();
   }
   bool connected() {

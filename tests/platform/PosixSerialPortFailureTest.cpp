@@ -30,25 +30,27 @@ std::string groupOf(const std::string& path) {
 }
 
 TEST(PosixSerialPortFailure, AnOpenThatFailsSaysWhy) {
-  EXPECT_EQ(PosixSerialPort().lastFailure(), PortFailure{});
-  {
-    PosixSerialPort port;
-    EXPECT_FALSE(port.open("/dev/quorvane-no-such-port"));
-    EXPECT_EQ(port.lastFailure(), failure(Step::Open, "/dev/quorvane-no-such-port", ENOENT));
-    EXPECT_FALSE(port.open("/dev/null"));
-    EXPECT_EQ(port.lastFailure(), failure(Step::Open, "/dev/null", ENOTTY));
+  EXPECT_EQ(PosixSerialPort("/dev/null").lastFailure(), PortFailure{});
+  struct Case {
+    const char* path;
+    int error;
+  };
+  for (const Case c : {Case{"/dev/quorvane-no-such-port", ENOENT}, Case{"/dev/null", ENOTTY}}) {
+    PosixSerialPort port{c.path};
+    EXPECT_FALSE(port.open());
+    EXPECT_EQ(port.lastFailure(), failure(Step::Open, c.path, c.error));
   }
   PtyPair device;
-  PosixSerialPort holder;
-  ASSERT_TRUE(holder.open(device.slavePath()));
+  PosixSerialPort holder{device.slavePath()};
+  ASSERT_TRUE(holder.open());
   EXPECT_EQ(holder.lastFailure(), PortFailure{});
-  PosixSerialPort second;
+  PosixSerialPort second{device.slavePath()};
   // Root passes the exclusive flag and meets the lock; anyone else is
   // turned away by the flag. Either way the device is busy.
-  EXPECT_FALSE(second.open(device.slavePath()));
+  EXPECT_FALSE(second.open());
   EXPECT_EQ(second.lastFailure(), failure(Step::Open, device.slavePath(), EBUSY));
   holder.close();
-  EXPECT_TRUE(second.open(device.slavePath()));
+  EXPECT_TRUE(second.open());
   EXPECT_EQ(second.lastFailure(), PortFailure{}) << "a success forgets the earlier failure";
 }
 
@@ -64,9 +66,9 @@ TEST(PosixSerialPortFailure, APermissionRefusalNamesTheGroupThatMayUseTheDevice)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     ASSERT_EQ(chmod(device.slavePath().c_str(), c.mode), 0);
-    PosixSerialPort port;
+    PosixSerialPort port{device.slavePath()};
     PermissionChecks asAUser;
-    EXPECT_FALSE(port.open(device.slavePath()));
+    EXPECT_FALSE(port.open());
     EXPECT_EQ(port.lastFailure(), failure(Step::Open, device.slavePath(), EACCES,
                                           c.groupMayUse ? groupOf(device.slavePath()) : ""));
   }
@@ -74,8 +76,8 @@ TEST(PosixSerialPortFailure, APermissionRefusalNamesTheGroupThatMayUseTheDevice)
 
 TEST(PosixSerialPortFailure, RefusedSettingsAreTold) {
   PtyPair device;
-  PosixSerialPort port;
-  ASSERT_TRUE(port.open(device.slavePath()));
+  PosixSerialPort port{device.slavePath()};
+  ASSERT_TRUE(port.open());
   // A pty keeps 8 data bits: the request is taken and read back different.
   EXPECT_FALSE(port.configure({9600, 7, 0}));
   EXPECT_EQ(port.lastFailure(), failure(Step::Settings, device.slavePath(), 0));

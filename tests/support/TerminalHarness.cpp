@@ -27,7 +27,7 @@ void TerminalHarness::start() {
     if (files == &posixFiles) cmdconfig::createIfMissing("CmdConfig");
   }
   terminal = std::make_unique<Terminal>(
-      PlatformServices{port, ports, clock, sleeper, pointer, notifier, *files, devices}, 0);
+      PlatformServices{portFactory, ports, clock, sleeper, pointer, notifier, *files}, 0);
   // The window is never painted here: the port scan held back for the
   // first paint runs now.
   terminal->finishStartUp();

@@ -24,14 +24,8 @@
 #include "app/Terminal.h"
 #include "assist/AppearanceController.h"
 #include "assist/HelpTopics.h"
-#include "platform/CursorPointerPosition.h"
 #include "platform/Notifier.h"
-#include "platform/PosixFileStore.h"
-#include "platform/PosixSerialPort.h"
-#include "platform/SystemClock.h"
-#include "platform/SystemDeviceProbe.h"
-#include "platform/SystemPortList.h"
-#include "platform/ThreadSleeper.h"
+#include "platform/SystemPlatform.h"
 #include "ui/LogWindow.h"
 #include "ui/TForm1.h"
 #include "ui/TFormEditHelpCmd.h"
@@ -65,15 +59,10 @@ int appearanceShots(char** paths) {
     std::fprintf(stderr, "formshot: no temporary folder\n");
     return 1;
   }
-  PosixSerialPort port;
-  SystemPortList ports;
-  SystemClock clock;
-  ThreadSleeper sleeper;
-  CursorPointerPosition pointer;
+  SystemPlatform system;
   SilentNotifier notifier;
-  PosixFileStore files;
-  SystemDeviceProbe devices;
-  Terminal terminal({port, ports, clock, sleeper, pointer, notifier, files, devices});
+  Terminal terminal({system.portFactory(), system.ports(), system.clock(), system.sleeper(), system.pointer(),
+                     notifier, system.files()});
   terminal.finishStartUp();
   TForm1& form = terminal.form();
   const char* lines[] = {
