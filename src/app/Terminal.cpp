@@ -6,6 +6,7 @@
 #include "app/FirstPaint.h"
 #include "app/SettingsController.h"
 #include "assist/AppearanceController.h"
+#include "assist/AppearanceSettings.h"
 #include "assist/HousekeepingController.h"
 #include "assist/HoverHelpController.h"
 #include "macros/FullEditorController.h"
@@ -13,17 +14,21 @@
 #include "macros/MacroFile.h"
 #include "macros/MacroHelpController.h"
 #include "macros/MacroPanelController.h"
+#include "macros/MacroSettings.h"
 #include "platform/Cp1251.h"
 #include "platform/Notifier.h"
 #include "receive/LogFileController.h"
+#include "receive/LogSettings.h"
 #include "receive/LogView.h"
 #include "receive/ReceiveController.h"
 #include "sending/CommandFileController.h"
 #include "sending/ConsoleController.h"
 #include "sending/HistoryFile.h"
 #include "sending/SendModeController.h"
+#include "sending/SendSettings.h"
 #include "serial/ConnectionController.h"
 #include "serial/PortAccessController.h"
+#include "serial/PortSettings.h"
 #include "transmit/PortWriter.h"
 #include "transmit/TransmitController.h"
 #include "ui/TForm1.h"
@@ -77,11 +82,14 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
       std::make_unique<HoverHelpController>(f.hoverTargets(), *m_macroHelp, platform.pointer, platform.clock);
   m_housekeeping = std::make_unique<HousekeepingController>(strip.clock, platform.clock, *m_hoverHelp);
   m_appearance =
-      std::make_unique<AppearanceController>(bar.view, f.logViews(), f.appearanceView(), platform.notifier);
+      std::make_unique<AppearanceController>(bar.view, *m_logView, f.appearanceView(), platform.notifier);
+  // Each subsystem offers the settings rows of its own controls.
   m_settings = std::make_unique<SettingsController>(
-      f.settingsView(), f,
-      SettingsController::Owners{*m_connection, *m_receive, *m_logView, *m_appearance, m_macros},
-      platform.files, platform.clock);
+      SettingsController::Rows{
+          portSettingRows(bar.port, *m_connection),
+          logSettingRows(bar.log, strip.output, *m_receive, *m_logView), appearanceSettingRows(*m_appearance),
+          sendSettingRows(strip.sendMode, f.consoleRow()), macroSettingRows(panel.macros, m_macros)},
+      f, *m_appearance, platform.files, platform.clock);
 
   wire();
   m_dataFiles = dataFileTable();
@@ -165,6 +173,9 @@ void Terminal::wire() {
   // The output mode resets the tail: "$0D" for ASCII, nothing for HEX.
   QObject::connect(m_logView.get(), &LogView::outputModeChanged, m_console.get(),
                    &ConsoleController::outputModeSelected);
+  // A double-click on either log view switches the window's layout.
+  QObject::connect(m_logView.get(), &LogView::viewDoubleClicked, m_appearance.get(),
+                   &AppearanceController::MonDialogClick);
   // Every rendered packet, shown or filtered: the after-answer step.
   QObject::connect(m_receive.get(), &ReceiveController::packetRendered, m_sendModes.get(),
                    &SendModeController::SendAfterAnswer);

@@ -1,51 +1,24 @@
 #include "assist/AppearanceController.h"
 
-#include <QEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "platform/Notifier.h"
+#include "receive/LogView.h"
 #include "ui/Colors.h"
-#include "ui/LogViews.h"
-#include "ui/LogWindow.h"
 #include "ui/TInfo.h"
 #include "ui/TopBar.h"
 #include "ui/UpDownArrows.h"
 #include "ui/WidgetColors.h"
 
-namespace {
-
-void setPointSize(QWidget* widget, int size) {
-  QFont font = widget->font();
-  font.setPointSize(size);
-  widget->setFont(font);
-}
-
-void setHeight(QWidget* widget, int height) {
-  widget->resize(widget->width(), height);
-}
-
-}  // namespace
-
-AppearanceController::AppearanceController(ViewControls& view, LogViews& logs, const AppearanceView& areas,
+AppearanceController::AppearanceController(ViewControls& view, LogView& log, const AppearanceView& areas,
                                            Notifier& notifier)
-    : m_view(view), m_logs(logs), m_areas(areas), m_notifier(notifier) {
-  m_logFontSize = m_logs.MainWindow->font().pointSize();
+    : m_view(view), m_log(log), m_areas(areas), m_notifier(notifier) {
+  m_logFontSize = m_log.fontSize();
   connect(m_view.BTPalitra, &QPushButton::clicked, this, &AppearanceController::BTPalitraClick);
   connect(m_view.Srift, &UpDownArrows::stepped, this, &AppearanceController::SriftClick);
   connect(m_view.MonDialog, &QPushButton::clicked, this, &AppearanceController::MonDialogClick);
-  // The log view has selected the word under the mouse by then.
-  connect(m_logs.MainWindow, &LogWindow::mouseDoubleClicked, this, &AppearanceController::MainWindowDblClick);
-  m_logs.SecondWindow->viewport()->installEventFilter(this);
   connect(m_view.BtInfo, &QPushButton::clicked, this, &AppearanceController::BtInfoClick);
-}
-
-bool AppearanceController::eventFilter(QObject* watched, QEvent* event) {
-  // The pause view still selects the word: the event goes on.
-  if (watched == m_logs.SecondWindow->viewport() && event->type() == QEvent::MouseButtonDblClick)
-    SecondWindowDblClick();
-  return QObject::eventFilter(watched, event);
 }
 
 void AppearanceController::startUpColours() {
@@ -73,8 +46,7 @@ void AppearanceController::showFontSize(int size) {
 
 void AppearanceController::setLogFontSize(int size) {
   m_logFontSize = size;
-  setPointSize(m_logs.MainWindow, size);
-  setPointSize(m_logs.SecondWindow, size);
+  m_log.setFontSize(size);
 }
 
 void AppearanceController::BTPalitraClick() {
@@ -97,19 +69,8 @@ void AppearanceController::MonDialogClick() {
   m_monitor = !m_monitor;
   logPanel->setVisible(!m_monitor);
   macroPanel->setVisible(!m_monitor);
-  setHeight(m_logs.MainWindow, m_logs.MainWindow->height() + change);
-  setHeight(m_logs.SecondWindow, m_logs.SecondWindow->height() + change);
+  m_log.changeHeight(change);
   m_view.MonDialog->setText(m_monitor ? QStringLiteral("D") : QStringLiteral("M"));
-}
-
-void AppearanceController::MainWindowDblClick() {
-  m_logs.MainWindow->setToolTip({});
-  MonDialogClick();
-}
-
-void AppearanceController::SecondWindowDblClick() {
-  m_logs.SecondWindow->setToolTip({});
-  MonDialogClick();
 }
 
 void AppearanceController::BtInfoClick() {

@@ -3,8 +3,9 @@
 // steps the six text areas (console line, history drop-down, tail, command
 // file list, template list, log) through six colour schemes; the Srift
 // arrows change the log's font size within 2..100, shown in SriftText; "M"/
-// "D" (MonDialog), or a double-click on either log view, switches between the
-// dialog layout and the monitor layout, in which the log takes the room of
+// "D" (MonDialog), or a double-click on either log view (LogView::
+// viewDoubleClicked, wired by Terminal), switches between the dialog layout
+// and the monitor layout, in which the log takes the room of
 // the hidden log and macro panels; "I" opens the about window.
 //
 // It is the one owner of the text areas' colours and of LogFontSize:
@@ -14,9 +15,9 @@
 // and dialog on every start. Terminal creates it, gives it the about window
 // once that exists, and calls startUpColours() during start-up.
 //
-// It owns the view buttons of the top bar (ui/TopBar); it shares the log
-// views with the log (their font, colours and height are its, their text is
-// the log's), and reaches the other areas it paints through the plain
+// It owns the view buttons of the top bar (ui/TopBar). The log views are
+// the log's (receive/LogView): it asks the log to set their font size and
+// height, and paints the live log with the other areas through the plain
 // widgets of AppearanceView.
 
 #include <QObject>
@@ -24,24 +25,21 @@
 #include "assist/Appearance.h"
 #include "ui/FormViews.h"
 
+class LogView;
 class Notifier;
 class TInfo;
-class QWidget;
-struct LogViews;
 struct ViewControls;
 
 class AppearanceController : public QObject {
   Q_OBJECT
  public:
-  AppearanceController(ViewControls& view, LogViews& logs, const AppearanceView& areas, Notifier& notifier);
+  AppearanceController(ViewControls& view, LogView& log, const AppearanceView& areas, Notifier& notifier);
 
   void setInfoWindow(TInfo* info) { m_info = info; }
 
   void BTPalitraClick();
   void SriftClick(bool up);
   void MonDialogClick();
-  void MainWindowDblClick();
-  void SecondWindowDblClick();
   void BtInfoClick();
 
   // Start-up, before the settings apply: the text areas (and the list
@@ -59,12 +57,9 @@ class AppearanceController : public QObject {
   // The scheme the next press of "Colors" applies (0..5).
   int schemeIndex() const { return m_scheme; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   ViewControls& m_view;
-  LogViews& m_logs;
+  LogView& m_log;
   AppearanceView m_areas;
   Notifier& m_notifier;
   TInfo* m_info = nullptr;

@@ -3,11 +3,13 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <array>
 #include <utility>
 
 #include "platform/Cp1251.h"
@@ -18,6 +20,14 @@
 #include "ui/MacroPanel.h"
 #include "ui/TopBar.h"
 #include "ui/WidgetColors.h"
+
+namespace {
+
+std::array<QWidget*, 2> bothViews(const LogViews& views) {
+  return {views.MainWindow, views.SecondWindow};
+}
+
+}  // namespace
 
 LogView::LogView(const Controls& controls, TrafficLog& traffic, int labelRefreshMs)
     : m_controls(controls), m_traffic(traffic), m_labels(labelRefreshMs) {
@@ -39,6 +49,27 @@ LogView::LogView(const Controls& controls, TrafficLog& traffic, int labelRefresh
     m_limitPending = true;
     QMetaObject::invokeMethod(this, &LogView::limitLog, Qt::QueuedConnection);
   });
+  connect(m_controls.views.MainWindow, &LogWindow::mouseDoubleClicked, this, [this] {
+    m_controls.views.MainWindow->setToolTip({});
+    emit viewDoubleClicked();
+  });
+  m_controls.views.SecondWindow->viewport()->installEventFilter(this);
+}
+
+int LogView::fontSize() const {
+  return m_controls.views.MainWindow->font().pointSize();
+}
+
+void LogView::setFontSize(int size) {
+  for (QWidget* view : bothViews(m_controls.views)) {
+    QFont font = view->font();
+    font.setPointSize(size);
+    view->setFont(font);
+  }
+}
+
+void LogView::changeHeight(int change) {
+  for (QWidget* view : bothViews(m_controls.views)) view->resize(view->width(), view->height() + change);
 }
 
 void LogView::limitLog() {
@@ -188,6 +219,11 @@ bool LogView::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
       FiltrLogClick();
     if (event->type() == QEvent::FocusOut && userMovedFocus(event)) FiltrLogExit();
+  }
+  // The pause view still selects the word: the event goes on.
+  if (watched == m_controls.views.SecondWindow->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    m_controls.views.SecondWindow->setToolTip({});
+    emit viewDoubleClicked();
   }
   return QObject::eventFilter(watched, event);
 }

@@ -6,7 +6,8 @@
 // shows is what the packet counters and gaps count. It also shows the byte
 // totals, and the program's notices as they come. Also: Clear, pause with
 // a frozen editable copy, the statistics labels and their reset, and the
-// filter field's colour.
+// filter field's colour. The views' font and height follow the appearance's
+// calls; a double-click on either is told through viewDoubleClicked.
 //
 // Received entries come in bursts: one wake of the receive engine may hand
 // over dozens of packets. They are gathered and reach the window as one
@@ -72,9 +73,19 @@ class LogView : public QObject, public TrafficView {
   void FiltrLogExit();
   bool paused() const { return m_paused; }
 
+  // The look of both log views, which the appearance (assist/) decides:
+  // their font size, and their height changed by `change` pixels (the
+  // monitor layout).
+  int fontSize() const;
+  void setFontSize(int size);
+  void changeHeight(int change);
+
  signals:
   // RBASCII or RBHEX became selected, by the user or by a program step.
   void outputModeChanged(OutputMode mode);
+  // Either log view was double-clicked, after it selected the word under
+  // the mouse; that view's hint is gone, the user has found it.
+  void viewDoubleClicked();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

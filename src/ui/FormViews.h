@@ -1,10 +1,8 @@
 #pragma once
-// FormViews: what the two readers of many controls are given instead of the
-// whole window. Each holds only the controls its reader needs; TForm1 makes
-// them from its regions.
-//   SettingsView   the controls whose state the settings file keeps (app/:
-//                  SettingsController puts a stored state back at start-up
-//                  and reads it at shut-down);
+// FormViews: what the readers of many controls are given instead of the
+// whole window. Each holds only the controls its reader needs, as plain
+// widgets; TForm1 makes them from its regions. (The settings have no view:
+// each subsystem offers the settings rows of its own controls.)
 //   HoverTargets   the controls the hover help watches (assist/), as plain
 //                  widgets: it learns where the pointer rests, nothing more;
 //   AppearanceView the text areas the colour schemes paint, the arrows drawn
@@ -13,33 +11,7 @@
 
 #include <array>
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QRadioButton;
 class QWidget;
-
-struct SettingsView {
-  QComboBox* ComPort = nullptr;
-  QComboBox* BaudRate = nullptr;
-  QComboBox* ComBits = nullptr;
-  QComboBox* ComStopBits = nullptr;
-  QCheckBox* AutoConnect = nullptr;
-  QLineEdit* FiltrLog = nullptr;
-  QCheckBox* VisTime = nullptr;
-  QRadioButton* RBManual = nullptr;
-  QRadioButton* RBSel = nullptr;
-  QRadioButton* RBAfterAns = nullptr;
-  QRadioButton* RBPeriod = nullptr;
-  QRadioButton* RBASCII = nullptr;
-  QRadioButton* RBHEX = nullptr;
-  QRadioButton* RBName = nullptr;
-  QRadioButton* RbData = nullptr;
-  QLineEdit* PeriodTX = nullptr;
-  QCheckBox* SendAsReconn = nullptr;
-  QLineEdit* MainStrCmd = nullptr;
-  QLineEdit* AddStrCmd = nullptr;
-};
 
 struct HoverTargets {
   static constexpr int kTopicControls = 13;

@@ -35,18 +35,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   m_layout = new LayoutApplier(*this);
 }
 
-SettingsView TForm1::settingsView() const {
-  const PortControls& port = m_topBar.port;
-  const OutputModeBox& output = m_logPanel.output;
-  const SendModeBox& modes = m_logPanel.sendMode;
-  const MacroControls& macros = m_macroPanel.macros;
-  return {port.ComPort,       port.BaudRate,           port.ComBits,          port.ComStopBits,
-          port.AutoConnect,   m_topBar.log.FiltrLog,   output.VisTime,        modes.RBManual,
-          modes.RBSel,        modes.RBAfterAns,        modes.RBPeriod,        output.RBASCII,
-          output.RBHEX,       macros.RBName,           macros.RbData,         modes.PeriodTX,
-          modes.SendAsReconn, m_consoleRow.MainStrCmd, m_consoleRow.AddStrCmd};
-}
-
 HoverTargets TForm1::hoverTargets() const {
   const PortControls& port = m_topBar.port;
   const SendModeBox& modes = m_logPanel.sendMode;

@@ -5,8 +5,8 @@
 // builder (ui/TopBar, ui/LogViews, ui/LogPanel, ui/MacroPanel with
 // ui/ConsoleRow) and each region owned by one subsystem; the window holds
 // the regions and hands out no control of its own. The assembly (app/)
-// gives each controller the regions it owns, and the settings and the
-// hover help their narrow views (ui/FormViews). The layout applier keeps
+// gives each controller the regions it owns, and the hover help and the
+// appearance their narrow views (ui/FormViews). The layout applier keeps
 // the controls in place as the window is resized. It holds no behaviour.
 
 #include <QWidget>
@@ -49,7 +49,6 @@ class TForm1 : public QWidget {
   ConsoleRow& consoleRow() { return m_consoleRow; }
   const ConsoleRow& consoleRow() const { return m_consoleRow; }
 
-  SettingsView settingsView() const;
   HoverTargets hoverTargets() const;
   AppearanceView appearanceView() const;
 

@@ -4,7 +4,9 @@
 // is reaching into controls it does not own. This test reads the sources
 // and fails on such a reach, so a shortcut through another subsystem's
 // widgets fails the tests instead of creeping in. ui/ builds the regions and
-// app/ hands them out: both may name any of them.
+// app/Terminal hands them out: both may name any of them. The rest of app/
+// names none: the settings take the rows each owner offers for its own
+// controls.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,8 +28,8 @@ const std::map<std::string, std::set<std::string>> kOwners = {
     {"PortControls", {"serial"}},
     {"LogControls", {"receive"}},
     {"ViewControls", {"assist"}},
-    // Their text is the log's; their font, colours and height the appearance's.
-    {"LogViews", {"receive", "assist"}},
+    // The appearance sets their font and height through LogView.
+    {"LogViews", {"receive"}},
     {"ClockLabel", {"assist"}},
     {"OutputModeBox", {"receive"}},
     {"SendModeBox", {"sending"}},
@@ -38,14 +40,15 @@ const std::map<std::string, std::set<std::string>> kOwners = {
     {"StatusLines", {"receive"}},
     {"HoverTargets", {"assist"}},
     {"AppearanceView", {"assist"}},
-    {"SettingsView", {}},
     {"TForm1", {}},
     {"TopBar", {}},
     {"LogPanelRegion", {}},
     {"MacroPanel", {}},
 };
 
-const std::set<std::string> kAssemblers = {"ui", "app"};
+// The folders, and the files of app/ (without their extension), that build
+// or hand out the regions.
+const std::set<std::string> kAssemblers = {"ui", "app/Terminal"};
 
 struct Source {
   std::string file;  // relative to src/
@@ -68,12 +71,17 @@ std::string folderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
+bool assembles(const std::string& path) {
+  const std::string stem = path.substr(0, path.rfind('.'));
+  return kAssemblers.count(folderOf(path)) > 0 || kAssemblers.count(stem) > 0;
+}
+
 // The reaches into regions a folder does not own, one line each.
 std::vector<std::string> foreignReaches(const std::vector<Source>& sources) {
   std::vector<std::string> out;
   for (const Source& source : sources) {
     const std::string folder = folderOf(source.file);
-    if (folder.empty() || kAssemblers.count(folder)) continue;
+    if (folder.empty() || assembles(source.file)) continue;
     const std::string code = codeOf(source.text);
     for (const auto& [region, owners] : kOwners) {
       if (owners.count(folder)) continue;
@@ -110,14 +118,17 @@ TEST(RegionOwnership, TheCheckCatchesAControllerReachingIntoAnotherRegion) {
        "#include \"ui/MacroPanel.h\"\n// StatusLines holds STLog (see MacroPanel)\nint x;"},
       // The assembly and the builders may name any region.
       {"app/Terminal.cpp", "TForm1& f = *m_form; MacroPanel& panel = f.macroPanel();"},
-      {"ui/TForm1.cpp", "SettingsView TForm1::settingsView() const;"},
+      {"ui/TForm1.cpp", "HoverTargets TForm1::hoverTargets() const;"},
+      // The rest of app/ is no assembler: the settings reaching controls is caught.
+      {"app/SettingsController.cpp", "Rows rowsOf(const PortControls& port);"},
       // A longer name that merely starts like a region's is not one.
       {"macros/Panel.cpp", "MacroPanelController& panel;"},
   };
   const std::vector<std::string> found = foreignReaches(sample);
-  ASSERT_EQ(found.size(), 2u);
+  ASSERT_EQ(found.size(), 3u);
   EXPECT_EQ(found[0], "sending/Modes.cpp names MacroControls");
   EXPECT_EQ(found[1], "transmit/Send.h names TForm1");
+  EXPECT_EQ(found[2], "app/SettingsController.cpp names PortControls");
 }
 
 TEST(RegionOwnership, NoControllerReachesIntoARegionItDoesNotOwn) {
