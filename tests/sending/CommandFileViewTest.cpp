@@ -20,6 +20,7 @@
 #include <QtTest/QTest>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "assist/HousekeepingController.h"
 #include "platform/DialogNotifier.h"
@@ -55,6 +56,19 @@ class CommandFileViewTest : public TerminalHarness {
     return shown;
   }
   bool shown(QWidget* w) { return w->isVisibleTo(&form()); }
+  // What the command file view shows, and the list's controls it hides.
+  std::vector<QWidget*> fileView() {
+    TForm1& f = form();
+    return {f.macroPanel().commandFile.OldCmdList, f.macroPanel().macros.STListName,
+            f.macroPanel().commandFile.SendStart, f.logPanel().sendMode.CiklSend};
+  }
+  std::vector<QWidget*> listControls() {
+    const MacroControls& m = form().macroPanel().macros;
+    return {m.CBLists, m.ListInc, m.ListDec, m.EditAllCmd, m.RBName, m.RbData};
+  }
+  void expectShown(const std::vector<QWidget*>& widgets, bool visible) {
+    for (QWidget* w : widgets) EXPECT_EQ(shown(w), visible) << w->objectName().toStdString();
+  }
   void periodTickAfter(int ms) {
     clock.advanceMs(ms);
     terminal->sendModes().TimerPeriodTimer();
@@ -88,18 +102,8 @@ TEST_F(CommandFileViewTest, OpeningShowsTheFileAndClosingGivesTheMacrosBack) {
   EXPECT_TRUE(f.macroPanel().macros.STListName->toolTip().isEmpty());
   EXPECT_EQ(f.macroPanel().macros.STListName->width(), 552);
   EXPECT_TRUE(f.macroPanel().commandFile.OldCmdList->isEnabled());
-  for (QWidget* w : {static_cast<QWidget*>(f.macroPanel().commandFile.OldCmdList),
-                     static_cast<QWidget*>(f.macroPanel().macros.STListName),
-                     static_cast<QWidget*>(f.macroPanel().commandFile.SendStart),
-                     static_cast<QWidget*>(f.logPanel().sendMode.CiklSend)})
-    EXPECT_TRUE(shown(w)) << w->objectName().toStdString();
-  for (QWidget* w : {static_cast<QWidget*>(f.macroPanel().macros.CBLists),
-                     static_cast<QWidget*>(f.macroPanel().macros.ListInc),
-                     static_cast<QWidget*>(f.macroPanel().macros.ListDec),
-                     static_cast<QWidget*>(f.macroPanel().macros.EditAllCmd),
-                     static_cast<QWidget*>(f.macroPanel().macros.RBName),
-                     static_cast<QWidget*>(f.macroPanel().macros.RbData)})
-    EXPECT_FALSE(shown(w)) << w->objectName().toStdString();
+  expectShown(fileView(), true);
+  expectShown(listControls(), false);
   EXPECT_TRUE(scheduler().commandFileLoaded());
   EXPECT_FALSE(terminal->console().HistoryShown());
   EXPECT_EQ(QDir::currentPath().toStdString(), dir.path()) << "the working directory stays";
@@ -115,18 +119,8 @@ TEST_F(CommandFileViewTest, OpeningShowsTheFileAndClosingGivesTheMacrosBack) {
   EXPECT_EQ(f.macroPanel().macros.STListName->toolTip(), hint);
   EXPECT_EQ(f.macroPanel().macros.STListName->width(), width);
   EXPECT_EQ(f.macroPanel().commandFile.OldCmdList->count(), 0);
-  for (QWidget* w : {static_cast<QWidget*>(f.macroPanel().commandFile.OldCmdList),
-                     static_cast<QWidget*>(f.macroPanel().macros.STListName),
-                     static_cast<QWidget*>(f.macroPanel().commandFile.SendStart),
-                     static_cast<QWidget*>(f.logPanel().sendMode.CiklSend)})
-    EXPECT_FALSE(shown(w)) << w->objectName().toStdString();
-  for (QWidget* w : {static_cast<QWidget*>(f.macroPanel().macros.CBLists),
-                     static_cast<QWidget*>(f.macroPanel().macros.ListInc),
-                     static_cast<QWidget*>(f.macroPanel().macros.ListDec),
-                     static_cast<QWidget*>(f.macroPanel().macros.EditAllCmd),
-                     static_cast<QWidget*>(f.macroPanel().macros.RBName),
-                     static_cast<QWidget*>(f.macroPanel().macros.RbData)})
-    EXPECT_TRUE(shown(w)) << w->objectName().toStdString();
+  expectShown(fileView(), false);
+  expectShown(listControls(), true);
   EXPECT_FALSE(scheduler().commandFileLoaded());
   EXPECT_TRUE(terminal->console().HistoryShown());
 
