@@ -50,6 +50,7 @@ void PortWriter::portStalled() {
 }
 
 void PortWriter::pump() {
+  ++m_pumps;
   SerialPort& port = m_link.port();
   const OutgoingQueue::PumpResult result = m_queue.pump(port);
   if (result.failed) {

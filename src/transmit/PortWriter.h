@@ -62,6 +62,9 @@ class PortWriter : public QObject {
   long long pendingBytes() const { return m_queue.pendingBytes(); }
   // The stall limit now running, in ms; -1 while nothing waits.
   int stallLimitMs() const { return m_waiting ? m_stall.interval() : -1; }
+  // How often the writer has offered the port bytes: once per send and per
+  // wake of the port, so a wait for room adds nothing while the port is full.
+  long long pumps() const { return m_pumps; }
 
   // The port can take more (or has failed): the writable handler.
   void portWritable();
@@ -86,4 +89,5 @@ class PortWriter : public QObject {
   OutgoingQueue m_queue;
   QTimer m_stall;
   bool m_waiting = false;  // for room in the port, with its watch on
+  long long m_pumps = 0;
 };

@@ -250,18 +250,14 @@ TEST_F(LiveSendE2eTest, ADeviceThatTakesNothingHasTheRestAbandonedAtTheStallLimi
   QElapsedTimer clock;
   clock.start();
   typeAndSend(line, true);
-  // The echo of a 30 KB line takes the log a while to lay out; the wait for
-  // room is measured once that is done.
-  waitUntil([] { return false; }, 300);
-  const double cpuBefore = processCpuSeconds();
-  QElapsedTimer stalled;
-  stalled.start();
+  // Waiting for room is one wait on the port, not a poll: the writer is not
+  // woken while the pty stays full.
+  const long long pumpsBefore = writer().pumps();
   ASSERT_TRUE(waitUntil([&] { return !notices().empty(); }, 10000));
   const qint64 waited = clock.elapsed();
   EXPECT_GE(waited, 1000);
   EXPECT_LT(waited, 4000);
-  EXPECT_LT(processCpuSeconds() - cpuBefore, stalled.elapsed() / 1000.0 / 2)
-      << "waiting for room must not spin";
+  EXPECT_LE(writer().pumps() - pumpsBefore, 10) << "waiting for room must not spin";
 
   const std::vector<Notice> cut = notices();
   ASSERT_EQ(cut.size(), 1u);
