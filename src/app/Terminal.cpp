@@ -179,6 +179,10 @@ void Terminal::wire() {
   // Every rendered packet, shown or filtered: the after-answer step.
   QObject::connect(m_receive.get(), &ReceiveController::packetRendered, m_sendModes.get(),
                    &SendModeController::SendAfterAnswer);
+  // An answer that came while a command's wait held the line is answered
+  // once the output is done; from the event loop, never inside a send.
+  QObject::connect(m_portWriter.get(), &PortWriter::drained, m_sendModes.get(),
+                   &SendModeController::outputDone, Qt::QueuedConnection);
   // No help topic is written into the display lines while the full macro
   // editor copies the description being edited into them.
   QObject::connect(m_macroEditor.get(), &MacroEditorController::fullEditorOpen, m_hoverHelp.get(),

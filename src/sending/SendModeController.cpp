@@ -114,7 +114,16 @@ void SendModeController::armPeriodTimer(int t) {
 
 void SendModeController::SendAfterAnswer() {
   if (!m_link.PortOpen()) return;
-  carryOut(m_scheduler.afterAnswer(m_link.port().bytesWaiting(), m_modes.CiklSend->isChecked()));
+  using Outgoing = SendScheduler::Outgoing;
+  const Outgoing outgoing = m_writer.idle()               ? Outgoing::None
+                            : m_writer.pendingBytes() > 0 ? Outgoing::Bytes
+                                                          : Outgoing::LineSteps;
+  carryOut(m_scheduler.afterAnswer(m_link.port().bytesWaiting(), m_modes.CiklSend->isChecked(), outgoing));
+}
+
+void SendModeController::outputDone() {
+  if (!m_link.PortOpen()) return;
+  carryOut(m_scheduler.outputDone(m_link.port().bytesWaiting(), m_modes.CiklSend->isChecked()));
 }
 
 void SendModeController::sendOnConnect() {

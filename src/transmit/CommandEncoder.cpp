@@ -76,35 +76,30 @@ EncodedCommand encodeCommand(std::string_view line, std::string_view typedTail, 
   } else {
     for (const TextRun& run : runs) data.append(run.text);
   }
-  const bool hasBytes = [&] {
-    for (const TextRun& run : runs)
-      if (!run.text.empty()) return true;
-    return false;
-  }();
-  // The tail is never sent on its own.
-  const std::string tail = hasBytes ? ConvAddStr(typedTail, data, mode) : std::string();
+  // The tail ends the command's last run of bytes, before any action
+  // after it, and is never sent on its own.
+  size_t tailRun = runs.size();
+  for (size_t r = 0; r < runs.size(); ++r)
+    if (!runs[r].text.empty()) tailRun = r;
+  const std::string tail = tailRun < runs.size() ? ConvAddStr(typedTail, data, mode) : std::string();
 
   // HEX: a run that does not encode stops the whole command.
-  const auto encodeRun = [&](TextRun run, std::string_view runTail) {
-    EncodedPayload payload = encodePayload(run.text, runTail, mode);
-    if (payload.unreadableAt && !out.unreadableAt) out.unreadableAt = run.offset + *payload.unreadableAt;
-    addBytes(out, payload.bytes);
-  };
-  const bool endsInAction = static_cast<bool>(pieces.back().action);
   size_t run = 0;
   for (size_t i = 0; i < pieces.size() && !out.unreadableAt; ++i) {
     if (pieces[i].action) {
       out.steps.push_back({{}, pieces[i].action});
       continue;
     }
-    const bool last = i + 1 == pieces.size();
-    encodeRun(runs[run++], last ? std::string_view(tail) : std::string_view());
+    const TextRun& text = runs[run];
+    const std::string_view runTail = run++ == tailRun ? std::string_view(tail) : std::string_view();
+    EncodedPayload payload = encodePayload(text.text, runTail, mode);
+    if (payload.unreadableAt) {
+      const size_t at = *payload.unreadableAt;
+      // Where it stands as typed: in the command, or in the tail after it.
+      out.unreadableAt = at < text.text.size() ? text.offset + at : line.size() + (at - text.text.size());
+    }
+    addBytes(out, payload.bytes);
   }
-  if (endsInAction && !tail.empty() && !out.unreadableAt) {
-    const TextRun rest = hex ? trimmed({line.size(), tail}, true, false) : TextRun{line.size(), tail};
-    encodeRun({rest.offset, {}}, rest.text);
-  }
-
   if (hex) {
     out.echo.assign(line).append(tail);
   } else {

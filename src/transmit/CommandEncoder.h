@@ -9,7 +9,9 @@
 // mode the actions are taken out before the digits are read, each with the
 // spaces right beside it, and every run of text between two actions is read
 // by the pair rule from its own start ("01 02 [DTR=1] 03" is 01 02, DTR, 03).
-// The tail comes at the end of the command, after a closing action. The
+// The tail ends the command's bytes: it follows its last run of text, before
+// any action after that ("ATZ[DTR=0]" sends ATZ and the tail, then drops
+// DTR). The
 // checksum templates of the tail cover the bytes of the command only, never
 // the text of its actions. A command that is nothing but actions has no
 // bytes of its own and, as an empty line, sends no tail.
