@@ -17,19 +17,26 @@
 
 namespace {
 
-using MacroE2eTest = E2eHarness;
+class MacroE2eTest : public E2eHarness {
+ protected:
+  // The first list's macro `number` (1..) holds `command` under `name` in
+  // the file on disk; the program starts, connects to the device and sends
+  // on choice.
+  void connectWithMacro(PtyPair& device, int number, const std::string& name, const std::string& command) {
+    std::string file = cmdconfig::soundFile();
+    cmdconfig::putText(file, cmdconfig::nameAt(1, number), name);
+    cmdconfig::putText(file, cmdconfig::commandAt(1, number), command);
+    std::ofstream("CmdConfig", std::ios::binary) << file;
+    start();
+    connectTo(device.slavePath());
+    ASSERT_TRUE(terminal->link().PortOpen());
+    form().logPanel().sendMode.RBSel->click();
+  }
+};
 
 TEST_F(MacroE2eTest, AMacroClickedOnChoiceArrivesAtTheDevice) {
-  std::string file = cmdconfig::soundFile();
-  cmdconfig::putText(file, cmdconfig::nameAt(1, 17), "ping");
-  cmdconfig::putText(file, cmdconfig::commandAt(1, 17), "AT+PING");
-  std::ofstream("CmdConfig", std::ios::binary) << file;
-
   PtyPair device;
-  start();
-  connectTo(device.slavePath());
-  ASSERT_TRUE(terminal->link().PortOpen());
-  form().logPanel().sendMode.RBSel->click();
+  connectWithMacro(device, 17, "ping", "AT+PING");
   ASSERT_EQ(form().macroPanel().macros.MacroButtons[16]->text(), "ping");
 
   form().macroPanel().macros.MacroButtons[16]->click();
@@ -39,23 +46,13 @@ TEST_F(MacroE2eTest, AMacroClickedOnChoiceArrivesAtTheDevice) {
   EXPECT_TRUE(notifier.errors.isEmpty());
 }
 
-}  // namespace
-
 // A macro that works the line, on a pseudo-terminal, which has no modem
 // lines: its bytes arrive in order, the refusal is reported once, and the
 // window runs on through the macro's wait.
 TEST_F(MacroE2eTest, AMacroWithLineActionsSendsItsBytesOnAPtyAndSaysOnceThatTheLinesAreNotThere) {
   const std::string macro = "[DTR=0][RTS=1]AT[WAIT=500]+RST[RTS=0]";
-  std::string file = cmdconfig::soundFile();
-  cmdconfig::putText(file, cmdconfig::nameAt(1, 3), "reset");
-  cmdconfig::putText(file, cmdconfig::commandAt(1, 3), macro);
-  std::ofstream("CmdConfig", std::ios::binary) << file;
-
   PtyPair device;
-  start();
-  connectTo(device.slavePath());
-  ASSERT_TRUE(terminal->link().PortOpen());
-  form().logPanel().sendMode.RBSel->click();
+  connectWithMacro(device, 3, "reset", macro);
 
   int ticksInTheWait = 0;
   QTimer ticker;
@@ -80,3 +77,5 @@ TEST_F(MacroE2eTest, AMacroWithLineActionsSendsItsBytesOnAPtyAndSaysOnceThatTheL
       << log[1].toStdString();
   EXPECT_EQ(form().macroPanel().status.StaticText3->text(), "TX: 7 RX: 0");
 }
+
+}  // namespace
