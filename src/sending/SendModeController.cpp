@@ -122,8 +122,9 @@ void SendModeController::SendAfterAnswer() {
 }
 
 void SendModeController::outputDone() {
-  if (!m_link.PortOpen()) return;
-  carryOut(m_scheduler.outputDone(m_link.port().bytesWaiting(), m_modes.CiklSend->isChecked()));
+  const bool open = m_link.PortOpen();
+  carryOut(
+      m_scheduler.outputDone(open ? m_link.port().bytesWaiting() : 0, m_modes.CiklSend->isChecked(), open));
 }
 
 void SendModeController::sendOnConnect() {

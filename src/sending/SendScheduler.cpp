@@ -109,9 +109,10 @@ std::optional<int> SendScheduler::periodWaitMs(int t, const std::string& periodT
   return std::max(0, last + *period - t);
 }
 
-Step SendScheduler::outputDone(int bytesWaiting, bool cyclic) {
+Step SendScheduler::outputDone(int bytesWaiting, bool cyclic, bool portOpen) {
   if (!m_answerHeld) return {};
   m_answerHeld = false;
+  if (!portOpen) return {};
   return afterAnswer(bytesWaiting, cyclic);
 }
 

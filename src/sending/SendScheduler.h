@@ -108,8 +108,9 @@ class SendScheduler {
   // left is its answer, taken when our output is done (outputDone).
   Step afterAnswer(int bytesWaiting, bool cyclic, Outgoing outgoing = Outgoing::None);
   // Our output has gone out and no wait of ours holds the line: an answer
-  // that came meanwhile is answered now.
-  Step outputDone(int bytesWaiting, bool cyclic);
+  // that came meanwhile is answered now; with the port closed (the output
+  // was abandoned) it is forgotten.
+  Step outputDone(int bytesWaiting, bool cyclic, bool portOpen = true);
 
   // When the last periodic send was due (the reading it went out at, unless
   // it kept to the grid).

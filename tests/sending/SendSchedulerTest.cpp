@@ -380,6 +380,9 @@ TEST(SendSchedulerTest, AnAnswerCountsOnlyOnceTheCommandsBytesAreOut) {
   SendScheduler scheduler;
   scheduler.selectMode(SendMode::AfterAnswer);
   scheduler.afterAnswer(0, false, Outgoing::LineSteps);
+  EXPECT_EQ(scheduler.outputDone(0, false, false), kNothing) << "the port closed";
+  EXPECT_EQ(scheduler.outputDone(0, false), kNothing) << "an answer held over a close is forgotten";
+  scheduler.afterAnswer(0, false, Outgoing::LineSteps);
   scheduler.selectMode(SendMode::Manual);
   scheduler.selectMode(SendMode::AfterAnswer);
   EXPECT_EQ(scheduler.outputDone(0, false), kNothing) << "an answer held in another mode is forgotten";
