@@ -2,10 +2,12 @@
 
 namespace {
 
+// The most digits a millisecond count may be written with.
+constexpr size_t kMaxDigits = 6;
+
 // The digits of a millisecond count in [min, max]: decimal, no sign, no
-// spaces; leading zeros are allowed, but no more digits than a count needs.
+// spaces; leading zeros are allowed, but no more digits than that.
 std::optional<int> millisecondsOf(std::string_view digits, int min, int max) {
-  constexpr size_t kMaxDigits = 6;
   if (digits.empty() || digits.size() > kMaxDigits) return std::nullopt;
   int value = 0;
   for (char c : digits) {
@@ -38,7 +40,10 @@ std::optional<LineAction> actionNamed(std::string_view inside, int breakMs) {
 
 std::optional<LineAction> lineActionAt(std::string_view text, int breakMs, size_t* length) {
   if (text.empty() || text.front() != '[') return std::nullopt;
-  const size_t close = text.find(']');
+  // The longest form is "[BREAK=" with all its digits and "]": a line of
+  // brackets never closed is cut in one pass, however long.
+  constexpr size_t kLongestForm = 1 + 6 + kMaxDigits + 1;
+  const size_t close = text.substr(0, kLongestForm).find(']');
   if (close == std::string_view::npos) return std::nullopt;
   std::optional<LineAction> action = actionNamed(text.substr(1, close - 1), breakMs);
   if (action && length) *length = close + 1;

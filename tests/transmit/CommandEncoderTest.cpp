@@ -160,4 +160,14 @@ TEST(CommandEncoderTest, ACommandWithoutActionsEncodesAsBefore) {
   }
 }
 
+// A line has no length limit: one of brackets never closed must not make
+// the cut look to the end of the line from every bracket.
+TEST(CommandEncoderTest, ALongLineOfOpenBracketsIsCutInOnePass) {
+  const std::string brackets(4 * 1024 * 1024, '[');
+  const std::vector<CommandPiece> pieces = splitCommand(brackets + "[DTR=1]", kDefaultBreakMs);
+  const std::vector<CommandPiece> expected = {{0, brackets.size(), std::nullopt},
+                                              {brackets.size(), 7, LineAction{LineAction::Kind::Dtr, 1}}};
+  EXPECT_TRUE(pieces == expected);
+}
+
 }  // namespace
