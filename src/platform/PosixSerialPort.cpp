@@ -154,6 +154,8 @@ PortAnswer PosixSerialPort::noted(PortFailure::Step step, PortAnswer answer) {
   } else {
     const bool refused = answer.error == EACCES || answer.error == EPERM;
     m_failure = PortFailure::of(step, m_path, answer.error, refused ? groupThatMayUse(m_path) : "");
+    // A setting read back different has no errno: our own words say which.
+    if (m_failure.text.empty()) m_failure.text = answer.reason;
   }
   return answer;
 }

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 
 #include "ui/ClickableLabel.h"
 #include "ui/Colors.h"
@@ -31,6 +32,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   m_logViews = buildLogViews(*this);
   m_logPanel = buildLogPanel(*this);
   m_macroPanel = buildMacroPanel(*this, m_consoleRow);
+  // Built last: its controls come last in the tab order.
+  m_lineBar = buildLineBar(*this);
 
   m_layout = new LayoutApplier(*this);
 }
@@ -53,7 +56,14 @@ HoverTargets TForm1::hoverTargets() const {
                     modes.SendAsReconn,
                     m_consoleRow.MainStrCmd,
                     m_consoleRow.AddStrCmd,
-                    modes.CiklSend};
+                    modes.CiklSend,
+                    m_lineBar.CBParity,
+                    m_lineBar.CBFlowControl,
+                    m_lineBar.BTDTR,
+                    m_lineBar.BTRTS,
+                    m_lineBar.BTBreak,
+                    m_lineBar.BreakLength,
+                    m_lineBar.ModemLamps};
   targets.blanking = {macros.EditAllCmd,
                       macros.DelList,
                       macros.ListInc,
@@ -64,7 +74,8 @@ HoverTargets TForm1::hoverTargets() const {
                       m_logViews.MainWindow->viewport(),
                       m_logViews.SecondWindow->viewport(),
                       m_topBar.Panel1,
-                      m_logPanel.LogPanel};
+                      m_logPanel.LogPanel,
+                      m_lineBar.LinePanel};
   return targets;
 }
 
