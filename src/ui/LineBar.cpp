@@ -67,7 +67,17 @@ LineBar buildLineBar(QWidget& form) {
   for (int i = 0; i < LineBar::kLampCount; ++i) {
     bar.Lamps[i] = new LineLamp(names[i], bar.ModemLamps);
     bar.Lamps[i]->setObjectName(QStringLiteral("Lamp") + names[i]);
+    // The pointer is over the frame of the lamps: one help topic, one hint.
+    bar.Lamps[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
+
+  bar.CBParity->setToolTip("Контроль чётности");
+  bar.CBFlowControl->setToolTip("Управление потоком");
+  bar.BTDTR->setToolTip("Линия DTR: нажата - поднята");
+  bar.BTRTS->setToolTip("Линия RTS: нажата - поднята");
+  bar.BTBreak->setToolTip("Передать сигнал Break");
+  bar.BreakLength->setToolTip("Длительность сигнала Break, мс");
+  bar.ModemLamps->setToolTip("Линии устройства: CTS, DSR, DCD, RI");
 
   int left = placeInRow({bar.LParity, bar.CBParity}, 2, kTop, kHeight, kGap) + kGroupGap - kGap;
   left = placeInRow({bar.LFlowControl, bar.CBFlowControl}, left, kTop, kHeight, kGap) + kGroupGap - kGap;

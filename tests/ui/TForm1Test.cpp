@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -327,6 +328,32 @@ TEST_F(TForm1Test, StatisticsBoxFollowsTheRightEdgeOfTheLogPanel) {
   form.resize(TForm1::kClientWidth + 63, TForm1::kClientHeight);
   ASSERT_EQ(form.logPanel().LogPanel->width(), 1000);
   EXPECT_EQ(form.logPanel().stats.PStats->x() + form.logPanel().stats.PStats->width(), 1000 - 1);
+}
+
+// The line bar was added under everything: Tab reaches its controls after
+// every other control of the window, left to right, and its captions' keys
+// move the focus to their lists.
+TEST_F(TForm1Test, TheLineBarComesLastInTheTabOrderAndItsCaptionsHaveKeys) {
+  const LineBar& bar = form.lineBar();
+  QList<QWidget*> chain;
+  for (QWidget* w = form.nextInFocusChain(); w != &form; w = w->nextInFocusChain())
+    if (w->focusPolicy() & Qt::TabFocus) chain << w;
+  const QList<QWidget*> barControls = {bar.CBParity, bar.CBFlowControl, bar.BTDTR,
+                                       bar.BTRTS,    bar.BTBreak,       bar.BreakLength};
+  ASSERT_GT(chain.size(), barControls.size());
+  QList<QWidget*> last;
+  for (QWidget* w : chain.mid(chain.size() - barControls.size() - 1))
+    if (w != bar.BreakLength->findChild<QLineEdit*>()) last << w;
+  EXPECT_EQ(last.mid(last.size() - barControls.size()), barControls);
+  EXPECT_EQ(bar.LParity->text(), "&Чётность:");
+  EXPECT_EQ(bar.LParity->buddy(), bar.CBParity);
+  EXPECT_EQ(bar.LFlowControl->text(), "&Поток:");
+  EXPECT_EQ(bar.LFlowControl->buddy(), bar.CBFlowControl);
+  const QStringList parities = {"Нет", "Нечёт", "Чёт", "Маркер", "Пробел"};
+  const QStringList flows = {"Нет", "RTS/CTS", "XON/XOFF"};
+  for (int i = 0; i < parities.size(); ++i) EXPECT_EQ(bar.CBParity->itemText(i), parities[i]);
+  for (int i = 0; i < flows.size(); ++i) EXPECT_EQ(bar.CBFlowControl->itemText(i), flows[i]);
+  EXPECT_EQ(bar.BreakLength->value(), 250);
 }
 
 }  // namespace
