@@ -7,7 +7,7 @@
 //
 // The first twenty topics belong to the controls that show help when the
 // pointer rests on them, in the order the housekeeping tick looks at them
-// (the thirteen of the original window, then the line bar's seven);
+// (the thirteen of the main controls, then the line bar's seven);
 // OutHelpHelp is the introduction shown at start-up.
 
 #include <array>

@@ -144,6 +144,15 @@ TEST_F(LineControlTest, TheTogglesDriveTheLinesAndAreTheChoiceForEveryOpenAndReo
   EXPECT_EQ(port.timeline, (std::vector<Event>{Event::dtrSet(true), Event::rtsSet(false)}));
   EXPECT_TRUE(port.dtr);
   EXPECT_EQ(liveControls(), kAllLive);
+
+  // A device that fails the request (gone before the supervisor noticed):
+  // told once, and the toggle shows the line as it was.
+  notifier.clear();
+  port.unplugged = true;
+  bar().BTRTS->click();
+  EXPECT_EQ(notifier.messages,
+            QStringList{"Не удалось изменить линию RTS.\nПричина: " + QString::fromUtf8(std::strerror(EIO))});
+  EXPECT_FALSE(bar().BTRTS->isChecked());
 }
 
 TEST_F(LineControlTest, BreakLastsAsLongAsTheLengthSays) {

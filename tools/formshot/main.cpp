@@ -59,6 +59,16 @@ class SilentNotifier : public Notifier {
   QString openFile(QWidget*, const QString&) override { return {}; }
 };
 
+// The whole program on the real platform, started in the current folder,
+// its notices silent.
+struct WholeProgram {
+  SystemPlatform system;
+  SilentNotifier notifier;
+  Terminal terminal{{system.portFactory(), system.ports(), system.clock(), system.sleeper(), system.pointer(),
+                     notifier, system.files()}};
+  WholeProgram() { terminal.finishStartUp(); }
+};
+
 // The whole program in a folder of its own: the monitor layout, then the
 // third and fourth colour schemes.
 int appearanceShots(char** paths) {
@@ -67,11 +77,8 @@ int appearanceShots(char** paths) {
     std::fprintf(stderr, "formshot: no temporary folder\n");
     return 1;
   }
-  SystemPlatform system;
-  SilentNotifier notifier;
-  Terminal terminal({system.portFactory(), system.ports(), system.clock(), system.sleeper(), system.pointer(),
-                     notifier, system.files()});
-  terminal.finishStartUp();
+  WholeProgram program;
+  Terminal& terminal = program.terminal;
   TForm1& form = terminal.form();
   const char* lines[] = {
       " [ 12:00:01:015 > ] AT+GMR",   " [ 12:00:01:042 < ] 1.14.2 build 7",     " [ 12:00:01:043 < ] OK",
@@ -106,11 +113,8 @@ int lineBarShot(const char* path) {
     std::fprintf(stderr, "formshot: no temporary folder or pty\n");
     return 1;
   }
-  SystemPlatform system;
-  SilentNotifier notifier;
-  Terminal terminal({system.portFactory(), system.ports(), system.clock(), system.sleeper(), system.pointer(),
-                     notifier, system.files()});
-  terminal.finishStartUp();
+  WholeProgram program;
+  Terminal& terminal = program.terminal;
   TForm1& form = terminal.form();
   form.topBar().port.ComPort->setCurrentText(QString::fromStdString(device.publicPath()));
   form.show();
