@@ -54,6 +54,11 @@ SettingRow toggleRow(const SettingsIni::FlagKey& key, QPushButton* toggle) {
           [&key, toggle](StoredSettings& s) { s.ini.set(key, toggle->isChecked()); }, false};
 }
 
+// The stored length and the spin box keep one range and one default.
+static_assert(SettingsIni::kBreakLength.fallback == LineBar::kBreakDefaultMs &&
+              SettingsIni::kBreakLength.least == LineBar::kBreakLeastMs &&
+              SettingsIni::kBreakLength.most == LineBar::kBreakMostMs);
+
 SettingRow breakLengthRow(QSpinBox* length) {
   return {[length](const StoredSettings& s) { length->setValue(s.ini.integer(SettingsIni::kBreakLength)); },
           [length](StoredSettings& s) { s.ini.set(SettingsIni::kBreakLength, length->value()); }, false};
