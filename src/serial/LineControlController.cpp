@@ -32,9 +32,7 @@ LineControlController::LineControlController(LineBar& bar, QWidget& window, Seri
       m_link(link),
       m_notifier(notifier),
       m_linkState(link.stateChanged.connect([this](LinkState state) { linkStateChanged(state); })) {
-  for (QWidget* control : {static_cast<QWidget*>(m_bar.BTDTR), static_cast<QWidget*>(m_bar.BTRTS),
-                           static_cast<QWidget*>(m_bar.BTBreak), static_cast<QWidget*>(m_bar.ModemLamps)})
-    m_hints[control] = control->toolTip();
+  for (QWidget* control : lineControls()) m_hints[control] = control->toolTip();
   // Only the user's choices: a list put back after a refusal applies nothing.
   connect(m_bar.CBParity, &QComboBox::activated, this, &LineControlController::CBParityChange);
   connect(m_bar.CBFlowControl, &QComboBox::activated, this, &LineControlController::CBFlowControlChange);
@@ -110,9 +108,7 @@ void LineControlController::linkStateChanged(LinkState state) {
 }
 
 void LineControlController::portOpened() {
-  for (QWidget* control : {static_cast<QWidget*>(m_bar.BTDTR), static_cast<QWidget*>(m_bar.BTRTS),
-                           static_cast<QWidget*>(m_bar.BTBreak), static_cast<QWidget*>(m_bar.ModemLamps)})
-    setLive(control, true);
+  for (QWidget* control : lineControls()) setLive(control, true);
   SerialPort& port = m_link.port();
   // Asked once per open; a line the port does not have stays greyed.
   answered(port.setDtr(m_bar.BTDTR->isChecked()), {m_bar.BTDTR}, "линию DTR", "", false);
@@ -131,9 +127,7 @@ void LineControlController::portOpened() {
 }
 
 void LineControlController::portLeft() {
-  for (QWidget* control : {static_cast<QWidget*>(m_bar.BTDTR), static_cast<QWidget*>(m_bar.BTRTS),
-                           static_cast<QWidget*>(m_bar.BTBreak), static_cast<QWidget*>(m_bar.ModemLamps)})
-    setLive(control, false);
+  for (QWidget* control : lineControls()) setLive(control, false);
   showLines({});
 }
 
@@ -159,6 +153,10 @@ bool LineControlController::answered(const PortAnswer& answer, std::initializer_
       return false;
   }
   return false;
+}
+
+std::array<QWidget*, 4> LineControlController::lineControls() const {
+  return {m_bar.BTDTR, m_bar.BTRTS, m_bar.BTBreak, m_bar.ModemLamps};
 }
 
 void LineControlController::setLive(QWidget* control, bool live) {

@@ -20,6 +20,7 @@
 
 #include <QObject>
 #include <QString>
+#include <array>
 #include <map>
 
 #include "core/Signal.h"
@@ -63,6 +64,8 @@ class LineControlController : public QObject {
   bool answered(const PortAnswer& answer, std::initializer_list<QWidget*> controls, const char* what,
                 const char* action, bool tell);
   void setLive(QWidget* control, bool live);
+  // What works only while Open: DTR, RTS, Break and the lamps.
+  std::array<QWidget*, 4> lineControls() const;
 
   LineBar& m_bar;
   QWidget& m_window;
