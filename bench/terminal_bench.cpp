@@ -49,6 +49,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -89,9 +90,16 @@ double cpuSeconds() {
   return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
+// Runs the event loop for ms milliseconds, and nothing else: no poll of its
+// own, so an idle program's wake-ups are its own.
+void runFor(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(std::max(0, ms), &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
 // Runs the event loop for ms milliseconds, or until done() holds.
-bool runFor(
-    int ms, const std::function<bool()>& done = [] { return false; }) {
+bool runFor(int ms, const std::function<bool()>& done) {
   QElapsedTimer timer;
   timer.start();
   QEventLoop loop;
@@ -225,14 +233,28 @@ int floorMode(int seconds) {
   return 0;
 }
 
+// Every time a thread of this process went to sleep and was woken again:
+// the voluntary context switches of all its threads.
+long processSleeps() {
+  long total = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream status(task.path() / "status");
+    for (std::string line; std::getline(status, line);)
+      if (line.rfind("voluntary_ctxt_switches:", 0) == 0) total += std::atol(line.c_str() + 24);
+  }
+  return total;
+}
+
 int connectedMode(int seconds) {
   Program p;
   runFor(1000);
   p.resetTicks();
+  const long sleeps0 = processSleeps();
   CpuWindow w;
   runFor(seconds * 1000);
-  std::printf("cpu_percent: %.3f\nticks_per_second: %.1f\nrss_kb: %ld\n", w.percentOfCore(),
-              p.ticks() / (w.wall.elapsed() / 1000.0), residentKb());
+  const double elapsed = w.wall.elapsed() / 1000.0;
+  std::printf("cpu_percent: %.3f\nticks_per_second: %.1f\nprocess_wakeups_per_second: %.1f\nrss_kb: %ld\n",
+              w.percentOfCore(), p.ticks() / elapsed, (processSleeps() - sleeps0) / elapsed, residentKb());
   return 0;
 }
 

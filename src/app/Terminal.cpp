@@ -27,6 +27,7 @@
 #include "sending/SendModeController.h"
 #include "sending/SendSettings.h"
 #include "serial/ConnectionController.h"
+#include "serial/LineControlController.h"
 #include "serial/PortAccessController.h"
 #include "serial/PortSettings.h"
 #include "transmit/PortWriter.h"
@@ -53,8 +54,9 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
       labelRefreshMs);
   m_logFile = std::make_unique<LogFileController>(*bar.log.StartLog, panel.status, f, *m_logView,
                                                   platform.clock, platform.notifier, platform.files);
-  m_portAccess =
-      std::make_unique<PortAccessController>(bar.port, f, m_link, platform.ports, platform.notifier);
+  m_lineControl = std::make_unique<LineControlController>(f.lineBar(), f, m_link, platform.notifier);
+  m_portAccess = std::make_unique<PortAccessController>(bar.port, *m_lineControl, f, m_link, platform.ports,
+                                                        platform.notifier);
   m_connection = std::make_unique<ConnectionController>(bar.port, f, *m_portAccess, m_link, platform.sleeper,
                                                         platform.notifier);
   m_portWriter = std::make_unique<PortWriter>(m_link, m_traffic, platform.clock);
@@ -86,7 +88,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   // Each subsystem offers the settings rows of its own controls.
   m_settings = std::make_unique<SettingsController>(
       SettingsController::Rows{
-          portSettingRows(bar.port, *m_connection),
+          portSettingRows(bar.port, f.lineBar(), *m_connection),
           logSettingRows(bar.log, strip.output, *m_receive, *m_logView), appearanceSettingRows(*m_appearance),
           sendSettingRows(strip.sendMode, f.consoleRow()), macroSettingRows(panel.macros, m_macros)},
       f, *m_appearance, platform.files, platform.clock);
@@ -133,6 +135,7 @@ Terminal::~Terminal() {
   m_portWriter.reset();
   m_connection.reset();
   m_portAccess.reset();
+  m_lineControl.reset();
   m_logView.reset();
   m_logFile.reset();
 }
@@ -151,6 +154,10 @@ void Terminal::wire() {
   // The link tells the send path before it lets a device go, and the
   // receive path once a device is open.
   m_linkSubscriptions.push_back(m_link.closing.connect([this] { m_portWriter->portClosing(); }));
+  // A bare [BREAK] in a command lasts as long as the line bar's break.
+  m_transmit->setBreakMs(m_lineControl->breakMs());
+  QObject::connect(m_lineControl.get(), &LineControlController::breakLengthChanged, m_transmit.get(),
+                   &TransmitController::setBreakMs);
   m_linkSubscriptions.push_back(m_link.stateChanged.connect([this](LinkState state) {
     if (state == LinkState::Open) m_receive->portOpened();
   }));

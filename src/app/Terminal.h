@@ -46,6 +46,7 @@ class HousekeepingController;
 class HoverHelpController;
 class FirstPaint;
 class FullEditorController;
+class LineControlController;
 class LogFileController;
 class LogView;
 class MacroEditorController;
@@ -83,6 +84,7 @@ class Terminal {
 
   PortAccessController& portAccess() { return *m_portAccess; }
   ConnectionController& connection() { return *m_connection; }
+  LineControlController& lineControl() { return *m_lineControl; }
   PortWriter& portWriter() { return *m_portWriter; }
   TransmitController& transmit() { return *m_transmit; }
   ReceiveController& receive() { return *m_receive; }
@@ -146,6 +148,7 @@ class Terminal {
   std::unique_ptr<TForm1> m_form;
   std::unique_ptr<LogFileController> m_logFile;
   std::unique_ptr<LogView> m_logView;
+  std::unique_ptr<LineControlController> m_lineControl;
   std::unique_ptr<PortAccessController> m_portAccess;
   std::unique_ptr<ConnectionController> m_connection;
   std::unique_ptr<PortWriter> m_portWriter;

@@ -5,8 +5,9 @@
 // justified in the narrow help column. UTF-8; the help controller converts
 // them at the widget boundary.
 //
-// The first thirteen topics belong to the controls that show help when the
-// pointer rests on them, in the order the housekeeping tick looks at them;
+// The first twenty topics belong to the controls that show help when the
+// pointer rests on them, in the order the housekeeping tick looks at them
+// (the thirteen of the main controls, then the line bar's seven);
 // OutHelpHelp is the introduction shown at start-up.
 
 #include <array>
@@ -27,6 +28,13 @@ enum class HelpTopic {
   OutHelpConsol,
   OutHelpAddConsol,
   OutHelpCiklSend,
+  OutHelpParity,
+  OutHelpFlowControl,
+  OutHelpDtr,
+  OutHelpRts,
+  OutHelpBreak,
+  OutHelpBreakLength,
+  OutHelpModemLines,
   OutHelpHelp,
 };
 

@@ -154,6 +154,8 @@ PortAnswer PosixSerialPort::noted(PortFailure::Step step, PortAnswer answer) {
   } else {
     const bool refused = answer.error == EACCES || answer.error == EPERM;
     m_failure = PortFailure::of(step, m_path, answer.error, refused ? groupThatMayUse(m_path) : "");
+    // A setting read back different has no errno: our own words say which.
+    if (m_failure.text.empty()) m_failure.text = answer.reason;
   }
   return answer;
 }
@@ -227,7 +229,12 @@ PortAnswer PosixSerialPort::applySettings(const LineSettings& settings) {
   // Any classic code will do for an arbitrary rate: it is replaced below.
   cfsetispeed(&t, isClassic ? classic : B38400);
   cfsetospeed(&t, isClassic ? classic : B38400);
-  if (tcsetattr(m_fd, TCSANOW, &t) != 0) return systemFailure(errno);
+  // The C library reads a pty's settings back itself and fails the call
+  // with EINVAL when none of the request was kept (a dropped PARENB, a
+  // forced CS8): the read-back below says which part, as for any other
+  // setting not kept.
+  const bool setRefused = tcsetattr(m_fd, TCSANOW, &t) != 0;
+  if (setRefused && errno != EINVAL) return systemFailure(errno);
   if (!isClassic && !linerate::setArbitrary(m_fd, settings.baudRate))
     return notTaken(rateText(settings.baudRate), errno);
 
@@ -246,6 +253,8 @@ PortAnswer PosixSerialPort::applySettings(const LineSettings& settings) {
       isClassic ? cfgetospeed(&back) == classic
                 : std::abs(linerate::current(m_fd) - settings.baudRate) <= settings.baudRate / 50;
   if (!rateTaken) return notTaken(rateText(settings.baudRate));
+  // Refused, yet everything reads back as asked: the refusal stands.
+  if (setRefused) return systemFailure(EINVAL);
   return PortAnswer::done();
 }
 

@@ -54,6 +54,17 @@ inline constexpr IntegerKey kWindowWidth{"Window", "width", 0, 1, 1'000'000};
 inline constexpr IntegerKey kWindowHeight{"Window", "height", 0, 1, 1'000'000};
 inline constexpr FlagKey kWindowMaximized{"Window", "maximized", false};
 
+// The line bar: parity and flow control (words in the order of the port's
+// Parity and FlowControl), DTR and RTS as every open sets them, and the
+// length of a break in milliseconds.
+inline constexpr std::string_view kParityWords[] = {"none", "odd", "even", "mark", "space"};
+inline constexpr std::string_view kFlowControlWords[] = {"none", "rts-cts", "xon-xoff"};
+inline constexpr ChoiceKey kParity{"Line", "parity", kParityWords, 0};
+inline constexpr ChoiceKey kFlowControl{"Line", "flowControl", kFlowControlWords, 0};
+inline constexpr FlagKey kDtrAtOpen{"Line", "dtr", false};
+inline constexpr FlagKey kRtsAtOpen{"Line", "rts", false};
+inline constexpr IntegerKey kBreakLength{"Line", "breakMs", 250, 1, 10'000};
+
 // The file's entries, read and written through the keys above.
 class Values {
  public:

@@ -44,7 +44,9 @@ std::string openFailureText(const PortFailure& failure) {
   };
   if (!failure.path.empty()) line("Устройство: " + failure.path);
   if (failure.step == PortFailure::Step::Settings)
-    line("Устройство открылось, но не приняло настройки линии (скорость, биты данных, стоповые биты).");
+    line(
+        "Устройство открылось, но не приняло настройки линии (скорость, биты данных, стоповые биты, "
+        "чётность, управление потоком).");
   if (!failure.text.empty()) line("Причина: " + failure.text);
   if (failure.step == PortFailure::Step::Open) line(openAdvice(failure));
   return text;

@@ -6,6 +6,7 @@
 #include "platform/Cp1251.h"
 #include "platform/Notifier.h"
 #include "platform/PortList.h"
+#include "serial/LineControlController.h"
 #include "serial/SerialLink.h"
 #include "ui/TopBar.h"
 
@@ -30,9 +31,10 @@ int baudRate(const QComboBox* list) {
 }
 }  // namespace
 
-PortAccessController::PortAccessController(PortControls& port, QWidget& window, SerialLink& link,
-                                           PortList& ports, Notifier& notifier)
-    : m_port(port), m_window(window), m_link(link), m_ports(ports), m_notifier(notifier) {
+PortAccessController::PortAccessController(PortControls& port, const LineControlController& line,
+                                           QWidget& window, SerialLink& link, PortList& ports,
+                                           Notifier& notifier)
+    : m_port(port), m_line(line), m_window(window), m_link(link), m_ports(ports), m_notifier(notifier) {
   connect(m_port.BTRescan, &QPushButton::clicked, this, &PortAccessController::BTRescanClick);
 }
 
@@ -83,6 +85,7 @@ bool PortAccessController::OpenPort() {
   // the device is used again.
   const int stopItem = m_port.ComStopBits->currentIndex();
   settings.stopBitsCode = stopItem >= 0 ? stopItem : m_link.PortConfig().stopBitsCode;
+  m_line.chooseFraming(settings);
 
   if (name.empty()) m_notifier.message(&m_window, "Выбери порт!");
   return m_link.OpenPort(name, settings);

@@ -2,13 +2,15 @@
 // PortAccessController: the port chooser and the line-setting lists. It
 // fills ComPort from the system's port list (falling back to COM1..COM9 and,
 // outside start-up, telling the user why), and opens the port with the
-// settings selected in BaudRate, ComBits and ComStopBits. The connection
+// settings selected in BaudRate, ComBits and ComStopBits and the parity and
+// flow control of the line bar. The connection
 // controller is its only caller for OpenPort/ClosePort.
 
 #include <QObject>
 #include <stdexcept>
 #include <string>
 
+class LineControlController;
 class Notifier;
 class PortList;
 class SerialLink;
@@ -25,8 +27,9 @@ class PortAccessController : public QObject {
   Q_OBJECT
  public:
   // `window` is where its notices open.
-  PortAccessController(PortControls& port, QWidget& window, SerialLink& link, PortList& ports,
-                       Notifier& notifier);
+  // Parity and flow control come from the line bar's owner.
+  PortAccessController(PortControls& port, const LineControlController& line, QWidget& window,
+                       SerialLink& link, PortList& ports, Notifier& notifier);
 
   void RescanPorts();
   // The start-up rescan, which runs after the window's first paint: the
@@ -43,6 +46,7 @@ class PortAccessController : public QObject {
 
  private:
   PortControls& m_port;
+  const LineControlController& m_line;
   QWidget& m_window;
   SerialLink& m_link;
   PortList& m_ports;

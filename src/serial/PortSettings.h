@@ -1,12 +1,15 @@
 #pragma once
 // PortSettings: the settings rows of the port controls (ui/TopBar's
-// PortControls): the port name, the three line settings and AutoConnect.
-// app/SettingsController applies them first, in this order, after the
-// window's place.
+// PortControls): the port name, the three line settings and AutoConnect;
+// and of the line bar (ui/LineBar), kept in Quorvane.ini only: parity, flow
+// control, DTR and RTS at open and the break's length, which apply whether
+// or not the record was read. app/SettingsController applies them first,
+// in this order, after the window's place.
 
 #include "ui/SettingRows.h"
 
 class ConnectionController;
+struct LineBar;
 struct PortControls;
 
 struct PortSettingRows {
@@ -18,6 +21,12 @@ struct PortSettingRows {
   SettingRow stopBits;
   // A stored tick runs AutoConnect's handler, as the user's click would.
   SettingRow autoConnect;
+  SettingRow parity;
+  SettingRow flowControl;
+  SettingRow dtrAtOpen;
+  SettingRow rtsAtOpen;
+  SettingRow breakLength;
 };
 
-PortSettingRows portSettingRows(const PortControls& port, ConnectionController& connection);
+PortSettingRows portSettingRows(const PortControls& port, const LineBar& line,
+                                ConnectionController& connection);

@@ -1,5 +1,8 @@
 #include "serial/SerialLink.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/PortFactory.h"
 #include "platform/Sleeper.h"
 #include "serial/NoPort.h"
@@ -40,6 +43,19 @@ bool SerialLink::OpenPort(const std::string& name, const LineSettings& settings)
   m_failure = m_port->lastFailure();
   setState(configured ? LinkState::Open : failed);
   return PortOpen();
+}
+
+PortAnswer SerialLink::reconfigure(const LineSettings& settings) {
+  if (!PortOpen()) return PortAnswer::failed(std::strerror(EBADF), EBADF);
+  PortAnswer answer = m_port->configure(settings);
+  if (answer) {
+    m_config = settings;
+    return answer;
+  }
+  // The device may have taken part of the request before refusing the
+  // rest: the settings that worked go back on.
+  m_port->configure(m_config);
+  return answer;
 }
 
 void SerialLink::ClosePort() {

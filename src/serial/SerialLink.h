@@ -44,6 +44,11 @@ class SerialLink {
   // Opens the port `name` stands for with the given settings. True when
   // open and configured.
   bool OpenPort(const std::string& name, const LineSettings& settings);
+  // New line settings for the open link, applied at once. When the device
+  // refuses them, the settings in force before are put back, so the link
+  // stays Open as it was, and the answer says why. Not Open: nothing is
+  // applied and the answer fails (EBADF).
+  PortAnswer reconfigure(const LineSettings& settings);
   // The user's Disconnect: abandons what the send path still has (through
   // `closing`), discards unread input and closes the port if it is open.
   // The link is Closed afterwards, whatever it was.

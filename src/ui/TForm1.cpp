@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 
 #include "ui/ClickableLabel.h"
 #include "ui/Colors.h"
@@ -31,6 +32,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   m_logViews = buildLogViews(*this);
   m_logPanel = buildLogPanel(*this);
   m_macroPanel = buildMacroPanel(*this, m_consoleRow);
+  // Built last: its controls come last in the tab order.
+  m_lineBar = buildLineBar(*this);
 
   m_layout = new LayoutApplier(*this);
 }
@@ -41,19 +44,13 @@ HoverTargets TForm1::hoverTargets() const {
   const MacroControls& macros = m_macroPanel.macros;
   const CommandFileControls& files = m_macroPanel.commandFile;
   HoverTargets targets;
-  targets.topics = {port.BTConnect,
-                    port.BTRescan,
-                    port.AutoConnect,
-                    m_topBar.log.TimeOutAns,
-                    m_topBar.log.FiltrLog,
-                    modes.RBManual,
-                    modes.RBSel,
-                    modes.RBAfterAns,
-                    modes.RBPeriod,
-                    modes.SendAsReconn,
-                    m_consoleRow.MainStrCmd,
-                    m_consoleRow.AddStrCmd,
-                    modes.CiklSend};
+  targets.topics = {port.BTConnect, port.BTRescan, port.AutoConnect, m_topBar.log.TimeOutAns,
+                    m_topBar.log.FiltrLog, modes.RBManual, modes.RBSel, modes.RBAfterAns, modes.RBPeriod,
+                    modes.SendAsReconn, m_consoleRow.MainStrCmd, m_consoleRow.AddStrCmd, modes.CiklSend,
+                    m_lineBar.CBParity, m_lineBar.CBFlowControl, m_lineBar.BTDTR, m_lineBar.BTRTS,
+                    m_lineBar.BTBreak,
+                    // The spin box's field takes the pointer's movements.
+                    m_lineBar.BreakLength->findChild<QLineEdit*>(), m_lineBar.ModemLamps};
   targets.blanking = {macros.EditAllCmd,
                       macros.DelList,
                       macros.ListInc,
@@ -64,7 +61,8 @@ HoverTargets TForm1::hoverTargets() const {
                       m_logViews.MainWindow->viewport(),
                       m_logViews.SecondWindow->viewport(),
                       m_topBar.Panel1,
-                      m_logPanel.LogPanel};
+                      m_logPanel.LogPanel,
+                      m_lineBar.LinePanel};
   return targets;
 }
 

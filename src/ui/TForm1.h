@@ -1,9 +1,10 @@
 #pragma once
 // TForm1: the main window, built in code with the controls at their design
-// geometry (client area 943 x 749) and their design captions, hints, fonts
-// and initial states. Its controls live in regions, each built by one
-// builder (ui/TopBar, ui/LogViews, ui/LogPanel, ui/MacroPanel with
-// ui/ConsoleRow) and each region owned by one subsystem; the window holds
+// geometry (client area 943 x 749, and the line bar under it, which makes
+// the window 26 pixels higher) and their design captions, hints, fonts and
+// initial states. Its controls live in regions, each built by one builder
+// (ui/TopBar, ui/LogViews, ui/LogPanel, ui/MacroPanel with ui/ConsoleRow,
+// ui/LineBar) and each region owned by one subsystem; the window holds
 // the regions and hands out no control of its own. The assembly (app/)
 // gives each controller the regions it owns, and the hover help and the
 // appearance their narrow views (ui/FormViews). The layout applier keeps
@@ -14,6 +15,7 @@
 
 #include "ui/ConsoleRow.h"
 #include "ui/FormViews.h"
+#include "ui/LineBar.h"
 #include "ui/LogPanel.h"
 #include "ui/LogViews.h"
 #include "ui/MacroPanel.h"
@@ -25,8 +27,8 @@ class LayoutApplier;
 class TForm1 : public QWidget {
   Q_OBJECT
  public:
-  static constexpr int kClientWidth = layout::kDesignClient.width;
-  static constexpr int kClientHeight = layout::kDesignClient.height;
+  static constexpr int kClientWidth = layout::kDesignWindow.width;
+  static constexpr int kClientHeight = layout::kDesignWindow.height;
   static constexpr int kMacroCount = MacroControls::kMacroCount;
   static constexpr int kHelpLineCount = MacroControls::kHelpLineCount;
 
@@ -48,6 +50,8 @@ class TForm1 : public QWidget {
   const MacroPanel& macroPanel() const { return m_macroPanel; }
   ConsoleRow& consoleRow() { return m_consoleRow; }
   const ConsoleRow& consoleRow() const { return m_consoleRow; }
+  LineBar& lineBar() { return m_lineBar; }
+  const LineBar& lineBar() const { return m_lineBar; }
 
   HoverTargets hoverTargets() const;
   AppearanceView appearanceView() const;
@@ -61,5 +65,6 @@ class TForm1 : public QWidget {
   LogPanelRegion m_logPanel;
   ConsoleRow m_consoleRow;
   MacroPanel m_macroPanel;
+  LineBar m_lineBar;
   LayoutApplier* m_layout = nullptr;
 };

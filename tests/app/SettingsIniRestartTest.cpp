@@ -3,7 +3,9 @@
 // ConfigTerminal, and what a missing or damaged Quorvane.ini gives.
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 
 #include <filesystem>
 #include <fstream>
@@ -37,6 +39,10 @@ QRect screenArea() {
   return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
+// The line bar's settings as a program that was never told otherwise saves them.
+const std::string kLineDefaults =
+    "\n[Line]\nparity=none\nflowControl=none\ndtr=false\nrts=false\nbreakMs=250\n";
+
 using SettingsIniRestartTest = TerminalHarness;
 
 TEST_F(SettingsIniRestartTest, APortNameLongerThanFiveCharactersComesBackWhole) {
@@ -49,7 +55,8 @@ TEST_F(SettingsIniRestartTest, APortNameLongerThanFiveCharactersComesBackWhole) 
             "version=1\n"
             "\n"
             "[Port]\n"
-            "name=/tmp/ttyDemo\n")
+            "name=/tmp/ttyDemo\n" +
+                kLineDefaults)
       << "a window never shown leaves no place";
 
   terminal.reset();
@@ -156,7 +163,7 @@ TEST_F(SettingsIniRestartTest, ADamagedFileIsReportedLeftOutAndKeptAsideAtTheClo
 
     ASSERT_TRUE(terminal->FormClose());
     EXPECT_TRUE(readFile("Quorvane.ini.damaged-20240305-140307") == c.content);
-    EXPECT_EQ(readFile("Quorvane.ini"), "[General]\nversion=1\n\n[Port]\nname=/tmp/\n");
+    EXPECT_EQ(readFile("Quorvane.ini"), "[General]\nversion=1\n\n[Port]\nname=/tmp/\n" + kLineDefaults);
     terminal.reset();
   }
 }
@@ -168,7 +175,55 @@ TEST_F(SettingsIniRestartTest, AMissingFileIsNoErrorAndTheCloseMakesIt) {
   EXPECT_EQ(form().topBar().port.ComPort->currentText(), "USB0");
   EXPECT_FALSE(std::filesystem::exists("Quorvane.ini")) << "nothing written before the close";
   ASSERT_TRUE(terminal->FormClose());
-  EXPECT_EQ(readFile("Quorvane.ini"), "[General]\nversion=1\n\n[Port]\nname=USB0\n");
+  EXPECT_EQ(readFile("Quorvane.ini"), "[General]\nversion=1\n\n[Port]\nname=USB0\n" + kLineDefaults);
+}
+
+TEST_F(SettingsIniRestartTest, TheLineBarComesBackAfterARestartAndADamagedValueFallsBack) {
+  start();
+  LineBar& line = form().lineBar();
+  line.CBParity->setCurrentIndex(4);
+  line.CBFlowControl->setCurrentIndex(2);
+  line.BTDTR->setChecked(true);
+  line.BTRTS->setChecked(true);
+  line.BreakLength->setValue(1500);
+  ASSERT_TRUE(terminal->FormClose());
+  const std::string ini = readFile("Quorvane.ini");
+  EXPECT_NE(ini.find("[Line]\nparity=space\nflowControl=xon-xoff\ndtr=true\nrts=true\nbreakMs=1500\n"),
+            std::string::npos)
+      << ini;
+  terminal.reset();
+
+  start();
+  EXPECT_EQ(form().lineBar().CBParity->currentText(), "Пробел");
+  EXPECT_EQ(form().lineBar().CBFlowControl->currentText(), "XON/XOFF");
+  EXPECT_TRUE(form().lineBar().BTDTR->isChecked());
+  EXPECT_TRUE(form().lineBar().BTRTS->isChecked());
+  EXPECT_EQ(form().lineBar().BreakLength->value(), 1500);
+  terminal.reset();
+
+  // Each value damaged its own way: each falls back to what a new user has.
+  const struct {
+    const char* what;
+    std::string line;
+  } damaged[] = {
+      {"words the program does not know",
+       "parity=odd-ish\nflowControl=RTS/CTS\ndtr=1\nrts=yes\nbreakMs=fast\n"},
+      {"out of range", "parity=\nflowControl= none\ndtr=\nrts=TRUE\nbreakMs=0\n"},
+      {"too long a break", "breakMs=10001\n"},
+      {"nothing stored", ""},
+  };
+  for (const auto& c : damaged) {
+    SCOPED_TRACE(c.what);
+    writeFile("Quorvane.ini", "[General]\nversion=1\n[Line]\n" + c.line);
+    start();
+    EXPECT_TRUE(notifier.errors.isEmpty());
+    EXPECT_EQ(form().lineBar().CBParity->currentIndex(), 0);
+    EXPECT_EQ(form().lineBar().CBFlowControl->currentIndex(), 0);
+    EXPECT_FALSE(form().lineBar().BTDTR->isChecked());
+    EXPECT_FALSE(form().lineBar().BTRTS->isChecked());
+    EXPECT_EQ(form().lineBar().BreakLength->value(), 250);
+    terminal.reset();
+  }
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ namespace fs = std::filesystem;
 // the builders' results are for ui/ and app/ only.
 const std::map<std::string, std::set<std::string>> kOwners = {
     {"PortControls", {"serial"}},
+    {"LineBar", {"serial"}},
     {"LogControls", {"receive"}},
     {"ViewControls", {"assist"}},
     // The appearance sets their font and height through LogView.

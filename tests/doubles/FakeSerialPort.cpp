@@ -87,6 +87,7 @@ PortAnswer FakeSerialPort::configure(const LineSettings& settings) {
 PortAnswer FakeSerialPort::noted(PortFailure::Step step, const std::string& path, PortAnswer answer) {
   const bool refused = answer.error == EACCES || answer.error == EPERM;
   m_failure = answer ? PortFailure{} : PortFailure::of(step, path, answer.error, refused ? deviceGroup : "");
+  if (!answer && m_failure.text.empty()) m_failure.text = answer.reason;
   return answer;
 }
 

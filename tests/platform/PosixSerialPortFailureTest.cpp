@@ -80,7 +80,10 @@ TEST(PosixSerialPortFailure, RefusedSettingsAreTold) {
   ASSERT_TRUE(port.open());
   // A pty keeps 8 data bits: the request is taken and read back different.
   EXPECT_FALSE(port.configure({9600, 7, 0}));
-  EXPECT_EQ(port.lastFailure(), failure(Step::Settings, device.slavePath(), 0));
+  // No errno to tell it: the port's own words say which setting.
+  PortFailure readBack = failure(Step::Settings, device.slavePath(), 0);
+  readBack.text = "устройство не принимает 7 бит данных со стоп-битами 1";
+  EXPECT_EQ(port.lastFailure(), readBack);
   EXPECT_TRUE(port.configure({9600, 8, 0}));
   EXPECT_EQ(port.lastFailure(), PortFailure{});
   device.hangUp();

@@ -177,6 +177,79 @@ TEST(TermiosFrame, ParityAndFlowControlFlags) {
   }
 }
 
+// Every frame, parity and flow control the program offers, against a real
+// pty: what the pty keeps of each request, and that the port refuses a
+// combination exactly where the flags read back differ from the request.
+// A pty keeps 8 data bits (it forces CS8), one or two stop bits, no parity
+// (it drops PARENB) and XON/XOFF (the line discipline's own); RTS/CTS needs
+// modem lines and is refused before anything is set.
+TEST_F(PosixSerialPortTest, APtyKeepsOnlyPartOfTheFramesAndTheRefusalsAreExactlyWhereItDiffers) {
+  const Parity parities[] = {Parity::None, Parity::Odd, Parity::Even, Parity::Mark, Parity::Space};
+  const FlowControl flows[] = {FlowControl::None, FlowControl::RtsCts, FlowControl::XonXoff};
+  int accepted = 0;
+  for (int dataBits = 5; dataBits <= 8; ++dataBits) {
+    for (int stopCode = 0; stopCode <= 2; ++stopCode) {
+      for (Parity parity : parities) {
+        for (FlowControl flow : flows) {
+          const LineSettings asked{9600, dataBits, stopCode, parity, flow};
+          SCOPED_TRACE(testing::Message() << dataBits << " bits, stop code " << stopCode << ", parity "
+                                          << static_cast<int>(parity) << ", flow " << static_cast<int>(flow));
+          // What this pty keeps, as a rule of its own.
+          const bool ptyKeeps = dataBits == 8 && stopCode != 1 && parity == Parity::None;
+          const PortAnswer answer = port.configure(asked);
+          const std::optional<tcflag_t> frame = frameFlags(dataBits, stopCode);
+          if (!frame) {
+            // 1.5 stop bits without 5 data bits: nothing to ask the pty.
+            EXPECT_EQ(answer.outcome, PortAnswer::Outcome::Unsupported);
+            continue;
+          }
+          if (flow == FlowControl::RtsCts) {
+            EXPECT_EQ(answer.outcome, PortAnswer::Outcome::Unsupported);
+            EXPECT_EQ(answer.error, ENOTTY);
+            continue;
+          }
+          const termios back = pty.settings();
+          const bool sameAsAsked = (back.c_cflag & (CSIZE | CSTOPB)) == *frame &&
+                                   (back.c_cflag & kParityBits) == parityFlags(parity) &&
+                                   (back.c_cflag & kFlowControlBits) == 0 &&
+                                   (back.c_iflag & kSoftwareFlowBits) == softwareFlowFlags(flow);
+          EXPECT_EQ(sameAsAsked, ptyKeeps) << "the pty keeps or drops differently than expected";
+          EXPECT_EQ(static_cast<bool>(answer), sameAsAsked) << answer.reason;
+          if (!answer) {
+            EXPECT_EQ(answer.outcome, PortAnswer::Outcome::Unsupported);
+            EXPECT_EQ(port.lastFailure().text, answer.reason) << "the refusal names what was not kept";
+          }
+          accepted += answer ? 1 : 0;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(accepted, 4) << "8N1 and 8N2, each without flow control and with XON/XOFF";
+}
+
+// When a request changes nothing the pty keeps (the same rate, only a
+// parity or a byte size it drops), the C library's tcsetattr reads the
+// settings back itself and fails the whole call with EINVAL. That is the
+// same refusal as a setting read back different, and says which.
+TEST_F(PosixSerialPortTest, ARequestThePtyKeepsNothingOfIsRefusedByNameNotAsAnError) {
+  const struct {
+    LineSettings settings;
+    const char* reason;
+  } cases[] = {
+      {{1200, 8, 0, Parity::Even}, "устройство не принимает контроль чётности"},
+      {{1200, 8, 0, Parity::Odd}, "устройство не принимает контроль нечётности"},
+      {{1200, 7, 0}, "устройство не принимает 7 бит данных со стоп-битами 1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    ASSERT_TRUE(port.configure({1200, 8, 0}));
+    const PortAnswer answer = port.configure(c.settings);
+    EXPECT_EQ(answer.outcome, PortAnswer::Outcome::Unsupported);
+    EXPECT_EQ(answer.reason, c.reason);
+    EXPECT_TRUE(port.isHeld());
+  }
+}
+
 // The threads of this process, to see that nothing was started.
 int threadCount() {
   int count = 0;

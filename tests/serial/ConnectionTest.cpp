@@ -18,7 +18,8 @@ namespace {
 
 const QString kOpenFailed = "Что-то не открывается порт.";
 const QString kSettingsRefused =
-    "Устройство открылось, но не приняло настройки линии (скорость, биты данных, стоповые биты).";
+    "Устройство открылось, но не приняло настройки линии (скорость, биты данных, стоповые биты, чётность, "
+    "управление потоком).";
 
 // The notice of a failed Connect: the program's two sentences, then the
 // lines below them.
@@ -186,7 +187,9 @@ TEST_F(ConnectTest, RefusedSettingsFailTheConnectAndALaterConnectReleasesTheHeld
   form().topBar().port.ComPort->setCurrentText("USB0");
   form().topBar().port.ComStopBits->setCurrentIndex(1);
   form().topBar().port.BTConnect->click();
-  EXPECT_EQ(notifier.messages, QStringList({openFailed({"Устройство: /dev/ttyUSB0", kSettingsRefused})}));
+  EXPECT_EQ(notifier.messages,
+            QStringList({openFailed({"Устройство: /dev/ttyUSB0", kSettingsRefused,
+                                     "Причина: the fake device refuses these settings"})}));
   EXPECT_FALSE(terminal->link().PortOpen());
   EXPECT_TRUE(port.isHeld());
 

@@ -52,11 +52,19 @@ TEST(OpenFailureText, SaysWhichDeviceWhyAndWhatToDo) {
       {"settings read back different",
        {Step::Settings, "/dev/pts/3", 0, "", ""},
        "\nУстройство: /dev/pts/3\n"
-       "Устройство открылось, но не приняло настройки линии (скорость, биты данных, стоповые биты)."},
+       "Устройство открылось, но не приняло настройки линии (скорость, биты данных, стоповые биты, чётность, "
+       "управление потоком)."},
+      {"a setting read back different, in the port's own words",
+       {Step::Settings, "/dev/pts/3", 0, "устройство не принимает контроль чётности", ""},
+       "\nУстройство: /dev/pts/3\n"
+       "Устройство открылось, но не приняло настройки линии (скорость, биты данных, стоповые биты, чётность, "
+       "управление потоком).\n"
+       "Причина: устройство не принимает контроль чётности"},
       {"settings refused by the driver; its errno is no advice about groups or other programs",
        {Step::Settings, "/dev/ttyUSB0", EBUSY, "Device or resource busy", ""},
        "\nУстройство: /dev/ttyUSB0\n"
-       "Устройство открылось, но не приняло настройки линии (скорость, биты данных, стоповые биты).\n"
+       "Устройство открылось, но не приняло настройки линии (скорость, биты данных, стоповые биты, чётность, "
+       "управление потоком).\n"
        "Причина: Device or resource busy"},
   };
   for (const Case& c : cases) {

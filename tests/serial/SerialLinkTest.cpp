@@ -63,6 +63,30 @@ TEST_F(SerialLinkTest, RefusedSettingsHoldTheDeviceUntilTheNextOpenReleasesIt) {
   EXPECT_TRUE(link.PortOpen());
 }
 
+TEST_F(SerialLinkTest, NewSettingsWhileOpenApplyAtOnceAndARefusalPutsTheOldOnesBack) {
+  port.accepts = [](const LineSettings& s) { return s.parity != Parity::Mark; };
+  ASSERT_TRUE(link.OpenPort("/dev/ttyUSB0", settings));
+
+  const LineSettings even{9600, 8, 0, Parity::Even, FlowControl::XonXoff};
+  EXPECT_TRUE(link.reconfigure(even));
+  EXPECT_EQ(link.PortConfig(), even);
+  EXPECT_EQ(port.applied.back(), even);
+
+  const LineSettings mark{9600, 8, 0, Parity::Mark};
+  const PortAnswer refused = link.reconfigure(mark);
+  EXPECT_EQ(refused.outcome, PortAnswer::Outcome::Unsupported);
+  EXPECT_TRUE(link.PortOpen()) << "a refused change leaves the link as it was";
+  EXPECT_EQ(link.PortConfig(), even);
+  ASSERT_GE(port.applied.size(), 2u);
+  EXPECT_EQ(port.applied[port.applied.size() - 2], mark);
+  EXPECT_EQ(port.applied.back(), even) << "the settings in force went back on";
+
+  link.ClosePort();
+  const size_t applied = port.applied.size();
+  EXPECT_EQ(link.reconfigure(even).outcome, PortAnswer::Outcome::Failed);
+  EXPECT_EQ(port.applied.size(), applied) << "nothing reaches a closed port";
+}
+
 TEST_F(SerialLinkTest, TheClosingHookRunsWhileTheDeviceIsStillHeld) {
   std::vector<bool> heldAtHook;
   const Subscription hook = link.closing.connect([&] { heldAtHook.push_back(port.isHeld()); });

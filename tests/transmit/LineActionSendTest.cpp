@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -22,6 +23,7 @@
 #include "support/TerminalHarness.h"
 #include "transmit/PortWriter.h"
 #include "transmit/TransmitController.h"
+#include "ui/LineBar.h"
 
 namespace {
 
@@ -32,6 +34,8 @@ class LineActionSendTest : public TerminalHarness {
  protected:
   void SetUp() override {
     startConnected();
+    // The open sets the lines as the line bar stands: not what these tests look at.
+    port.timeline.clear();
     clock.time.hour = 14;
     clock.time.minute = 3;
     clock.time.second = 7;
@@ -100,7 +104,7 @@ TEST_F(LineActionSendTest, AWaitHoldsWhatFollowsForItsLengthOnOneTimer) {
   EXPECT_EQ(writer().wakeMs(), -1);
 }
 
-TEST_F(LineActionSendTest, ABareBreakIsTheLengthTheLineControlsSet) {
+TEST_F(LineActionSendTest, ABareBreakIsTheLengthTheLineBarSets) {
   struct Case {
     int set;  // 0: left at the default
     int ms;
@@ -108,7 +112,7 @@ TEST_F(LineActionSendTest, ABareBreakIsTheLengthTheLineControlsSet) {
   const Case cases[] = {{0, 250}, {40, 40}, {0, 40}, {-5, 1}, {20000, 10000}};
   for (const Case& c : cases) {
     port.timeline.clear();
-    if (c.set != 0) terminal->transmit().setBreakMs(c.set);
+    if (c.set != 0) form().lineBar().BreakLength->setValue(c.set);
     send("[BREAK]");
     EXPECT_EQ(port.timeline, std::vector<Event>{Event::breakSent(c.ms)}) << c.set;
     EXPECT_GE(writer().wakeMs(), c.ms) << "what follows waits for the break to end";

@@ -96,17 +96,22 @@ TEST_F(AdaptiveLayoutTest, ALoadedCommandFileWidensItsNameUpToTheFileButton) {
   EXPECT_EQ(form.macroPanel().macros.STListName->geometry(), QRect(8, 32, 289, 33));
 }
 
-// The log panel sits on the macro panel, and both keep to the bottom edge
-// however low the window gets; the log views shrink to nothing, never below.
+// The log panel sits on the macro panel, the macro panel on the line bar,
+// and all keep to the bottom edge however low the window gets; the log
+// views shrink to nothing, never below.
 TEST_F(AdaptiveLayoutTest, TheLowerPanelsKeepToTheBottomAndTheViewsNeverGoBelowNothing) {
   form.show();
-  for (const int height : {749, 849, 400, 376, 375, 300, 100, 749}) {
+  const int bar = layout::kLineBarRoom;
+  for (const int above : {749, 849, 400, 376, 375, 300, 100, 749}) {
+    const int height = above + bar;
     SCOPED_TRACE(height);
     ASSERT_NO_FATAL_FAILURE(resizeShown(form, {TForm1::kClientWidth, height}));
-    EXPECT_EQ(form.macroPanel().macros.MainPanel->geometry().bottom(), height - 3);
+    EXPECT_EQ(form.lineBar().LinePanel->geometry().bottom(), height - 2);
+    EXPECT_EQ(form.lineBar().LinePanel->width(), form.macroPanel().macros.MainPanel->width());
+    EXPECT_EQ(form.macroPanel().macros.MainPanel->geometry().bottom(), height - bar - 3);
     EXPECT_EQ(form.logPanel().LogPanel->geometry().bottom() + 1, form.macroPanel().macros.MainPanel->y());
     const QWidget* views[] = {form.logViews().MainWindow, form.logViews().SecondWindow};
-    for (const QWidget* view : views) EXPECT_EQ(view->height(), std::max(0, height - 376));
+    for (const QWidget* view : views) EXPECT_EQ(view->height(), std::max(0, above - 376));
   }
 }
 
@@ -119,7 +124,8 @@ TEST_F(AdaptiveLayoutTest, BackAtTheDesignSizeEveryWidgetStandsAsInAFreshWindow)
   QApplication::processEvents();
   const QStringList expected = rectangles(fresh);
 
-  const QSize detours[] = {{943, 300}, {943, 376}, {600, 300}, {200, 100}, {1400, 1000}, {943, 849}};
+  const QSize detours[] = {{943, 300}, {943, 376},   {943, 749}, {600, 300},
+                           {200, 100}, {1400, 1000}, {943, 849}};
   form.show();
   for (const QSize detour : detours) {
     SCOPED_TRACE(QString("%1x%2").arg(detour.width()).arg(detour.height()).toStdString());

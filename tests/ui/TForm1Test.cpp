@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -43,37 +45,39 @@ struct Placement {
 };
 
 TEST_F(TForm1Test, ControlsStandAtTheirDesignGeometry) {
-  EXPECT_EQ(form.size(), QSize(943, 749));
+  // The design's 943 x 749 and the line bar under it.
+  EXPECT_EQ(form.size(), QSize(943, 749 + 26));
   const Placement table[] = {
-      {"Panel1", {4, 0, 937, 25}},         {"MainWindow", {4, 28, 937, 373}},
-      {"SecondWindow", {4, 28, 937, 373}}, {"LogPanel", {4, 404, 937, 45}},
-      {"MainPanel", {4, 450, 937, 297}},   {"BTConnect", {0, 0, 65, 25}},
-      {"BTRescan", {64, 0, 65, 25}},       {"ComPort", {128, 0, 61, 23}},
-      {"BaudRate", {188, 0, 61, 23}},      {"ComBits", {248, 0, 37, 23}},
-      {"ComStopBits", {284, 0, 37, 23}},   {"AutoConnect", {324, 4, 89, 17}},
-      {"TimeOutRx", {408, 0, 17, 24}},     {"TimeOutAns", {428, 4, 89, 17}},
-      {"FiltrLog", {520, 4, 61, 19}},      {"Srift", {588, 0, 17, 24}},
-      {"SriftText", {608, 4, 29, 17}},     {"BTLog", {640, 0, 61, 25}},
-      {"StartLog", {700, 0, 61, 25}},      {"StartStop", {760, 0, 61, 25}},
-      {"BTPalitra", {820, 0, 61, 25}},     {"MonDialog", {880, 0, 29, 25}},
-      {"BtInfo", {908, 0, 29, 25}},        {"OutMode", {64, 0, 117, 45}},
-      {"InputMode", {184, 0, 477, 45}},    {"TextTime", {4, 16, 53, 17}},
-      {"PStats", {668, 1, 268, 43}},       {"MainStrCmd", {8, 6, 641, 19}},
-      {"Str1", {636, 8, 27, 17}},          {"AddStrCmd", {668, 6, 261, 19}},
-      {"Str2", {916, 8, 27, 17}},          {"CBLists", {8, 32, 289, 33}},
-      {"STListName", {8, 32, 289, 33}},    {"ListNameEDT", {8, 32, 289, 33}},
-      {"SaveF", {396, 44, 85, 17}},        {"ListDec", {396, 32, 85, 33}},
-      {"ListInc", {480, 32, 85, 33}},      {"ButtonReadFile", {564, 32, 85, 33}},
-      {"DelList", {564, 32, 85, 33}},      {"EditAllCmd", {668, 32, 129, 33}},
-      {"SendStart", {668, 32, 129, 33}},   {"ButtonSend", {800, 32, 129, 33}},
-      {"Button1", {8, 72, 89, 25}},        {"Button8", {8, 240, 89, 25}},
-      {"Button9", {96, 72, 89, 25}},       {"Button40", {360, 240, 89, 25}},
-      {"Button41", {448, 72, 201, 25}},    {"Button48", {448, 240, 201, 25}},
-      {"Edit1", {8, 72, 89, 25}},          {"Edit48", {448, 240, 201, 25}},
-      {"OldCmdList", {8, 72, 921, 193}},   {"FastOldCmd", {8, 24, 641, 241}},
-      {"LBTail", {668, 24, 261, 241}},     {"STH1", {668, 72, 261, 17}},
-      {"STH12", {668, 248, 261, 17}},      {"STLog", {8, 272, 641, 17}},
-      {"StaticText1", {8, 272, 641, 17}},  {"StaticText3", {668, 272, 261, 17}},
+      {"LinePanel", {4, 749, 937, 25}},      {"Panel1", {4, 0, 937, 25}},
+      {"MainWindow", {4, 28, 937, 373}},     {"SecondWindow", {4, 28, 937, 373}},
+      {"LogPanel", {4, 404, 937, 45}},       {"MainPanel", {4, 450, 937, 297}},
+      {"BTConnect", {0, 0, 65, 25}},         {"BTRescan", {64, 0, 65, 25}},
+      {"ComPort", {128, 0, 61, 23}},         {"BaudRate", {188, 0, 61, 23}},
+      {"ComBits", {248, 0, 37, 23}},         {"ComStopBits", {284, 0, 37, 23}},
+      {"AutoConnect", {324, 4, 89, 17}},     {"TimeOutRx", {408, 0, 17, 24}},
+      {"TimeOutAns", {428, 4, 89, 17}},      {"FiltrLog", {520, 4, 61, 19}},
+      {"Srift", {588, 0, 17, 24}},           {"SriftText", {608, 4, 29, 17}},
+      {"BTLog", {640, 0, 61, 25}},           {"StartLog", {700, 0, 61, 25}},
+      {"StartStop", {760, 0, 61, 25}},       {"BTPalitra", {820, 0, 61, 25}},
+      {"MonDialog", {880, 0, 29, 25}},       {"BtInfo", {908, 0, 29, 25}},
+      {"OutMode", {64, 0, 117, 45}},         {"InputMode", {184, 0, 477, 45}},
+      {"TextTime", {4, 16, 53, 17}},         {"PStats", {668, 1, 268, 43}},
+      {"MainStrCmd", {8, 6, 641, 19}},       {"Str1", {636, 8, 27, 17}},
+      {"AddStrCmd", {668, 6, 261, 19}},      {"Str2", {916, 8, 27, 17}},
+      {"CBLists", {8, 32, 289, 33}},         {"STListName", {8, 32, 289, 33}},
+      {"ListNameEDT", {8, 32, 289, 33}},     {"SaveF", {396, 44, 85, 17}},
+      {"ListDec", {396, 32, 85, 33}},        {"ListInc", {480, 32, 85, 33}},
+      {"ButtonReadFile", {564, 32, 85, 33}}, {"DelList", {564, 32, 85, 33}},
+      {"EditAllCmd", {668, 32, 129, 33}},    {"SendStart", {668, 32, 129, 33}},
+      {"ButtonSend", {800, 32, 129, 33}},    {"Button1", {8, 72, 89, 25}},
+      {"Button8", {8, 240, 89, 25}},         {"Button9", {96, 72, 89, 25}},
+      {"Button40", {360, 240, 89, 25}},      {"Button41", {448, 72, 201, 25}},
+      {"Button48", {448, 240, 201, 25}},     {"Edit1", {8, 72, 89, 25}},
+      {"Edit48", {448, 240, 201, 25}},       {"OldCmdList", {8, 72, 921, 193}},
+      {"FastOldCmd", {8, 24, 641, 241}},     {"LBTail", {668, 24, 261, 241}},
+      {"STH1", {668, 72, 261, 17}},          {"STH12", {668, 248, 261, 17}},
+      {"STLog", {8, 272, 641, 17}},          {"StaticText1", {8, 272, 641, 17}},
+      {"StaticText3", {668, 272, 261, 17}},
   };
   for (const Placement& row : table) {
     QWidget* widget = control(row.name);
@@ -208,6 +212,8 @@ TEST_F(TForm1Test, OnlyTheFieldsWithADesignLimitCutWhatIsTyped) {
     const QString name =
         field->objectName().isEmpty() ? field->parentWidget()->objectName() : field->objectName();
     SCOPED_TRACE(name.toStdString());
+    // A spin box's field holds a number its range bounds.
+    if (qobject_cast<QAbstractSpinBox*>(field->parentWidget())) continue;
     const int limit = limited.value(name, -1);
     if (typedLengthLimit(field) > 0) {
       // The macro fields cut only typing: the program's own texts stay whole.
@@ -322,6 +328,32 @@ TEST_F(TForm1Test, StatisticsBoxFollowsTheRightEdgeOfTheLogPanel) {
   form.resize(TForm1::kClientWidth + 63, TForm1::kClientHeight);
   ASSERT_EQ(form.logPanel().LogPanel->width(), 1000);
   EXPECT_EQ(form.logPanel().stats.PStats->x() + form.logPanel().stats.PStats->width(), 1000 - 1);
+}
+
+// The line bar was added under everything: Tab reaches its controls after
+// every other control of the window, left to right, and its captions' keys
+// move the focus to their lists.
+TEST_F(TForm1Test, TheLineBarComesLastInTheTabOrderAndItsCaptionsHaveKeys) {
+  const LineBar& bar = form.lineBar();
+  QList<QWidget*> chain;
+  for (QWidget* w = form.nextInFocusChain(); w != &form; w = w->nextInFocusChain())
+    if (w->focusPolicy() & Qt::TabFocus) chain << w;
+  const QList<QWidget*> barControls = {bar.CBParity, bar.CBFlowControl, bar.BTDTR,
+                                       bar.BTRTS,    bar.BTBreak,       bar.BreakLength};
+  ASSERT_GT(chain.size(), barControls.size());
+  QList<QWidget*> last;
+  for (QWidget* w : chain.mid(chain.size() - barControls.size() - 1))
+    if (w != bar.BreakLength->findChild<QLineEdit*>()) last << w;
+  EXPECT_EQ(last.mid(last.size() - barControls.size()), barControls);
+  EXPECT_EQ(bar.LParity->text(), "&Чётность:");
+  EXPECT_EQ(bar.LParity->buddy(), bar.CBParity);
+  EXPECT_EQ(bar.LFlowControl->text(), "&Поток:");
+  EXPECT_EQ(bar.LFlowControl->buddy(), bar.CBFlowControl);
+  const QStringList parities = {"Нет", "Нечёт", "Чёт", "Маркер", "Пробел"};
+  const QStringList flows = {"Нет", "RTS/CTS", "XON/XOFF"};
+  for (int i = 0; i < parities.size(); ++i) EXPECT_EQ(bar.CBParity->itemText(i), parities[i]);
+  for (int i = 0; i < flows.size(); ++i) EXPECT_EQ(bar.CBFlowControl->itemText(i), flows[i]);
+  EXPECT_EQ(bar.BreakLength->value(), 250);
 }
 
 }  // namespace

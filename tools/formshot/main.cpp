@@ -2,21 +2,28 @@
 // PNG files, to look at the layout without running the whole program.
 // Usage: formshot [--wider PIXELS] [--topic N] MAIN.png OPENPORT.png [EDITOR.png [INFO.png]]
 //        formshot --appearance MONITOR.png AQUA.png LIME.png
+//        formshot --line-bar BAR.png
 // The second form runs the whole program in a temporary folder, with a few
 // log lines, and shows the monitor layout and two colour schemes as the
 // "M" and "Colors" buttons make them.
 // The help lines get the start-up topic, or with --topic the help topic of
-// the N-th hover control (0 "Connect" .. 12 "Циклическая отправка из файла"),
+// the N-th hover control (0 "Connect" .. 12 "Циклическая отправка из файла",
+// 13..19 the line bar's),
 // so the Cyrillic text can be checked for clipping; --wider widens the main
-// window to show the adaptive layout.
+// window to show the adaptive layout. --line-bar connects the whole program
+// to a pseudo-terminal of its own and shows the line bar as it stands then
+// (the lines a pty does not have greyed), with the hint of DTR under it.
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -31,6 +38,7 @@
 #include "ui/TFormEditHelpCmd.h"
 #include "ui/TInfo.h"
 #include "ui/TOpenPortError.h"
+#include "vdevice/PtyEnd.h"
 
 namespace {
 
@@ -51,6 +59,16 @@ class SilentNotifier : public Notifier {
   QString openFile(QWidget*, const QString&) override { return {}; }
 };
 
+// The whole program on the real platform, started in the current folder,
+// its notices silent.
+struct WholeProgram {
+  SystemPlatform system;
+  SilentNotifier notifier;
+  Terminal terminal{{system.portFactory(), system.ports(), system.clock(), system.sleeper(), system.pointer(),
+                     notifier, system.files()}};
+  WholeProgram() { terminal.finishStartUp(); }
+};
+
 // The whole program in a folder of its own: the monitor layout, then the
 // third and fourth colour schemes.
 int appearanceShots(char** paths) {
@@ -59,11 +77,8 @@ int appearanceShots(char** paths) {
     std::fprintf(stderr, "formshot: no temporary folder\n");
     return 1;
   }
-  SystemPlatform system;
-  SilentNotifier notifier;
-  Terminal terminal({system.portFactory(), system.ports(), system.clock(), system.sleeper(), system.pointer(),
-                     notifier, system.files()});
-  terminal.finishStartUp();
+  WholeProgram program;
+  Terminal& terminal = program.terminal;
   TForm1& form = terminal.form();
   const char* lines[] = {
       " [ 12:00:01:015 > ] AT+GMR",   " [ 12:00:01:042 < ] 1.14.2 build 7",     " [ 12:00:01:043 < ] OK",
@@ -85,6 +100,47 @@ int appearanceShots(char** paths) {
   form.hide();
   QDir::setCurrent(QDir::tempPath());
   return ok ? 0 : 1;
+}
+
+// The line bar connected to a pty, and the hint its greyed DTR shows, drawn
+// below it as the tooltip would stand.
+int lineBarShot(const char* path) {
+  // Named before the program moves into its own folder.
+  const QString target = QFileInfo(QString::fromLocal8Bit(path)).absoluteFilePath();
+  QTemporaryDir folder;
+  PtyEnd device("");
+  if (!folder.isValid() || !QDir::setCurrent(folder.path()) || !device.plug()) {
+    std::fprintf(stderr, "formshot: no temporary folder or pty\n");
+    return 1;
+  }
+  WholeProgram program;
+  Terminal& terminal = program.terminal;
+  TForm1& form = terminal.form();
+  form.topBar().port.ComPort->setCurrentText(QString::fromStdString(device.publicPath()));
+  form.show();
+  form.topBar().port.BTConnect->click();
+  QApplication::processEvents();
+  const LineBar& bar = form.lineBar();
+  const QPixmap strip = bar.LinePanel->grab();
+  const QString hint = bar.BTDTR->toolTip();
+  const QFontMetrics metrics(QToolTip::font());
+  const QRect box(bar.BTDTR->x() + 8, strip.height() + 2, metrics.horizontalAdvance(hint) + 8,
+                  metrics.height() + 4);
+  QPixmap shot(strip.width(), box.bottom() + 4);
+  shot.fill(form.palette().color(QPalette::Window));
+  QPainter painter(&shot);
+  painter.drawPixmap(0, 0, strip);
+  painter.setPen(QToolTip::palette().color(QPalette::ToolTipText));
+  painter.setBrush(QToolTip::palette().color(QPalette::ToolTipBase));
+  painter.drawRect(box.adjusted(0, 0, -1, -1));
+  painter.setFont(QToolTip::font());
+  painter.drawText(box, Qt::AlignCenter, hint);
+  painter.end();
+  form.hide();
+  QDir::setCurrent(QDir::tempPath());
+  if (shot.save(target)) return 0;
+  std::fprintf(stderr, "formshot: cannot write %s\n", path);
+  return 1;
 }
 
 struct Options {
@@ -118,12 +174,17 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     return appearanceShots(argv + 2);
   }
+  if (argc == 3 && std::string_view(argv[1]) == "--line-bar") {
+    QApplication app(argc, argv);
+    return lineBarShot(argv[2]);
+  }
   const Options options = takeOptions(argc, argv);
   if (argc < 3 || options.topic < -1 || options.topic >= static_cast<int>(kControlTopicCount)) {
     std::fprintf(
         stderr,
         "usage: formshot [--wider PIXELS] [--topic 0..%zu] MAIN.png OPENPORT.png [EDITOR.png [INFO.png]]\n"
-        "       formshot --appearance MONITOR.png AQUA.png LIME.png\n",
+        "       formshot --appearance MONITOR.png AQUA.png LIME.png\n"
+        "       formshot --line-bar BAR.png\n",
         kControlTopicCount - 1);
     return 2;
   }

@@ -31,6 +31,7 @@ MainGeometry designGeometry() {
   g.SecondWindow = g.MainWindow;
   g.LogPanel = {kRegionLeft, 404, kRegionWidth, 45};
   g.MainPanel = {kRegionLeft, 450, kRegionWidth, 297};
+  g.LineBar = {kRegionLeft, kDesignClient.height, kRegionWidth, kLineBarRoom - 1};
   g.PStats = {kRegionWidth - kStatsWidth - kStatsInset, kStatsInset, kStatsWidth, kStatsHeight};
 
   g.FiltrLog = {520, 4, 61, 19};

@@ -65,6 +65,7 @@ void LayoutApplier::forEachControl(const TForm1& form, layout::MainGeometry& g,
   visit(strip.LogPanel, g.LogPanel);
   visit(m.MainPanel, g.MainPanel);
   visit(strip.stats.PStats, g.PStats);
+  visit(form.lineBar().LinePanel, g.LineBar);
 
   visit(bar.log.FiltrLog, g.FiltrLog);
   visit(bar.view.Srift, g.Srift);

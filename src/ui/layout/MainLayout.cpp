@@ -14,10 +14,12 @@ constexpr int kStatsInset = 1;
 constexpr Rect MainGeometry::*kViews[] = {&MainGeometry::MainWindow, &MainGeometry::SecondWindow};
 
 // Vertical anchoring, as a change: the views grow with the window, the macro
-// panel moves with its bottom edge and the log panel stands on it.
+// panel and the line bar move with its bottom edge and the log panel stands
+// on the macro panel.
 void followHeight(MainGeometry& g, int heightChange) {
   for (Rect MainGeometry::*view : kViews) (g.*view).height += heightChange;
   g.MainPanel.top += heightChange;
+  g.LineBar.top += heightChange;
   g.LogPanel.top = g.MainPanel.top - g.LogPanel.height;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // MainLayout: where the main window's regions and controls stand for a given
 // client size. It owns the window's layout rules: vertically, the two log
-// views follow the window's height, the macro panel keeps to the bottom and
-// the log panel sits right on top of it (as built, one pixel of the window's
-// face shows between them; the first pass closes it); horizontally, the
+// views follow the window's height, the line bar keeps to the bottom, the
+// macro panel stands above it and the log panel right on top of that (as
+// built, one pixel of the window's face shows between those two; the first
+// pass closes it); horizontally, the
 // extra (or missing) width goes to the panels, the text fields and the macro
 // grid, while the buttons right of a stretching field keep their distance
 // from the right edge; the statistics box keeps to the log panel's right
@@ -28,8 +29,14 @@
 
 namespace layout {
 
-// The main window's client area as designed.
+// The main window's client area as designed, above the line bar.
 inline constexpr Size kDesignClient{943, 749};
+// The line bar (ui/LineBar) lies under everything else, so the window
+// opens this much higher than the design and every other control keeps its
+// design place: the bar and a pixel of the window's face below it.
+inline constexpr int kLineBarRoom = 26;
+// The client area the window opens with, line bar included.
+inline constexpr Size kDesignWindow{kDesignClient.width, kDesignClient.height + kLineBarRoom};
 
 inline constexpr int kMacroCells = 48;
 inline constexpr int kHelpLines = 12;
@@ -45,6 +52,7 @@ struct MainGeometry {
   Rect LogPanel;
   Rect MainPanel;
   Rect PStats;
+  Rect LineBar;
 
   Rect FiltrLog;
   Rect Srift;
@@ -110,7 +118,7 @@ class WindowLayout {
   MainGeometry next(const MainGeometry& shown, Size client, bool commandFileLoaded);
 
  private:
-  Size m_client = kDesignClient;
+  Size m_client = kDesignWindow;
   // MainWindow's and SecondWindow's heights as meant; below zero while the
   // window is too low for them.
   std::array<int, 2> m_meantHeights{};

@@ -29,7 +29,7 @@ constexpr Member kMoved[] = {
 // The regions all take the top bar's width.
 constexpr Member kRegions[] = {
     &MainGeometry::Panel1,     &MainGeometry::LogPanel,     &MainGeometry::MainPanel,
-    &MainGeometry::MainWindow, &MainGeometry::SecondWindow,
+    &MainGeometry::MainWindow, &MainGeometry::SecondWindow, &MainGeometry::LineBar,
 };
 
 constexpr int kMacroRows = 8;

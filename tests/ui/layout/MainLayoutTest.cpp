@@ -68,6 +68,8 @@ TEST(MainLayout, ViewsFollowTheHeightAndTheLowerPanelsKeepToTheBottom) {
     EXPECT_EQ(g.LogPanel, (Rect{4, c.logPanelTop, width, 45}));
     EXPECT_EQ(g.MainPanel, (Rect{4, c.mainPanelTop, width, 297}));
     EXPECT_EQ(g.Panel1, (Rect{4, 0, width, 25})) << "the top bar stays at the top";
+    EXPECT_EQ(g.LineBar, (Rect{4, c.mainPanelTop + 297 + 2, width, 25}))
+        << "the line bar keeps to the bottom";
     EXPECT_EQ(g.PStats, (Rect{width - 269, 1, 268, 43}));
   }
 }
@@ -126,6 +128,7 @@ TEST(MainLayout, AWindowTooLowShowsTheViewsAsNothingAndGivesThemBackWhole) {
     int viewHeight;
     int mainPanelTop;
   };
+  // The heights above the line bar, which the window adds below them.
   const Step steps[] = {
       {"just high enough", 0, 376, 0, 77},
       {"too low", 0, 300, 0, 1},
@@ -145,7 +148,8 @@ TEST(MainLayout, AWindowTooLowShowsTheViewsAsNothingAndGivesThemBackWhole) {
     SCOPED_TRACE(s.what);
     g.MainWindow.height += s.addedByMonitor;
     g.SecondWindow.height += s.addedByMonitor;
-    g = window.next(g, {943, s.clientHeight}, false);
+    g = window.next(g, {943, s.clientHeight + layout::kLineBarRoom}, false);
+    EXPECT_EQ(g.LineBar, (Rect{4, s.clientHeight, 937, layout::kLineBarRoom - 1}));
     EXPECT_EQ(g.MainWindow, (Rect{4, 28, 937, s.viewHeight}));
     EXPECT_EQ(g.SecondWindow, (Rect{4, 28, 937, s.viewHeight}));
     EXPECT_EQ(g.MainPanel, (Rect{4, s.mainPanelTop, 937, 297}));

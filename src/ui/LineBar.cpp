@@ -1,0 +1,95 @@
+#include "ui/LineBar.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "ui/FormWidgets.h"
+#include "ui/LineLamp.h"
+#include "ui/layout/LayoutApplier.h"
+
+namespace fw = formwidgets;
+
+namespace {
+
+constexpr int kTop = 1;
+constexpr int kHeight = 23;
+constexpr int kGap = 4;
+// Between the groups: parity, flow control, the two lines, break, lamps.
+constexpr int kGroupGap = 14;
+
+QComboBox* choice(QWidget* parent, const QString& name, const QStringList& items) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(name);
+  list->addItems(items);
+  list->setCurrentIndex(0);
+  return list;
+}
+
+QPushButton* toggle(QWidget* parent, const QString& name, const QString& caption) {
+  QPushButton* button = fw::button(parent, name, caption, {});
+  button->setCheckable(true);
+  return button;
+}
+
+// A caption whose mnemonic moves the focus to its control.
+QLabel* captionFor(QWidget* parent, const QString& name, const QString& text, QWidget* buddy) {
+  auto* caption = new QLabel(text, parent);
+  caption->setObjectName(name);
+  caption->setBuddy(buddy);
+  return caption;
+}
+
+}  // namespace
+
+LineBar buildLineBar(QWidget& form) {
+  LineBar bar;
+  bar.LinePanel = fw::panel(&form, "LinePanel", toQRect(layout::designGeometry().LineBar), false);
+  QWidget* p = bar.LinePanel;
+
+  bar.CBParity = choice(p, "CBParity", {"Нет", "Нечёт", "Чёт", "Маркер", "Пробел"});
+  bar.LParity = captionFor(p, "LParity", "&Чётность:", bar.CBParity);
+  bar.CBFlowControl = choice(p, "CBFlowControl", {"Нет", "RTS/CTS", "XON/XOFF"});
+  bar.LFlowControl = captionFor(p, "LFlowControl", "&Поток:", bar.CBFlowControl);
+  bar.BTDTR = toggle(p, "BTDTR", "DTR");
+  bar.BTRTS = toggle(p, "BTRTS", "RTS");
+  bar.BTBreak = fw::button(p, "BTBreak", "Break", {});
+  bar.BreakLength = new QSpinBox(p);
+  bar.BreakLength->setObjectName("BreakLength");
+  bar.BreakLength->setRange(LineBar::kBreakLeastMs, LineBar::kBreakMostMs);
+  bar.BreakLength->setValue(LineBar::kBreakDefaultMs);
+  bar.BreakLength->setSuffix(" мс");
+  bar.BreakLength->setAccelerated(true);
+  bar.ModemLamps = fw::panel(p, "ModemLamps", {}, false);
+  const char* const names[LineBar::kLampCount] = {"CTS", "DSR", "DCD", "RI"};
+  for (int i = 0; i < LineBar::kLampCount; ++i) {
+    bar.Lamps[i] = new LineLamp(names[i], bar.ModemLamps);
+    bar.Lamps[i]->setObjectName(QStringLiteral("Lamp") + names[i]);
+    // The pointer is over the frame of the lamps: one help topic, one hint.
+    bar.Lamps[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+  bar.CBParity->setToolTip("Контроль чётности");
+  bar.CBFlowControl->setToolTip("Управление потоком");
+  bar.BTDTR->setToolTip("Линия DTR: нажата - поднята");
+  bar.BTRTS->setToolTip("Линия RTS: нажата - поднята");
+  bar.BTBreak->setToolTip("Передать сигнал Break");
+  bar.BreakLength->setToolTip("Длительность сигнала Break, мс");
+  bar.ModemLamps->setToolTip("Линии устройства: CTS, DSR, DCD, RI");
+
+  int left = placeInRow({bar.LParity, bar.CBParity}, 2, kTop, kHeight, kGap) + kGroupGap - kGap;
+  left = placeInRow({bar.LFlowControl, bar.CBFlowControl}, left, kTop, kHeight, kGap) + kGroupGap - kGap;
+  bar.BTDTR->setGeometry(left, kTop, 41, kHeight);
+  bar.BTRTS->setGeometry(left + 40, kTop, 41, kHeight);
+  left += 81 + kGroupGap;
+  bar.BTBreak->setGeometry(left, kTop, 49, kHeight);
+  left += 49 + kGap;
+  bar.BreakLength->setGeometry(left, kTop, 73, kHeight);
+  left += 73 + kGroupGap;
+  const int lampsRight =
+      placeInRow({bar.Lamps[0], bar.Lamps[1], bar.Lamps[2], bar.Lamps[3]}, 2, 0, kHeight, 10);
+  bar.ModemLamps->setGeometry(left, kTop, lampsRight, kHeight);
+  return bar;
+}

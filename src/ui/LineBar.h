@@ -1,0 +1,44 @@
+#pragma once
+// LineBar: the strip across the bottom of the main window, under the macro
+// panel, for the line's own settings and signals. Left to right: parity
+// (LParity, CBParity), flow control (LFlowControl, CBFlowControl), the DTR
+// and RTS toggles, the break button with its length in milliseconds
+// (BTBreak, BreakLength, 1..10 000), and the four lamps of the modem status
+// lines CTS, DSR, DCD, RI in ModemLamps (one frame, so the hover help has
+// one place for them). The lists' items are in the order of the port's
+// Parity and FlowControl values. The whole bar is one region owned by
+// serial/ (LineControlController); buildLineBar() connects nothing. Its
+// controls come after every other control of the window in the tab order.
+// Called once by TForm1's constructor.
+
+#include <array>
+
+class LineLamp;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QWidget;
+
+struct LineBar {
+  static constexpr int kLampCount = 4;
+  static constexpr int kBreakDefaultMs = 250;
+  static constexpr int kBreakLeastMs = 1;
+  static constexpr int kBreakMostMs = 10000;
+
+  QFrame* LinePanel = nullptr;
+  QLabel* LParity = nullptr;
+  QComboBox* CBParity = nullptr;
+  QLabel* LFlowControl = nullptr;
+  QComboBox* CBFlowControl = nullptr;
+  QPushButton* BTDTR = nullptr;
+  QPushButton* BTRTS = nullptr;
+  QPushButton* BTBreak = nullptr;
+  QSpinBox* BreakLength = nullptr;
+  QFrame* ModemLamps = nullptr;
+  // CTS, DSR, DCD, RI.
+  std::array<LineLamp*, kLampCount> Lamps{};
+};
+
+LineBar buildLineBar(QWidget& form);
