@@ -17,6 +17,7 @@
 #include "macros/MacroPanelController.h"
 #include "platform/Cp1251.h"
 #include "platform/Notifier.h"
+#include "plot/PlotController.h"
 #include "receive/LogFileController.h"
 #include "receive/LogView.h"
 #include "receive/ReceiveController.h"
@@ -50,6 +51,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   m_transmit = std::make_unique<TransmitController>(f, m_link, *m_portWriter, *m_logView, platform.clock,
                                                     platform.notifier);
   m_receive = std::make_unique<ReceiveController>(f, m_link, *m_logView, platform.clock);
+  m_plot = std::make_unique<PlotController>(f, platform.clock, platform.files, platform.notifier);
   m_console = std::make_unique<ConsoleController>(f, *m_transmit, m_history, m_link);
   m_sendModes = std::make_unique<SendModeController>(f, *m_console, *m_transmit, m_link, *m_portWriter,
                                                      platform.clock, platform.notifier);
@@ -103,7 +105,9 @@ Terminal::~Terminal() {
   m_commandFiles.reset();
   m_sendModes.reset();
   m_console.reset();
+  m_receive->bytesReceived = nullptr;
   m_receive.reset();
+  m_plot.reset();
   m_transmit.reset();
   m_portWriter.reset();
   m_connection.reset();
@@ -121,6 +125,8 @@ void Terminal::wire() {
   // receive path once a device is open.
   m_link.closing = [this] { m_portWriter->portClosing(); };
   m_link.opened = [this] { m_receive->portOpened(); };
+  // Every read from the port also goes to the plot, which ignores it while closed.
+  m_receive->bytesReceived = [this](std::string_view bytes) { m_plot->received(bytes); };
   // Every line the send path accepts enters the history, whatever its source.
   QObject::connect(m_transmit.get(), &TransmitController::lineAccepted, m_console.get(),
                    &ConsoleController::recordSentLine);

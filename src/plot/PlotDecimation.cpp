@@ -8,41 +8,55 @@ double plotX(const SeriesRing& ring, size_t k, PlotXAxis axis) {
   return ring.at(k).time;
 }
 
-std::vector<PlotColumn> decimate(const SeriesRing& ring, PlotXAxis axis, double xLeft, double xRight,
-                                 int columns) {
-  std::vector<PlotColumn> out;
-  const size_t n = ring.size();
-  if (n == 0 || columns <= 0 || !(xRight > xLeft)) return out;
-  // x grows with k on either axis: find the first point at or past xLeft.
-  size_t lo = 0;
-  size_t hi = n;
-  while (lo < hi) {
-    const size_t mid = (lo + hi) / 2;
-    if (plotX(ring, mid, axis) < xLeft)
-      lo = mid + 1;
-    else
-      hi = mid;
+long long plotColumnId(double x, double width) {
+  return static_cast<long long>(std::floor(x / width));
+}
+
+double plotColumnWidth(double span, int columns, double current) {
+  if (!(span > 0) || columns < 1) return 1;
+  const double raw = span / columns;
+  // A span that wavers about a step does not start the columns afresh.
+  if (current >= raw && current < raw * std::exp2(2.0 / 8)) return current;
+  return std::exp2(std::ceil(std::log2(raw) * 8) / 8);
+}
+
+void PlotColumnCache::reset() {
+  m_columns.clear();
+  m_width = 0;
+  m_next = 0;
+}
+
+const std::deque<PlotColumn>& PlotColumnCache::update(const SeriesRing& ring, PlotXAxis axis, double width) {
+  // A new width or axis, a cleared series, or points pushed out before they
+  // were taken in: start afresh from the oldest point held.
+  if (width != m_width || axis != m_axis || ring.total() < m_next || ring.firstNumber() > m_next) {
+    m_columns.clear();
+    m_width = width;
+    m_axis = axis;
+    m_next = ring.firstNumber();
   }
-  const double perColumn = columns / (xRight - xLeft);
+  const size_t from = static_cast<size_t>(m_next - ring.firstNumber());
   const double firstNumber = static_cast<double>(ring.firstNumber());
-  PlotColumn current;
-  bool open = false;
-  ring.forEachFrom(lo, [&](size_t k, const PlotPoint& p) {
+  ring.forEachFrom(from, [&](size_t k, const PlotPoint& p) {
     const double x = axis == PlotXAxis::Sample ? firstNumber + static_cast<double>(k) : p.time;
-    if (x > xRight) return;
-    const int column = std::min(columns - 1, static_cast<int>((x - xLeft) * perColumn));
-    if (!open || column != current.column) {
-      if (open) out.push_back(current);
-      current = {column, p.value, p.value, p.value, p.value};
-      open = true;
+    const long long id = plotColumnId(x, width);
+    if (m_columns.empty() || m_columns.back().id != id) {
+      m_columns.push_back({id, p.value, p.value, p.value, p.value});
       return;
     }
-    current.low = std::min(current.low, p.value);
-    current.high = std::max(current.high, p.value);
-    current.last = p.value;
+    PlotColumn& c = m_columns.back();
+    c.low = std::min(c.low, p.value);
+    c.high = std::max(c.high, p.value);
+    c.last = p.value;
   });
-  if (open) out.push_back(current);
-  return out;
+  m_next = ring.total();
+  if (ring.size() > 0) {
+    const long long oldest = plotColumnId(plotX(ring, 0, axis), width);
+    while (!m_columns.empty() && m_columns.front().id < oldest) m_columns.pop_front();
+  } else {
+    m_columns.clear();
+  }
+  return m_columns;
 }
 
 double plotTickStep(double span, int maxTicks) {

@@ -1,19 +1,24 @@
 #pragma once
 // PlotDecimation: what the plot draws of a series. However many points fall
 // into one pixel column, the column is drawn from four of them: the first,
-// the lowest, the highest and the last, so every spike stays visible and the
-// cost of a repaint follows the plot's width, not the window of points.
+// the lowest, the highest and the last, so every spike stays visible and a
+// repaint costs the width of the plot, not the window of points.
+// Columns are fixed slices of the x axis, [id * width, (id + 1) * width),
+// so a column once complete never changes: PlotColumnCache keeps them per
+// series and each repaint only takes in the points that arrived since the
+// last. The width snaps to steps of 2^(1/8), so the cache survives the small
+// changes of the span a stream brings; a new width starts it afresh.
 // The x of a point is its time or its sample number (PlotSeries.h).
-// Toolkit-free; called by the plot view for each shown series.
+// Toolkit-free; used by the plot view, one cache per series.
 
-#include <vector>
+#include <deque>
 
 #include "plot/PlotSeries.h"
 
 enum class PlotXAxis { Time, Sample };
 
 struct PlotColumn {
-  int column = 0;
+  long long id = 0;
   double first = 0;
   double low = 0;
   double high = 0;
@@ -23,10 +28,28 @@ struct PlotColumn {
 // The x of the k-th oldest point held.
 double plotX(const SeriesRing& ring, size_t k, PlotXAxis axis);
 
-// Columns 0..columns-1 split [xLeft, xRight] evenly; points outside are left
-// out. Returns the columns that hold a point, left to right.
-std::vector<PlotColumn> decimate(const SeriesRing& ring, PlotXAxis axis, double xLeft, double xRight,
-                                 int columns);
+// The column id of x for columns of `width`.
+long long plotColumnId(double x, double width);
+
+// The narrowest width of the form 2^(n/8) with which `columns` columns cover
+// `span`; `current` stays while it covers it and is less than two steps wider.
+double plotColumnWidth(double span, int columns, double current = 0);
+
+class PlotColumnCache {
+ public:
+  // Takes in the points added since the last call and returns the columns
+  // of the points held, oldest first. A column partly pushed out of the
+  // ring by newer points keeps the extremes it had.
+  const std::deque<PlotColumn>& update(const SeriesRing& ring, PlotXAxis axis, double width);
+  // Forgets everything (the series was cleared).
+  void reset();
+
+ private:
+  double m_width = 0;
+  PlotXAxis m_axis = PlotXAxis::Time;
+  long long m_next = 0;  // the number of the next point to take in
+  std::deque<PlotColumn> m_columns;
+};
 
 // A round step (1, 2 or 5 times a power of ten) that cuts `span` into at
 // most `maxTicks` parts.

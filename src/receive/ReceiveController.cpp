@@ -48,7 +48,11 @@ void ReceiveController::RxTimerTimer() {
   // after-answer step) already shows the bytes it answers.
   const PacketAssembler::Wake wake = m_assembler.wake(
       m_link.port(), in, [this] { return WeekClockUs(m_clock.now()); },
-      [this](bool gapPassed) { ReadBufRxInLog(gapPassed); }, [this](int got) { m_log.countReceived(got); });
+      [this](bool gapPassed) { ReadBufRxInLog(gapPassed); },
+      [this](int got) {
+        m_log.countReceived(got);
+        if (bytesReceived) bytesReceived(m_assembler.pending().substr(m_assembler.RxLength() - got));
+      });
   // What the wake gathered reaches the window and the file before the
   // event loop runs again.
   m_log.flush();

@@ -8,6 +8,8 @@
 // the scheduler's after-answer step runs. Also the separation-time arrows.
 
 #include <QObject>
+#include <functional>
+#include <string_view>
 
 #include "receive/PacketAssembler.h"
 
@@ -43,6 +45,10 @@ class ReceiveController : public QObject {
   // Wakes of the engine since start-up, and those that read bytes.
   long wakeUps() const { return m_wakeUps; }
   long readingWakeUps() const { return m_readingWakeUps; }
+
+  // Told of every read, with the bytes exactly as they came from the port
+  // (before any packet rule): the plot hangs here.
+  std::function<void(std::string_view bytes)> bytesReceived;
 
  signals:
   // A received packet has been rendered (shown or filtered out): the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -52,69 +53,88 @@ TEST(SeriesRing, NeverHoldsMoreThanItsWindow) {
   EXPECT_EQ(set.series()[0].points.capacity(), 1000u);
 }
 
-// Brute force: every point's column by the same rule as the plot.
-std::map<int, std::pair<double, double>> extremesPerColumn(const SeriesRing& ring, PlotXAxis axis,
-                                                           double left, double right, int columns) {
-  std::map<int, std::pair<double, double>> out;
+struct Column {
+  double first, low, high, last;
+};
+
+// Brute force: the columns of the points held.
+std::map<long long, Column> columnsOf(const SeriesRing& ring, PlotXAxis axis, double width) {
+  std::map<long long, Column> out;
   for (size_t k = 0; k < ring.size(); ++k) {
-    const double x = plotX(ring, k, axis);
-    if (x < left || x > right) continue;
-    const int c = std::min(columns - 1, static_cast<int>((x - left) * (columns / (right - left))));
     const double v = ring.at(k).value;
-    auto [it, fresh] = out.try_emplace(c, v, v);
-    if (!fresh) it->second = {std::min(it->second.first, v), std::max(it->second.second, v)};
+    auto [it, fresh] = out.try_emplace(plotColumnId(plotX(ring, k, axis), width), Column{v, v, v, v});
+    if (fresh) continue;
+    it->second.low = std::min(it->second.low, v);
+    it->second.high = std::max(it->second.high, v);
+    it->second.last = v;
   }
   return out;
 }
 
-TEST(PlotDecimation, KeepsTheExtremesOfEveryPixelColumn) {
-  struct Case {
-    PlotXAxis axis;
-    size_t window;
-    int points;
-    int columns;
-  };
-  for (const Case c : {Case{PlotXAxis::Sample, 1000, 2500, 97}, Case{PlotXAxis::Time, 1000, 2500, 300},
-                       Case{PlotXAxis::Time, 50, 50, 400}}) {
-    SeriesRing ring(c.window);
+TEST(PlotColumnCache, KeepsTheExtremesOfEveryColumnAsPointsArrive) {
+  for (const PlotXAxis axis : {PlotXAxis::Sample, PlotXAxis::Time}) {
+    SeriesRing ring(1000);
+    PlotColumnCache cache;
     uint32_t state = 12345;
     double t = 0;
-    for (int i = 0; i < c.points; ++i) {
-      state = state * 1664525u + 1013904223u;
-      // Uneven gaps in time and a spike now and then.
-      t += (state >> 28) * 0.001;
-      const double spike = (state & 0xff) == 7 ? 1000 : 0;
-      ring.append({t, static_cast<double>(state >> 20) + spike});
-    }
-    const double left = plotX(ring, 0, c.axis) + 3;
-    const double right = plotX(ring, ring.size() - 1, c.axis) - 3;
-    const std::vector<PlotColumn> drawn = decimate(ring, c.axis, left, right, c.columns);
-    const auto expected = extremesPerColumn(ring, c.axis, left, right, c.columns);
-    ASSERT_EQ(drawn.size(), expected.size());
-    for (const PlotColumn& column : drawn) {
-      const auto it = expected.find(column.column);
-      ASSERT_NE(it, expected.end()) << column.column;
-      EXPECT_EQ(column.low, it->second.first) << "column " << column.column;
-      EXPECT_EQ(column.high, it->second.second) << "column " << column.column;
+    double width = 3;
+    for (int round = 0; round < 40; ++round) {
+      // Chunks of uneven size, uneven gaps in time, a spike now and then.
+      const int chunk = 1 + static_cast<int>((state >> 8) % 300);
+      for (int i = 0; i < chunk; ++i) {
+        state = state * 1664525u + 1013904223u;
+        t += (state >> 28) * 0.37;
+        const double spike = (state & 0xff) == 7 ? 1000 : 0;
+        ring.append({t, static_cast<double>(state >> 20) + spike});
+      }
+      if (round == 20) width = 5;  // a new width starts afresh
+      if (round == 30) ring.clear();
+      const std::deque<PlotColumn>& drawn = cache.update(ring, axis, width);
+      const std::map<long long, Column> expected = columnsOf(ring, axis, width);
+      ASSERT_EQ(drawn.size(), expected.size()) << "round " << round;
+      for (size_t c = 0; c < drawn.size(); ++c) {
+        const auto it = expected.find(drawn[c].id);
+        ASSERT_NE(it, expected.end()) << drawn[c].id;
+        // The oldest column may still hold points the ring has let go.
+        if (c == 0) continue;
+        EXPECT_EQ(drawn[c].low, it->second.low) << "round " << round << " column " << drawn[c].id;
+        EXPECT_EQ(drawn[c].high, it->second.high);
+        EXPECT_EQ(drawn[c].first, it->second.first);
+        EXPECT_EQ(drawn[c].last, it->second.last);
+      }
     }
   }
 }
 
-TEST(PlotDecimation, KeepsFirstAndLastOfAColumnAndLeavesOutWhatLiesOutside) {
+TEST(PlotColumnCache, DrawsEachColumnFromItsFirstLowestHighestAndLast) {
   SeriesRing ring(10);
-  for (double v : {5.0, 1.0, 9.0, 4.0, 7.0, 2.0}) ring.append({0, v});
-  // Samples 0..5 into two columns over [1, 4]: {1, 9} | {4, 7} (x = 4 is the last column).
-  const std::vector<PlotColumn> drawn = decimate(ring, PlotXAxis::Sample, 1, 4, 2);
+  PlotColumnCache cache;
+  for (double v : {5.0, 1.0, 9.0}) ring.append({0, v});
+  cache.update(ring, PlotXAxis::Sample, 4);
+  for (double v : {4.0, 7.0, 2.0}) ring.append({0, v});
+  const std::deque<PlotColumn>& drawn = cache.update(ring, PlotXAxis::Sample, 4);
+  // Samples 0..3 and 4..5.
   ASSERT_EQ(drawn.size(), 2u);
-  EXPECT_EQ(drawn[0].column, 0);
-  EXPECT_EQ(drawn[0].first, 1);
-  EXPECT_EQ(drawn[0].last, 9);
-  EXPECT_EQ(drawn[1].column, 1);
-  EXPECT_EQ(drawn[1].first, 4);
-  EXPECT_EQ(drawn[1].last, 7);
-  EXPECT_EQ(drawn[1].low, 4);
-  EXPECT_TRUE(decimate(ring, PlotXAxis::Sample, 10, 20, 5).empty());
-  EXPECT_TRUE(decimate(SeriesRing(4), PlotXAxis::Time, 0, 1, 5).empty());
+  EXPECT_EQ(drawn[0].id, 0);
+  EXPECT_EQ(drawn[0].first, 5);
+  EXPECT_EQ(drawn[0].low, 1);
+  EXPECT_EQ(drawn[0].high, 9);
+  EXPECT_EQ(drawn[0].last, 4);
+  EXPECT_EQ(drawn[1].id, 1);
+  EXPECT_EQ(drawn[1].first, 7);
+  EXPECT_EQ(drawn[1].last, 2);
+  ring.clear();
+  EXPECT_TRUE(cache.update(ring, PlotXAxis::Sample, 4).empty());
+}
+
+TEST(PlotColumnCache, TheWidthCoversTheSpanAndHoldsWhileItWavers) {
+  for (const double span : {1.0, 99.9, 100000.0, 0.003}) {
+    const double w = plotColumnWidth(span, 800);
+    EXPECT_GE(w * 800, span);
+    EXPECT_LT(w * 800, span * 1.1);
+    EXPECT_EQ(plotColumnWidth(span * 1.01, 800, w * 1.05), w * 1.05);
+    EXPECT_NE(plotColumnWidth(span * 3, 800, w), w);
+  }
 }
 
 TEST(PlotDecimation, TickStepsAreRound) {

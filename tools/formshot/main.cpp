@@ -55,6 +55,7 @@ class SilentNotifier : public Notifier {
   void error(QWidget*, const QString&) override {}
   void showModal(QDialog*) override {}
   QString openFile(QWidget*, const QString&) override { return {}; }
+  QString saveFile(QWidget*, const QString&, const QString&) override { return {}; }
 };
 
 // The whole program in a folder of its own: the monitor layout, then the
