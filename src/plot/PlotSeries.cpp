@@ -44,8 +44,15 @@ std::optional<size_t> PlotSeriesSet::find(const std::string& name) const {
 
 bool PlotSeriesSet::addLine(const std::vector<PlotField>& fields, double time) {
   bool kept = false;
-  for (const PlotField& field : fields) {
-    std::optional<size_t> index = find(field.name);
+  for (size_t position = 0; position < fields.size(); ++position) {
+    const PlotField& field = fields[position];
+    // A device prints its series in the same order every line: try the
+    // series at the field's place before searching.
+    std::optional<size_t> index;
+    if (position < m_series.size() && m_series[position].name == field.name)
+      index = position;
+    else
+      index = find(field.name);
     if (!index) {
       if (m_series.size() >= kMaxSeries) continue;
       m_series.push_back(PlotSeries{field.name, SeriesRing(m_window), false});
