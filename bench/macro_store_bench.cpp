@@ -23,6 +23,7 @@ void BM_StartupWithMacroFile(benchmark::State& state) {
   RealPlatform platform;
   for (auto _ : state) {
     Terminal terminal(platform.services(), 0);
+    terminal.finishStartUp();
     benchmark::DoNotOptimize(&terminal);
   }
 }
@@ -33,8 +34,9 @@ void BM_LoadCmdConfig(benchmark::State& state) {
   cmdconfig::createIfMissing("CmdConfig");
   RealPlatform platform;
   MacroStore store;
+  MacroFile file(platform.files, platform.clock);
   for (auto _ : state) {
-    const FileResult loaded = MacroFile::LoadCmdConfig(platform.files, platform.clock, store, {});
+    const FileResult loaded = file.LoadCmdConfig(store, {});
     if (!loaded.ok) state.SkipWithError(loaded.error.c_str());
   }
 }
@@ -44,8 +46,9 @@ void BM_WriteCmdConfig(benchmark::State& state) {
   TempWorkDir dir;
   RealPlatform platform;
   MacroStore store;
+  MacroFile file(platform.files, platform.clock);
   for (auto _ : state) {
-    const FileResult saved = MacroFile::WriteCmdConfig(platform.files, store);
+    const FileResult saved = file.WriteCmdConfig(store);
     if (!saved.ok) state.SkipWithError(saved.error.c_str());
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(MacroStore::kImageSize));

@@ -9,7 +9,9 @@
 //                                       line sent every 50 ms; RSS, descriptors and
 //                                       CPU sampled each minute
 //   terminal_bench latency PINGS        separation time 0: from a ping written into the pty to
-//                                       its packet in the log window and the log file
+//                                       its packet in the log window and the log file, and
+//                                       to its text in the log file as a reader of the file
+//                                       sees it
 //   terminal_bench period MS SECONDS    periodic sending of the console line: the period as the
 //                                       device sees it, its spread and the drift over the run
 //   terminal_bench turnaround SEPARATION_MS ANSWERS
@@ -33,6 +35,9 @@
 //
 // Prints "name: value" lines. Run it under a display (xvfb-run) so the log
 // window really paints; scripts/bench repeats runs and takes medians.
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -70,12 +75,13 @@
 #include "macros/MacroFile.h"
 #include "macros/MacroStore.h"
 #include "platform/PosixFileStore.h"
+#include "platform/SystemClock.h"
 #include "plot/PlotController.h"
 #include "plot/PlotView.h"
 #include "plot/PlotWindow.h"
 #include "receive/LogFileController.h"
-#include "receive/LogView.h"
 #include "receive/ReceiveController.h"
+#include "receive/TrafficLog.h"
 #include "sending/ConsoleController.h"
 #include "sending/SendModeController.h"
 #include "support/FileContents.h"
@@ -194,11 +200,12 @@ struct Program : RealPlatform {
   }
 
   explicit Program(const std::string& port = {}) {
+    terminal.finishStartUp();
     TForm1& f = terminal.form();
     f.show();
-    f.ComPort->setCurrentText(QString::fromStdString(port.empty() ? device.path() : port));
-    f.BaudRate->setCurrentIndex(7);
-    f.BTConnect->click();
+    f.topBar().port.ComPort->setCurrentText(QString::fromStdString(port.empty() ? device.path() : port));
+    f.topBar().port.BaudRate->setCurrentIndex(7);
+    f.topBar().port.BTConnect->click();
     if (!terminal.link().PortOpen()) {
       std::fprintf(stderr, "could not connect to %s\n", (port.empty() ? device.path() : port).c_str());
       std::exit(1);
@@ -270,7 +277,7 @@ int streamMode(const std::string& kind, long bytes) {
   Program p;
   TForm1& f = p.terminal.form();
   const bool binary = kind == "binary";
-  if (binary) f.RBHEX->click();
+  if (binary) f.logPanel().output.RBHEX->click();
   p.terminal.logFile().StartLogClick();
   const std::string logName = p.terminal.logFile().LogFileName();
 
@@ -296,7 +303,7 @@ int streamMode(const std::string& kind, long bytes) {
   runFor(300);
   const long rssAfter = residentKb();
   const long rssPeak = statusKb("VmHWM");
-  const int logLines = f.MainWindow->blockCount();
+  const int logLines = f.logViews().MainWindow->blockCount();
 
   const std::string expected = StreamPattern::make(
       binary ? StreamPattern::Kind::Binary : StreamPattern::Kind::Text, static_cast<size_t>(bytes));
@@ -318,10 +325,10 @@ int soakMode(int seconds, long bytesPerSecond) {
   Program p;
   TForm1& f = p.terminal.form();
   p.terminal.logFile().StartLogClick();
-  f.MainStrCmd->setText("AT+CSQ");
-  f.PeriodTX->setText("50");
-  f.RBPeriod->click();
-  f.SendStart->click();
+  f.consoleRow().MainStrCmd->setText("AT+CSQ");
+  f.logPanel().sendMode.PeriodTX->setText("50");
+  f.logPanel().sendMode.RBPeriod->click();
+  f.macroPanel().commandFile.SendStart->click();
 
   // The device sends a tenth of the rate ten times a second.
   const long chunk = std::max(1L, bytesPerSecond / 10);
@@ -349,34 +356,85 @@ int soakMode(int seconds, long bytesPerSecond) {
         "sample %d s: rss_kib %ld fds %d cpu_ms %.0f rx_bytes %ld tx_bytes %d log_lines %d cpu_ms_per_mib "
         "%.1f\n",
         at, residentKb(), openDescriptors(), cpuMs, rx, p.terminal.totals().TxByteTotal,
-        f.MainWindow->blockCount(), (cpuMs - lastCpuMs) / ((rx - lastRx) / 1048576.0));
+        f.logViews().MainWindow->blockCount(), (cpuMs - lastCpuMs) / ((rx - lastRx) / 1048576.0));
     std::fflush(stdout);
     lastCpuMs = cpuMs;
     lastRx = rx;
   }
   pace.stop();
-  f.SendStart->click();
+  f.macroPanel().commandFile.SendStart->click();
   return 0;
 }
+
+// Waits, up to timeoutMs, until the text appended to a file since the last
+// call holds `text`, woken by the file's changes as a reader following the
+// file would be.
+class FileFollower {
+ public:
+  explicit FileFollower(const std::string& path)
+      : m_notify(inotify_init1(IN_CLOEXEC)), m_file(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (m_notify >= 0) inotify_add_watch(m_notify, path.c_str(), IN_MODIFY);
+    if (m_file >= 0) ::lseek(m_file, 0, SEEK_END);
+  }
+  ~FileFollower() {
+    if (m_notify >= 0) ::close(m_notify);
+    if (m_file >= 0) ::close(m_file);
+  }
+  bool ok() const { return m_notify >= 0 && m_file >= 0; }
+
+  bool waitFor(const std::string& text, double timeoutMs) {
+    const double start = nowMs();
+    for (;;) {
+      char buffer[4096];
+      ssize_t n;
+      while ((n = ::read(m_file, buffer, sizeof buffer)) > 0) m_new.append(buffer, static_cast<size_t>(n));
+      if (const size_t at = m_new.find(text); at != std::string::npos) {
+        m_new.erase(0, at + text.size());
+        return true;
+      }
+      const double left = timeoutMs - (nowMs() - start);
+      if (left <= 0) return false;
+      pollfd changed{m_notify, POLLIN, 0};
+      if (::poll(&changed, 1, static_cast<int>(left) + 1) > 0) {
+        char events[4096];
+        if (::read(m_notify, events, sizeof events) < 0) return false;
+      }
+    }
+  }
+
+ private:
+  int m_notify;
+  int m_file;
+  std::string m_new;
+};
 
 int latencyMode(int pings) {
   // The bench plays the device on a pty of its own: a thread writes each
   // ping at a random 20-50 ms after the last one was logged and notes the
   // moment; the program's hand-over of the packet is the moment it is in
-  // the log window and the log file.
+  // the log window and the log file. The same thread follows the log file
+  // and notes when the ping's text is in it, as a reader of the file sees
+  // it (woken by the file's change notification).
   PtyPair pty;
   Program p(pty.slavePath());
   p.terminal.receive().setRxIdleTimeoutMs(0);
   p.terminal.logFile().StartLogClick();
   runFor(500);
+  FileFollower follower(p.dir.file(p.terminal.logFile().LogFileName()));
+  if (!follower.ok()) {
+    std::fprintf(stderr, "cannot follow the log file\n");
+    return 1;
+  }
 
   std::atomic<double> writtenAt{0};
   std::atomic<int> logged{0};
   std::vector<double> latencies;
+  // In the file: as the follower saw it, written by the writer thread only.
+  std::vector<double> inFile;
   // On screen: the first paint of the log window after the packet was logged.
   std::vector<double> onScreen;
   double awaitingPaintSince = -1;
-  ViewportPaints paints(p.terminal.form().MainWindow->viewport(), [&] {
+  ViewportPaints paints(p.terminal.form().logViews().MainWindow->viewport(), [&] {
     if (awaitingPaintSince < 0) return;
     onScreen.push_back(nowMs() - awaitingPaintSince);
     awaitingPaintSince = -1;
@@ -393,8 +451,10 @@ int latencyMode(int pings) {
       std::this_thread::sleep_for(std::chrono::microseconds(gapUs(random)));
       char ping[32];
       std::snprintf(ping, sizeof ping, "PING%05d\r\n", i);
-      writtenAt.store(nowMs());
+      const double at = nowMs();
+      writtenAt.store(at);
       if (::write(pty.masterFd(), ping, std::strlen(ping)) < 0) break;
+      if (follower.waitFor(std::string(ping, 9), 2000)) inFile.push_back(nowMs() - at);
       const double start = nowMs();
       while (logged.load() <= i && nowMs() - start < 2000)
         std::this_thread::sleep_for(std::chrono::microseconds(50));
@@ -405,6 +465,8 @@ int latencyMode(int pings) {
   std::printf("pings: %d\nlogged: %d\nlatency_median_ms: %.3f\nlatency_p90_ms: %.3f\nlatency_max_ms: %.3f\n",
               pings, logged.load(), quantile(latencies, 0.5), quantile(latencies, 0.9),
               quantile(latencies, 1.0));
+  std::printf("in_file: %zu\nfile_median_ms: %.3f\nfile_p90_ms: %.3f\nfile_max_ms: %.3f\n", inFile.size(),
+              quantile(inFile, 0.5), quantile(inFile, 0.9), quantile(inFile, 1.0));
   std::printf("painted: %zu\nscreen_median_ms: %.3f\nscreen_p90_ms: %.3f\nscreen_max_ms: %.3f\n",
               onScreen.size(), quantile(onScreen, 0.5), quantile(onScreen, 0.9), quantile(onScreen, 1.0));
   return logged.load() == pings ? 0 : 1;
@@ -413,13 +475,13 @@ int latencyMode(int pings) {
 int periodMode(int periodMs, int seconds) {
   Program p;
   TForm1& f = p.terminal.form();
-  f.MainStrCmd->setText("P");
-  f.PeriodTX->setText(QString::number(periodMs));
+  f.consoleRow().MainStrCmd->setText("P");
+  f.logPanel().sendMode.PeriodTX->setText(QString::number(periodMs));
   runFor(500);
   p.device.request("lines", "lines");  // forget anything before the run
-  f.RBPeriod->click();
+  f.logPanel().sendMode.RBPeriod->click();
   runFor(seconds * 1000);
-  f.RBManual->click();
+  f.logPanel().sendMode.RBManual->click();
   runFor(300);
   const std::vector<long long> ends = listedValues(p.device.request("lines", "lines"));
   if (ends.size() < 3) {
@@ -453,13 +515,13 @@ int turnaroundMode(int separationMs, int answers) {
   TForm1& f = p.terminal.form();
   p.device.setMode("answer OK");
   p.terminal.receive().setRxIdleTimeoutMs(separationMs);
-  f.MainStrCmd->setText("AT");
-  f.RBAfterAns->click();
+  f.consoleRow().MainStrCmd->setText("AT");
+  f.logPanel().sendMode.RBAfterAns->click();
   runFor(300);
   p.device.request("turnarounds", "turnarounds");
   p.terminal.console().sendConsoleLine();
   runFor(answers * (separationMs + 20) + 5000, [&] { return p.device.received() >= 3L * (answers + 1); });
-  f.RBManual->click();
+  f.logPanel().sendMode.RBManual->click();
   runFor(200);
   const std::vector<long long> values = listedValues(p.device.request("turnarounds", "turnarounds"));
   std::vector<double> ms;
@@ -473,8 +535,10 @@ int turnaroundMode(int separationMs, int answers) {
 
 int dataFilesMode(const std::string& folder) {
   PosixFileStore files;
+  SystemClock clock;
   MacroStore store;
-  const FileResult written = MacroFile::WriteCmdConfig(files, store, folder + "/" + MacroFile::kFileName);
+  const FileResult written =
+      MacroFile(files, clock, folder + "/" + MacroFile::kFileName).WriteCmdConfig(store);
   if (!written.ok) std::fprintf(stderr, "%s\n", written.error.c_str());
   return written.ok ? 0 : 1;
 }
@@ -482,19 +546,19 @@ int dataFilesMode(const std::string& folder) {
 int appendMode(int lines, bool selected) {
   Program p;
   TForm1& f = p.terminal.form();
-  LogView& log = p.terminal.logView();
+  TrafficLog& log = p.terminal.traffic();
   // The housekeeping clear would empty a log past 10000 lines mid-measurement.
-  QObject::disconnect(f.MainWindow, &LogWindow::linesAdded, nullptr, nullptr);
+  QObject::disconnect(f.logViews().MainWindow, &LogWindow::linesAdded, nullptr, nullptr);
   const std::string entry = StreamPattern::make(StreamPattern::Kind::Text, 62);
-  while (f.MainWindow->blockCount() < lines) log.append(entry);
-  QWidget* view = f.MainWindow->viewport();
+  while (f.logViews().MainWindow->blockCount() < lines) log.notice(entry);
+  QWidget* view = f.logViews().MainWindow->viewport();
   if (selected) {
     // As a user would: a drag over the page, which also stops following.
     const QPoint from(20, 10), to(view->width() - 30, view->height() - 10);
     QTest::mousePress(view, Qt::LeftButton, {}, from);
     QTest::mouseMove(view, to);
     QTest::mouseRelease(view, Qt::LeftButton, {}, to);
-    if (!f.MainWindow->hasSelection()) {
+    if (!f.logViews().MainWindow->hasSelection()) {
       std::fprintf(stderr, "the drag selected nothing\n");
       return 1;
     }
@@ -504,7 +568,7 @@ int appendMode(int lines, bool selected) {
   QElapsedTimer t;
   t.start();
   for (int i = 0; i < appends; ++i) {
-    log.append(entry);
+    log.notice(entry);
     // Let the window paint as it would between receive ticks.
     if (i % 16 == 0) QCoreApplication::processEvents();
   }
@@ -516,7 +580,8 @@ int appendMode(int lines, bool selected) {
   for (int i = 0; i < paints; ++i) view->repaint();
   const double usPerPaint = t.nsecsElapsed() / 1000.0 / paints;
   std::printf("lines_before: %d\nselection_chars: %lld\nus_per_append: %.2f\nus_per_paint: %.1f\n", lines,
-              static_cast<long long>(f.MainWindow->selectedText().size()), usPerAppend, usPerPaint);
+              static_cast<long long>(f.logViews().MainWindow->selectedText().size()), usPerAppend,
+              usPerPaint);
   return 0;
 }
 

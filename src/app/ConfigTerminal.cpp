@@ -241,11 +241,9 @@ LoadResult load(FileStore& files, Record& record, const std::string& path) {
 
 FileResult save(FileStore& files, const Record& record, const std::string& path,
                 std::optional<LocalTime> damagedAt) {
-  if (damagedAt && files.exists(path)) {
-    if (FileResult kept = keepDamaged(files, path, *damagedAt); !kept.ok) return kept;
-  }
-  return files.writeAtomically(path,
-                               std::string_view(reinterpret_cast<const char*>(record.data()), record.size()));
+  const std::string_view bytes(reinterpret_cast<const char*>(record.data()), record.size());
+  if (damagedAt) return files.writeKeepingOld(path, bytes, damagedSuffix(*damagedAt));
+  return files.writeAtomically(path, bytes);
 }
 
 }  // namespace ConfigTerminal

@@ -26,41 +26,13 @@
 
 #include "platform/Clock.h"
 #include "platform/FileStore.h"
-#include "records/StoredColour.h"
+#include "records/TerminalSettings.h"
 
 namespace ConfigTerminal {
 
 inline constexpr const char* kFileName = "ConfigTerminal";
 inline constexpr std::size_t kRecordSize = 796;
-inline constexpr int kNoItem = 255;
-inline constexpr std::size_t kPortNameLength = 5;
-
 using Record = std::array<unsigned char, kRecordSize>;
-
-// The fields of the record as the program uses them.
-struct TerminalSettings {
-  std::string portName;  // Windows-1251, at most 5 characters
-  int baudItem = 0;      // 0..254, kNoItem for none
-  int bitsItem = 0;
-  int stopItem = 0;
-  bool autoConnect = false;
-  std::int32_t rxIdleTimeoutMs = 0;
-  std::string filter;
-  std::int32_t logFontSize = 0;
-  StoredColour background;
-  StoredColour text;
-  bool visTime = false;
-  int outputMode = 0;  // 1 ASCII, 2 HEX; anything else selects nothing
-  int sendMode = 0;    // 1 manual, 2 on selection, 3 after answer, 4 periodic
-  std::int32_t periodMs = 0;
-  bool sendAsReconn = false;
-  std::string consoleLine;
-  std::string tail;
-  bool namesShown = false;  // the macro buttons show names (else commands)
-  std::int32_t currentList = 0;
-
-  bool operator==(const TerminalSettings&) const = default;
-};
 
 TerminalSettings decode(const Record& record);
 // Writes every field; what lies between the fields stays as it was.
@@ -96,8 +68,9 @@ struct LoadResult {
 // is made from `record` as it stands.
 LoadResult load(FileStore& files, Record& record, const std::string& path = kFileName);
 // Shut-down: writes the record as the file's whole content, atomically. With
-// `damagedAt`, the file there (found damaged at start-up) is first kept
-// aside under that time; when that fails nothing is written over it.
+// `damagedAt`, the file there (found damaged at start-up) is kept aside
+// under that time as it is replaced; when it cannot be kept nothing is
+// written over it.
 FileResult save(FileStore& files, const Record& record, const std::string& path = kFileName,
                 std::optional<LocalTime> damagedAt = std::nullopt);
 

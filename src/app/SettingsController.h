@@ -17,34 +17,47 @@
 // writes them atomically; a file found damaged at start-up is kept aside
 // first. Terminal runs loadIni(), load(), checkFontSize(), save() and
 // saveIni() at their places in the start-up and shut-down sequences.
+//
+// The rows of the controls come from the subsystems that own them (serial/
+// PortSettings, receive/LogSettings, sending/SendSettings, macros/
+// MacroSettings, assist/AppearanceSettings); this controller puts them in
+// order and walks them. It reaches no control itself, and the window only
+// for its place.
 
 #include <optional>
 #include <string>
 
+#include <vector>
+
 #include "app/ConfigTerminal.h"
 #include "app/SettingsIni.h"
+#include "assist/AppearanceSettings.h"
+#include "macros/MacroSettings.h"
 #include "platform/Clock.h"
 #include "platform/FileStore.h"
+#include "receive/LogSettings.h"
+#include "sending/SendSettings.h"
+#include "serial/PortSettings.h"
+#include "ui/SettingRows.h"
 
 class AppearanceController;
-class ConnectionController;
-class LogView;
-class MacroStore;
-class ReceiveController;
-class TForm1;
+class QWidget;
 
 class SettingsController {
  public:
-  // What the settings reach beyond the window's own controls.
-  struct Owners {
-    ConnectionController& connection;  // AutoConnect's handler
-    ReceiveController& receive;        // RxIdleTimeoutMs
-    LogView& log;                      // the filter's colour
-    AppearanceController& appearance;  // colours and LogFontSize
-    MacroStore& macros;                // CurrentList
+  // The rows each subsystem offers for its own controls.
+  struct Rows {
+    PortSettingRows port;
+    LogSettingRows log;
+    AppearanceSettingRows appearance;
+    SendSettingRows send;
+    MacroSettingRows macros;
   };
 
-  SettingsController(TForm1& form, const Owners& owners, FileStore& files, const Clock& clock);
+  // `window` is the main window, whose place the second file keeps;
+  // `appearance` shows the font size checkFontSize() settles on.
+  SettingsController(const Rows& rows, QWidget& window, AppearanceController& appearance, FileStore& files,
+                     const Clock& clock);
 
   // Reads the second file, to be applied with the record. A damaged one is
   // an error; its defaults stand in.
@@ -61,6 +74,8 @@ class SettingsController {
   void checkFontSize();
 
   const ConfigTerminal::Record& record() const { return m_record; }
+  // The controls hold the settings of a file read at start-up.
+  bool applied() const { return m_applied; }
 
  private:
   // Reads every row back from the controls into the record and the values.
@@ -68,8 +83,9 @@ class SettingsController {
   // The time a damaged file is kept aside under; nothing for a sound one.
   std::optional<LocalTime> keptAsideAt(bool damaged) const;
 
-  TForm1& m_form;
-  Owners m_owners;
+  // Every row, in the order start-up applies them.
+  std::vector<SettingRow> m_rows;
+  AppearanceController& m_appearance;
   FileStore& m_files;
   const Clock& m_clock;
   ConfigTerminal::Record m_record{};
@@ -77,4 +93,5 @@ class SettingsController {
   // A file was there but could not be read: kept aside before its save.
   bool m_damaged = false;
   bool m_iniDamaged = false;
+  bool m_applied = false;
 };

@@ -1,13 +1,12 @@
 #include "app/Terminal.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
 #include <optional>
 
+#include "app/CloseDrain.h"
+#include "app/FirstPaint.h"
 #include "app/SettingsController.h"
 #include "assist/AppearanceController.h"
+#include "assist/AppearanceSettings.h"
 #include "assist/HousekeepingController.h"
 #include "assist/HoverHelpController.h"
 #include "macros/FullEditorController.h"
@@ -15,62 +14,84 @@
 #include "macros/MacroFile.h"
 #include "macros/MacroHelpController.h"
 #include "macros/MacroPanelController.h"
+#include "macros/MacroSettings.h"
 #include "platform/Cp1251.h"
 #include "platform/Notifier.h"
 #include "plot/PlotController.h"
 #include "receive/LogFileController.h"
+#include "receive/LogSettings.h"
 #include "receive/LogView.h"
 #include "receive/ReceiveController.h"
 #include "sending/CommandFileController.h"
 #include "sending/ConsoleController.h"
 #include "sending/HistoryFile.h"
 #include "sending/SendModeController.h"
+#include "sending/SendSettings.h"
 #include "serial/ConnectionController.h"
 #include "serial/PortAccessController.h"
+#include "serial/PortSettings.h"
 #include "transmit/PortWriter.h"
 #include "transmit/TransmitController.h"
-#include "ui/Colors.h"
-#include "ui/LogWindow.h"
 #include "ui/TForm1.h"
 #include "ui/TFormEditHelpCmd.h"
 #include "ui/TInfo.h"
 #include "ui/TOpenPortError.h"
-#include "ui/WidgetColors.h"
 #include "ui/layout/LayoutApplier.h"
 
 Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
-    : m_platform(platform), m_link(platform.port, platform.sleeper), m_form(std::make_unique<TForm1>()) {
+    : m_platform(platform),
+      m_link(platform.portFactory, platform.sleeper),
+      m_macroFile(platform.files, platform.clock),
+      m_form(std::make_unique<TForm1>()) {
+  // Each controller is given the regions of the window it owns, and the
+  // window itself only as the parent of its notices.
   TForm1& f = *m_form;
-  m_logFile = std::make_unique<LogFileController>(f, platform.clock, platform.notifier, platform.files);
-  m_logView = std::make_unique<LogView>(f, *m_logFile, labelRefreshMs);
+  TopBar& bar = f.topBar();
+  LogPanelRegion& strip = f.logPanel();
+  MacroPanel& panel = f.macroPanel();
+  m_logView = std::make_unique<LogView>(
+      LogView::Controls{f.logViews(), bar.log, strip.output, strip.stats, panel.status}, m_traffic,
+      labelRefreshMs);
+  m_logFile = std::make_unique<LogFileController>(*bar.log.StartLog, panel.status, f, *m_logView,
+                                                  platform.clock, platform.notifier, platform.files);
   m_portAccess =
-      std::make_unique<PortAccessController>(f, m_link, platform.ports, platform.devices, platform.notifier);
-  m_connection =
-      std::make_unique<ConnectionController>(f, *m_portAccess, m_link, platform.sleeper, platform.notifier);
-  m_portWriter = std::make_unique<PortWriter>(m_link, *m_logView);
-  m_transmit = std::make_unique<TransmitController>(f, m_link, *m_portWriter, *m_logView, platform.clock,
-                                                    platform.notifier);
-  m_receive = std::make_unique<ReceiveController>(f, m_link, *m_logView, platform.clock);
-  m_plot = std::make_unique<PlotController>(f, platform.clock, platform.files, platform.notifier);
-  m_console = std::make_unique<ConsoleController>(f, *m_transmit, m_history, m_link);
-  m_sendModes = std::make_unique<SendModeController>(f, *m_console, *m_transmit, m_link, *m_portWriter,
-                                                     platform.clock, platform.notifier);
-  m_commandFiles = std::make_unique<CommandFileController>(f, *m_sendModes, *m_console, *m_transmit,
-                                                           platform.files, platform.notifier);
-  m_macroPanel = std::make_unique<MacroPanelController>(f, m_macros, *m_transmit);
+      std::make_unique<PortAccessController>(bar.port, f, m_link, platform.ports, platform.notifier);
+  m_connection = std::make_unique<ConnectionController>(bar.port, f, *m_portAccess, m_link, platform.sleeper,
+                                                        platform.notifier);
+  m_portWriter = std::make_unique<PortWriter>(m_link, m_traffic);
+  m_closeDrain = std::make_unique<CloseDrain>(*m_portWriter, m_link, [this] { m_form->close(); });
+  m_transmit = std::make_unique<TransmitController>(m_link, *m_portWriter, *m_logView, m_traffic,
+                                                    platform.clock, platform.notifier);
+  m_receive = std::make_unique<ReceiveController>(bar.log, m_link, *m_logView, m_traffic, platform.clock);
+  m_plot = std::make_unique<PlotController>(strip.plot, platform.files, platform.notifier);
+  m_console = std::make_unique<ConsoleController>(f.consoleRow(), *m_transmit, m_history, m_link);
+  m_sendModes =
+      std::make_unique<SendModeController>(strip.sendMode, panel.commandFile, f, *m_console, *m_transmit,
+                                           m_link, *m_portWriter, platform.clock, platform.notifier);
+  m_commandFiles = std::make_unique<CommandFileController>(panel.commandFile, f, *m_sendModes, *m_console,
+                                                           *m_transmit, platform.files, platform.notifier);
+  m_macroPanel =
+      std::make_unique<MacroPanelController>(panel.macros, m_macros, *m_transmit, *m_console, *m_sendModes);
   // The full macro editor is a secondary window, but its controller is
   // bound before start-up wires the macro fields that open it.
   m_editHelpCmd = std::make_unique<TFormEditHelpCmd>();
-  m_fullEditor = std::make_unique<FullEditorController>(*m_editHelpCmd, f, m_macros);
-  m_macroEditor = std::make_unique<MacroEditorController>(f, m_macros, *m_macroPanel, *m_editHelpCmd,
-                                                          *m_fullEditor, platform.files, platform.notifier);
-  m_macroHelp = std::make_unique<MacroHelpController>(f, m_macros);
-  m_hoverHelp = std::make_unique<HoverHelpController>(f, *m_macroHelp, platform.pointer, platform.clock);
-  m_housekeeping = std::make_unique<HousekeepingController>(f, platform.clock, *m_hoverHelp);
-  m_appearance = std::make_unique<AppearanceController>(f, *m_console, platform.notifier);
+  m_fullEditor = std::make_unique<FullEditorController>(*m_editHelpCmd, panel.macros, m_macros);
+  m_macroEditor = std::make_unique<MacroEditorController>(
+      panel.macros, f, MacroEditorController::Neighbours{*m_logFile, *m_commandFiles}, m_macros,
+      *m_macroPanel, *m_editHelpCmd, *m_fullEditor, m_macroFile, platform.notifier);
+  m_macroHelp = std::make_unique<MacroHelpController>(panel.macros, m_macros);
+  m_hoverHelp =
+      std::make_unique<HoverHelpController>(f.hoverTargets(), *m_macroHelp, platform.pointer, platform.clock);
+  m_housekeeping = std::make_unique<HousekeepingController>(strip.clock, platform.clock, *m_hoverHelp);
+  m_appearance =
+      std::make_unique<AppearanceController>(bar.view, *m_logView, f.appearanceView(), platform.notifier);
+  // Each subsystem offers the settings rows of its own controls.
   m_settings = std::make_unique<SettingsController>(
-      f, SettingsController::Owners{*m_connection, *m_receive, *m_logView, *m_appearance, m_macros},
-      platform.files, platform.clock);
+      SettingsController::Rows{
+          portSettingRows(bar.port, *m_connection),
+          logSettingRows(bar.log, strip.output, *m_receive, *m_logView), appearanceSettingRows(*m_appearance),
+          sendSettingRows(strip.sendMode, f.consoleRow()), macroSettingRows(panel.macros, m_macros)},
+      f, *m_appearance, platform.files, platform.clock);
 
   wire();
   m_dataFiles = dataFileTable();
@@ -78,7 +99,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   // The receive timer runs and the housekeeping keeps things in step from
   // the moment the main window exists, so their handlers may already run
   // inside a message box shown during start-up.
-  f.RxTimer->start();
+  m_receive->wakeSoon();
   m_housekeeping->keepInStep();
 
   FormCreate();
@@ -90,8 +111,12 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
 }
 
 Terminal::~Terminal() {
-  m_link.closing = nullptr;
-  m_link.opened = nullptr;
+  m_firstPaint.reset();
+  m_traffic.unsubscribe(*m_logFile);
+  m_traffic.unsubscribe(*m_logView);
+  m_traffic.unsubscribe(*m_plot);
+  m_linkSubscriptions.clear();
+  m_transmit->tailText = nullptr;
   m_form->layoutApplier().commandFileLoaded = nullptr;
   // Controllers refer to the form: they go first.
   m_settings.reset();
@@ -105,10 +130,10 @@ Terminal::~Terminal() {
   m_commandFiles.reset();
   m_sendModes.reset();
   m_console.reset();
-  m_receive->bytesReceived = nullptr;
   m_receive.reset();
   m_plot.reset();
   m_transmit.reset();
+  m_closeDrain.reset();
   m_portWriter.reset();
   m_connection.reset();
   m_portAccess.reset();
@@ -117,16 +142,25 @@ Terminal::~Terminal() {
 }
 
 const ByteTotals& Terminal::totals() const {
-  return m_logView->totals();
+  return m_traffic.totals();
 }
 
 void Terminal::wire() {
+  // The views of the traffic, in the order each record reaches them: the
+  // log file first, so a reader following it sees a line as soon as it is
+  // in, without waiting for the window's append (which paints only from
+  // the event loop anyway); then the log window.
+  m_traffic.subscribe(*m_logFile);
+  m_traffic.subscribe(*m_logView);
+  // The plot takes the bytes of every received read, and looks no further
+  // than their last byte while its window is closed.
+  m_traffic.subscribe(*m_plot);
   // The link tells the send path before it lets a device go, and the
   // receive path once a device is open.
-  m_link.closing = [this] { m_portWriter->portClosing(); };
-  m_link.opened = [this] { m_receive->portOpened(); };
-  // Every read from the port also goes to the plot, which ignores it while closed.
-  m_receive->bytesReceived = [this](std::string_view bytes) { m_plot->received(bytes); };
+  m_linkSubscriptions.push_back(m_link.closing.connect([this] { m_portWriter->portClosing(); }));
+  m_linkSubscriptions.push_back(m_link.stateChanged.connect([this](LinkState state) {
+    if (state == LinkState::Open) m_receive->portOpened();
+  }));
   // Every line the send path accepts enters the history, whatever its source.
   QObject::connect(m_transmit.get(), &TransmitController::lineAccepted, m_console.get(),
                    &ConsoleController::recordSentLine);
@@ -137,29 +171,43 @@ void Terminal::wire() {
   // The command file view opens and closes over the macro panel, and the
   // layout gives a loaded file's path its wider name line.
   m_form->layoutApplier().commandFileLoaded = [this] { return m_sendModes->CommandFileLoaded(); };
+  QObject::connect(m_commandFiles.get(), &CommandFileController::commandFileShown, m_form.get(),
+                   [this] { m_form->layoutApplier().FormCanResize(); });
   QObject::connect(m_commandFiles.get(), &CommandFileController::commandFileShown, m_macroPanel.get(),
                    &MacroPanelController::setCommandFileLoaded);
+  // The tail goes out after every line, whatever its source.
+  m_transmit->tailText = [this] { return m_console->tailText(); };
+  // The output mode resets the tail: "$0D" for ASCII, nothing for HEX.
+  QObject::connect(m_logView.get(), &LogView::outputModeChanged, m_console.get(),
+                   &ConsoleController::outputModeSelected);
+  // A double-click on either log view switches the window's layout.
+  QObject::connect(m_logView.get(), &LogView::viewDoubleClicked, m_appearance.get(),
+                   &AppearanceController::MonDialogClick);
   // Every rendered packet, shown or filtered: the after-answer step.
   QObject::connect(m_receive.get(), &ReceiveController::packetRendered, m_sendModes.get(),
                    &SendModeController::SendAfterAnswer);
-  // Closing the window: the shut-down sequence may keep it open.
+  // No help topic is written into the display lines while the full macro
+  // editor copies the description being edited into them.
+  QObject::connect(m_macroEditor.get(), &MacroEditorController::fullEditorOpen, m_hoverHelp.get(),
+                   &HoverHelpController::holdTopics);
+  // Closing the window: the shut-down sequence may keep it open, while the
+  // last output leaves.
   m_form->onCloseRequest = [this] { return FormClose(); };
+  QObject::connect(m_portWriter.get(), &PortWriter::drained, m_closeDrain.get(), &CloseDrain::check);
 }
 
 void Terminal::FormCreate() {
-  TForm1& f = *m_form;
-  m_logView->statistics() = PacketStatistics{};
   m_logView->showStatistics();
-  setBackgroundColor(f.FiltrLog, colors::buttonFace());
-  f.MainWindow->clear();
+  m_logView->clearAtStartUp();
   m_appearance->startUpColours();
-  f.BTConnect->setFocus();
+  m_connection->focusConnectButton();
   m_receive->setRxIdleTimeoutMs(0);
 
   loadDataFile(kMacroStoreFile);
   loadDataFile(kHistoryFile);
 
-  m_portAccess->rescanAtStartUp();
+  // The port scan opens thousands of system files: the window comes up first.
+  m_firstPaint = std::make_unique<FirstPaint>(*m_form, [this] { scanPortsAfterFirstPaint(); });
 
   writeStartupHelp();
   m_macros.SetCurrentList(1);
@@ -178,8 +226,20 @@ void Terminal::writeStartupHelp() {
   m_hoverHelp->OutHelpHelp();
 }
 
+void Terminal::finishStartUp() {
+  m_firstPaint->runNow();
+}
+
+void Terminal::scanPortsAfterFirstPaint() {
+  m_portAccess->rescanAtStartUp(m_settings->applied());
+}
+
 bool Terminal::FormClose() {
+  // Lines still going out get their moment; the window stays usable.
+  if (m_closeDrain->holdClose()) return false;
   if (!saveDataFile(kHistoryFile)) return false;
+  // What did not go out is reported while the log file is still open.
+  m_portWriter->programClosing();
   m_logFile->close();
   if (!saveDataFile(kSettingsFile)) return false;
   return saveDataFile(kSettingsIniFile);
@@ -188,16 +248,14 @@ bool Terminal::FormClose() {
 std::array<Terminal::DataFileRow, Terminal::kDataFileCount> Terminal::dataFileTable() {
   return {{
       // The macro store: loaded at start-up before the history, reset and
-      // rewritten there when damaged; shut-down never saves it.
+      // rewritten there when damaged; one that could not be read is kept
+      // aside by the macro editor's first save. Shut-down never saves it.
       {MacroFile::kFileName,
-       [this](const std::string& name) {
-         return MacroFile::LoadCmdConfig(
-             m_platform.files, m_platform.clock, m_macros,
-             [this] {
-               m_platform.notifier.message(
-                   m_form.get(), QStringLiteral("Проблема с файлом конфигурации, он будет перезаписан"));
-             },
-             name);
+       [this](const std::string&) {
+         return m_macroFile.LoadCmdConfig(m_macros, [this] {
+           m_platform.notifier.message(
+               m_form.get(), QStringLiteral("Проблема с файлом конфигурации, он будет перезаписан"));
+         });
        },
        {}},
       {HistoryFile::kFileName,
@@ -246,7 +304,7 @@ bool Terminal::saveDataFile(DataFileId id) {
 }
 
 void Terminal::showDataFolder(const QString& path) {
-  m_form->STLog->setText(QStringLiteral("Файлы программы: ") + path);
+  m_logFile->setStatus(QStringLiteral("Файлы программы: ") + path);
 }
 
 void Terminal::reportError(const QString& text) {

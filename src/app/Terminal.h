@@ -5,7 +5,14 @@
 // then creates the other secondary windows (the full macro editor comes
 // before start-up, which wires the fields that open it), and runs the
 // shut-down sequence
-// when the user closes the main window.
+// when the user closes the main window. Output still on its way gets a
+// moment to leave before the shut-down runs (CloseDrain); what is left then
+// is reported in the log file before it closes.
+//
+// The port scan of start-up is the one step the window's first paint does
+// not need: it runs once the main window has painted (FirstPaint), or at
+// finishStartUp(), whichever comes first, and keeps the port name the
+// settings put into the chooser.
 //
 // The data files are rows of one table: the file's name, what start-up
 // loads from it and what shut-down saves to it. The sequences run each row
@@ -19,21 +26,25 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/PlatformServices.h"
+#include "macros/MacroFile.h"
 #include "macros/MacroStore.h"
 #include "platform/FileStore.h"
 #include "receive/ByteTotals.h"
-#include "receive/PacketStatistics.h"
+#include "receive/TrafficLog.h"
 #include "sending/CommandHistory.h"
 #include "serial/SerialLink.h"
 
 class AppearanceController;
+class CloseDrain;
 class CommandFileController;
 class ConnectionController;
 class ConsoleController;
 class HousekeepingController;
 class HoverHelpController;
+class FirstPaint;
 class FullEditorController;
 class LogFileController;
 class LogView;
@@ -69,6 +80,7 @@ class Terminal {
   CommandHistory& history() { return m_history; }
   MacroStore& macros() { return m_macros; }
   const ByteTotals& totals() const;
+  TrafficLog& traffic() { return m_traffic; }
 
   PortAccessController& portAccess() { return *m_portAccess; }
   ConnectionController& connection() { return *m_connection; }
@@ -90,6 +102,11 @@ class Terminal {
   AppearanceController& appearance() { return *m_appearance; }
   SettingsController& settings() { return *m_settings; }
   TInfo& info() { return *m_info; }
+  CloseDrain& closeDrain() { return *m_closeDrain; }
+
+  // The start-up step held back until the first paint, now (for a window
+  // that is driven without being shown). Does nothing the second time.
+  void finishStartUp();
 
   // The shut-down sequence; false keeps the window open.
   bool FormClose();
@@ -118,11 +135,15 @@ class Terminal {
   bool saveDataFile(DataFileId id);
 
   void writeStartupHelp();
+  // The port scan of start-up, after the first paint.
+  void scanPortsAfterFirstPaint();
 
   PlatformServices m_platform;
   SerialLink m_link;
   CommandHistory m_history;
   MacroStore m_macros;
+  MacroFile m_macroFile;
+  TrafficLog m_traffic;
 
   std::unique_ptr<TForm1> m_form;
   std::unique_ptr<LogFileController> m_logFile;
@@ -147,7 +168,11 @@ class Terminal {
   std::unique_ptr<TFormEditHelpCmd> m_editHelpCmd;
   std::unique_ptr<TInfo> m_info;
   std::unique_ptr<TOpenPortError> m_openPortError;
+  std::unique_ptr<CloseDrain> m_closeDrain;
+  std::unique_ptr<FirstPaint> m_firstPaint;
   std::array<DataFileRow, kDataFileCount> m_dataFiles;
+  // What wire() connected to the link's signals; dropped first on the way out.
+  std::vector<Subscription> m_linkSubscriptions;
   bool m_closeFailedOnce = false;
   // OldCmd was found damaged at start-up: kept aside before it is rewritten.
   bool m_historyDamaged = false;

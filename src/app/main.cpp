@@ -11,15 +11,9 @@
 #include "app/DataFolder.h"
 #include "app/ProgramIcon.h"
 #include "app/Terminal.h"
-#include "platform/CursorPointerPosition.h"
-#include "platform/DialogNotifier.h"
 #include "platform/FolderSetup.h"
-#include "platform/PosixFileStore.h"
-#include "platform/PosixSerialPort.h"
-#include "platform/SystemClock.h"
-#include "platform/SystemDeviceProbe.h"
-#include "platform/SystemPortList.h"
-#include "platform/ThreadSleeper.h"
+#include "platform/Notifier.h"
+#include "platform/SystemPlatform.h"
 #include "ui/TForm1.h"
 
 namespace {
@@ -80,7 +74,8 @@ int main(int argc, char** argv) {
   request.ownFolder = commandLine.parser.isSet(commandLine.ownDataDir);
   const std::string folder = DataFolder::choose(request, {env("XDG_DATA_HOME"), env("HOME")});
 
-  DialogNotifier notifier;
+  SystemPlatform system;
+  Notifier& notifier = system.notifier();
   bool newFolder = false;
   if (!folder.empty()) {
     const FolderSetup::Prepared prepared = FolderSetup::prepare(folder);
@@ -94,14 +89,8 @@ int main(int argc, char** argv) {
     newFolder = prepared.created;
   }
 
-  PosixSerialPort port;
-  SystemPortList ports;
-  SystemClock clock;
-  ThreadSleeper sleeper;
-  CursorPointerPosition pointer;
-  PosixFileStore files;
-  SystemDeviceProbe devices;
-  Terminal terminal({port, ports, clock, sleeper, pointer, notifier, files, devices});
+  Terminal terminal({system.portFactory(), system.ports(), system.clock(), system.sleeper(), system.pointer(),
+                     notifier, system.files()});
   if (newFolder) terminal.showDataFolder(QDir::currentPath());
 
   // Start-up has put the window where it was left, or centred it.

@@ -22,6 +22,10 @@ void DwellTimer::arm(size_t slot) {
   m_slots[slot].state = State::Armed;
 }
 
+void DwellTimer::disarm() {
+  for (Slot& slot : m_slots) slot.state = State::Idle;
+}
+
 bool DwellTimer::busy() const {
   for (const Slot& slot : m_slots)
     if (slot.state != State::Idle) return true;

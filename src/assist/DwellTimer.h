@@ -22,7 +22,7 @@
 
 class DwellTimer {
  public:
-  static constexpr size_t kSlots = 13;
+  static constexpr size_t kSlots = 14;
   // After the tick that notes the position: 99 more ticks of 10 ms, so the
   // topic comes one second after the movement.
   static constexpr int kRestMs = 990;
@@ -33,6 +33,8 @@ class DwellTimer {
 
   // The pointer moved over the slot's control.
   void arm(size_t slot);
+  // Every slot idle: the countdowns under way end without firing.
+  void disarm();
   // One housekeeping tick: the slots whose pointer stayed put, in slot order.
   Fired tick();
 

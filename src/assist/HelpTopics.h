@@ -5,7 +5,7 @@
 // justified in the narrow help column. UTF-8; the help controller converts
 // them at the widget boundary.
 //
-// The first thirteen topics belong to the controls that show help when the
+// The first fourteen topics belong to the controls that show help when the
 // pointer rests on them, in the order the housekeeping tick looks at them;
 // OutHelpHelp is the introduction shown at start-up.
 
@@ -27,6 +27,7 @@ enum class HelpTopic {
   OutHelpConsol,
   OutHelpAddConsol,
   OutHelpCiklSend,
+  OutHelpPlot,
   OutHelpHelp,
 };
 

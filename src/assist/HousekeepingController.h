@@ -1,16 +1,14 @@
 #pragma once
-// HousekeepingController: keeps a few things in step. The connection
-// supervisor runs exactly while AutoConnect is ticked, the history
-// drop-down is as wide as the console line, the log window is emptied once
-// it holds more than 10000 lines, the clock label shows the time of day, the
-// period timer runs again while cyclic sending from a file is on in the
-// period mode, and the hover help's countdowns are run.
+// HousekeepingController: the clock label shows the time of day, and the
+// hover help's countdowns are run. The other duties the window once had
+// polled for belong to their owners, which follow their own changes: the
+// connection supervisor (ConnectionController), the history drop-down's
+// width (ConsoleController), the log's line limit (LogView) and the period
+// timer of a cyclic run (SendModeController).
 //
-// Each duty is done when what it depends on changes (a tick box, a resize,
-// an append, the next second on the clock), so an idle program sleeps. The
-// 10 ms housekeeping tick CustomFunctions runs only while a hover-help
-// countdown does; every tick does the whole pass, which changes nothing that
-// is already in step.
+// The clock label changes with the next second on the clock, so an idle
+// program sleeps. The 10 ms housekeeping tick CustomFunctions runs only
+// while a hover-help countdown does. It owns the clock label (ui/LogPanel).
 
 #include <QObject>
 #include <QString>
@@ -18,35 +16,27 @@
 
 class Clock;
 class HoverHelpController;
-class TForm1;
+struct ClockLabel;
 
 class HousekeepingController : public QObject {
   Q_OBJECT
  public:
-  static constexpr int kMaxLogLines = 10000;
+  HousekeepingController(ClockLabel& clockLabel, Clock& clock, HoverHelpController& hoverHelp);
 
-  HousekeepingController(TForm1& form, Clock& clock, HoverHelpController& hoverHelp);
-
-  // Brings everything in step; from then on the changes keep it so.
+  // Brings the clock label in step; from then on the clock keeps it so.
   void keepInStep();
-  // The housekeeping tick: the whole pass, then the hover help's countdowns.
+  // The housekeeping tick: the clock label, then the hover help's countdowns.
   void CustomFunctionsTimer();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  QTimer* tickTimer() { return m_customFunctions; }
 
  private:
-  void superviseConnection();
-  void followConsoleWidth();
-  void limitLog();
   void showTime();
-  void keepCyclicPeriod();
 
-  TForm1& m_form;
+  ClockLabel& m_clockLabel;
   Clock& m_clock;
   HoverHelpController& m_hoverHelp;
+  // CustomFunctions, the 10 ms tick.
+  QTimer* m_customFunctions;
   // Fires just after the clock's next second.
   QTimer m_secondTimer;
-  bool m_limitPending = false;
-  bool m_widthPending = false;
 };

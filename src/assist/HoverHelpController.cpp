@@ -1,18 +1,12 @@
 #include "assist/HoverHelpController.h"
 
-#include <QCheckBox>
 #include <QEvent>
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
+#include <QStringList>
+#include <QWidget>
 #include <algorithm>
 
 #include "macros/MacroHelpController.h"
-#include "ui/LogWindow.h"
-#include "ui/TForm1.h"
+#include "ui/FormViews.h"
 
 namespace {
 
@@ -21,27 +15,15 @@ bool holds(const Controls& controls, const QObject* watched) {
   return std::find(controls.begin(), controls.end(), watched) != controls.end();
 }
 
-static_assert(kHelpPageLines == TForm1::kHelpLineCount);
+static_assert(HoverTargets::kTopicControls == kControlTopicCount);
 
 }  // namespace
 
-HoverHelpController::HoverHelpController(TForm1& form, MacroHelpController& macroHelp,
+HoverHelpController::HoverHelpController(const HoverTargets& targets, MacroHelpController& macroHelp,
                                          const PointerPosition& pointer, const Clock& clock)
-    : m_form(form), m_macroHelp(macroHelp), m_dwell(pointer, clock) {
-  TForm1& f = m_form;
-  m_topicControls = {f.BTConnect,  f.BTRescan, f.AutoConnect,  f.TimeOutAns, f.FiltrLog,  f.RBManual, f.RBSel,
-                     f.RBAfterAns, f.RBPeriod, f.SendAsReconn, f.MainStrCmd, f.AddStrCmd, f.CiklSend};
-  m_blankingControls = {f.EditAllCmd,
-                        f.DelList,
-                        f.ListInc,
-                        f.ListDec,
-                        f.ButtonReadFile,
-                        f.SendStart,
-                        f.ButtonSend,
-                        f.MainWindow->viewport(),
-                        f.SecondWindow->viewport(),
-                        f.Panel1,
-                        f.LogPanel};
+    : m_macroHelp(macroHelp), m_dwell(pointer, clock) {
+  std::copy(targets.topics.begin(), targets.topics.end(), m_topicControls.begin());
+  std::copy(targets.blanking.begin(), targets.blanking.end(), m_blankingControls.begin());
   for (QWidget* control : m_topicControls) {
     // Pointer moves without a pressed mouse button arrive only with tracking on.
     control->setMouseTracking(true);
@@ -60,13 +42,20 @@ bool HoverHelpController::eventFilter(QObject* watched, QEvent* event) {
     const auto topic = std::find(m_topicControls.begin(), m_topicControls.end(), watched);
     if (topic != m_topicControls.end()) {
       m_macroHelp.ClearHelp();
-      m_dwell.arm(static_cast<size_t>(topic - m_topicControls.begin()));
-      emit countdownStarted();
+      if (!m_held) {
+        m_dwell.arm(static_cast<size_t>(topic - m_topicControls.begin()));
+        emit countdownStarted();
+      }
     } else if (holds(m_blankingControls, watched)) {
       m_macroHelp.ClearHelp();
     }
   }
   return QObject::eventFilter(watched, event);
+}
+
+void HoverHelpController::holdTopics(bool held) {
+  m_held = held;
+  if (held) m_dwell.disarm();
 }
 
 void HoverHelpController::DwellStep() {
@@ -77,6 +66,8 @@ void HoverHelpController::DwellStep() {
 
 void HoverHelpController::writeTopic(HelpTopic topic) {
   const HelpPage& page = helpPage(topic);
-  for (size_t k = 0; k < kHelpPageLines; ++k)
-    m_form.HelpLabels[k]->setText(QString::fromUtf8(page[k].data(), static_cast<qsizetype>(page[k].size())));
+  QStringList lines;
+  for (std::string_view line : page)
+    lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+  m_macroHelp.showLines(lines);
 }

@@ -6,7 +6,7 @@
 
 #include "macros/MacroStore.h"
 #include "platform/Cp1251.h"
-#include "ui/TForm1.h"
+#include "ui/MacroPanel.h"
 #include "ui/TFormEditHelpCmd.h"
 #include "ui/TypedLengthLimit.h"
 
@@ -14,8 +14,9 @@ namespace {
 constexpr int kFieldCount = 2 + TFormEditHelpCmd::kDescriptionLines;
 }
 
-FullEditorController::FullEditorController(TFormEditHelpCmd& window, TForm1& form, MacroStore& store)
-    : m_window(window), m_form(form), m_store(store) {
+FullEditorController::FullEditorController(TFormEditHelpCmd& window, MacroControls& controls,
+                                           MacroStore& store)
+    : m_window(window), m_controls(controls), m_store(store) {
   connect(window.CmdName, &QLineEdit::textChanged, this, &FullEditorController::CmdNameChange);
   connect(window.CmdData, &QLineEdit::textChanged, this, &FullEditorController::CmdDataChange);
   for (int j = 1; j <= TFormEditHelpCmd::kDescriptionLines; ++j)
@@ -43,7 +44,7 @@ void FullEditorController::FormActivate(int slot) {
   setTextWhole(m_window.CmdName, Cp1251::toUnicode(m_store.GetCmdName(n, slot)));
   setTextWhole(m_window.CmdData, Cp1251::toUnicode(m_store.GetCmdData(n, slot)));
   for (int j = 1; j <= TFormEditHelpCmd::kDescriptionLines; ++j)
-    setTextWhole(m_window.Edits[j - 1], m_form.HelpLabels[j - 1]->text());
+    setTextWhole(m_window.Edits[j - 1], m_controls.HelpLabels[j - 1]->text());
   m_window.CmdName->setFocus();
 }
 
@@ -56,7 +57,7 @@ void FullEditorController::CmdDataChange() {
 }
 
 void FullEditorController::EditChange(int j) {
-  m_form.HelpLabels[j - 1]->setText(m_window.Edits[j - 1]->text());
+  m_controls.HelpLabels[j - 1]->setText(m_window.Edits[j - 1]->text());
 }
 
 bool FullEditorController::eventFilter(QObject* watched, QEvent* event) {

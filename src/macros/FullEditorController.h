@@ -6,7 +6,7 @@
 // lines STH1..STH12, which show that macro's description at that moment.
 // From then on every change of the name or the command goes to the store at
 // once, and every change of a description field is copied into its display
-// line; the macro editor stores the display lines as the description when
+// line; the macro editor stores the twelve fields as the description when
 // the window closes. Enter walks down the fields (and closes the window from
 // the last line), Backspace in an empty field walks back up.
 // Terminal builds it once; MacroEditorController opens the window.
@@ -15,12 +15,12 @@
 
 class MacroStore;
 class QLineEdit;
-class TForm1;
+struct MacroControls;
 class TFormEditHelpCmd;
 
 class FullEditorController : public QObject {
  public:
-  FullEditorController(TFormEditHelpCmd& window, TForm1& form, MacroStore& store);
+  FullEditorController(TFormEditHelpCmd& window, MacroControls& controls, MacroStore& store);
 
   // Fills the window for slot `slot` (1..48) of the current list and puts
   // the focus on CmdName.
@@ -40,7 +40,7 @@ class FullEditorController : public QObject {
   int positionOf(const QObject* watched) const;
 
   TFormEditHelpCmd& m_window;
-  TForm1& m_form;
+  MacroControls& m_controls;
   MacroStore& m_store;
   int m_slot = 1;
 };

@@ -14,30 +14,35 @@
 #include "macros/MacroStore.h"
 #include "platform/Cp1251.h"
 #include "platform/Notifier.h"
+#include "receive/LogFileController.h"
+#include "sending/CommandFileController.h"
 #include "ui/Colors.h"
-#include "ui/TForm1.h"
+#include "ui/MacroPanel.h"
 #include "ui/TFormEditHelpCmd.h"
 #include "ui/TypedLengthLimit.h"
 #include "ui/WidgetColors.h"
 
-MacroEditorController::MacroEditorController(TForm1& form, MacroStore& store, MacroPanelController& panel,
-                                             TFormEditHelpCmd& fullEditor,
-                                             FullEditorController& fullEditorController, FileStore& files,
+MacroEditorController::MacroEditorController(MacroControls& controls, QWidget& window,
+                                             const Neighbours& neighbours, MacroStore& store,
+                                             MacroPanelController& panel, TFormEditHelpCmd& fullEditor,
+                                             FullEditorController& fullEditorController, MacroFile& file,
                                              Notifier& notifier)
-    : m_form(form),
+    : m_controls(controls),
+      m_window(window),
+      m_neighbours(neighbours),
       m_store(store),
       m_panel(panel),
       m_fullEditor(fullEditor),
       m_fullEditorController(fullEditorController),
-      m_files(files),
+      m_file(file),
       m_notifier(notifier) {
-  connect(form.EditAllCmd, &QPushButton::clicked, this, &MacroEditorController::EditAllCmdClick);
-  connect(form.SaveF, &QPushButton::clicked, this, &MacroEditorController::SaveFClick);
+  connect(m_controls.EditAllCmd, &QPushButton::clicked, this, &MacroEditorController::EditAllCmdClick);
+  connect(m_controls.SaveF, &QPushButton::clicked, this, &MacroEditorController::SaveFClick);
 }
 
 void MacroEditorController::wireMacroEdits() {
   for (int k = 1; k <= MacroStore::kSlots; ++k) {
-    QLineEdit* edit = m_form.MacroEdits[k - 1];
+    QLineEdit* edit = m_controls.MacroEdits[k - 1];
     connect(edit, &QLineEdit::textChanged, this, [this, k] { SaveEditTextCmd(k); });
     edit->installEventFilter(this);
   }
@@ -45,7 +50,7 @@ void MacroEditorController::wireMacroEdits() {
 
 bool MacroEditorController::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonDblClick) {
-    const auto& edits = m_form.MacroEdits;
+    const auto& edits = m_controls.MacroEdits;
     const auto it = std::find(edits.begin(), edits.end(), watched);
     if (it != edits.end()) {
       ShowWindowEdtHelp(static_cast<int>(it - edits.begin()) + 1);
@@ -63,7 +68,7 @@ void MacroEditorController::EditAllCmdClick() {
 }
 
 void MacroEditorController::enterEditor() {
-  TForm1& f = m_form;
+  MacroControls& f = m_controls;
   m_editorTag = 1;
   m_panel.setEditorOn(true);
   f.EditAllCmd->setText("Выйти из редактора");
@@ -72,8 +77,8 @@ void MacroEditorController::enterEditor() {
   f.DelList->show();
   f.SaveF->show();
   f.StaticText1->show();
-  f.STLog->hide();
-  f.ButtonReadFile->hide();
+  m_neighbours.logFile.setStatusShown(false);
+  m_neighbours.commandFiles.setFileButtonShown(false);
   m_panel.ReadListCmd(m_store.GetCurrentList());
   for (QPushButton* button : f.MacroButtons) button->hide();
   for (QLineEdit* edit : f.MacroEdits) edit->show();
@@ -81,7 +86,7 @@ void MacroEditorController::enterEditor() {
 }
 
 void MacroEditorController::leaveEditor() {
-  TForm1& f = m_form;
+  MacroControls& f = m_controls;
   const int n = m_store.GetCurrentList();
   m_editorTag = 0;
   m_panel.setEditorOn(false);
@@ -96,50 +101,54 @@ void MacroEditorController::leaveEditor() {
   // On a failed save the header keeps the editor's arrangement, so
   // "Сохранить" stays at hand for another try.
   if (!SaveCmdConfig()) return;
-  f.ButtonReadFile->show();
+  m_neighbours.commandFiles.setFileButtonShown(true);
   f.STListName->hide();
   f.CBLists->show();
   f.DelList->hide();
-  f.STLog->show();
+  m_neighbours.logFile.setStatusShown(true);
   f.SaveF->hide();
   f.StaticText1->hide();
 }
 
 bool MacroEditorController::SaveCmdConfig() {
   m_panel.WriteListCmd();
-  const FileResult saved = MacroFile::WriteCmdConfig(m_files, m_store);
+  const FileResult saved = m_file.WriteCmdConfig(m_store);
   if (saved.ok) return true;
-  m_notifier.error(&m_form, QString::fromLocal8Bit(saved.error));
+  m_notifier.error(&m_window, QString::fromLocal8Bit(saved.error));
   return false;
 }
 
 void MacroEditorController::SaveFClick() {
-  m_form.SaveF->setEnabled(false);
+  m_controls.SaveF->setEnabled(false);
   SaveCmdConfig();
   // Enabled again after a failure too: the user frees the disk and retries.
-  m_form.SaveF->setEnabled(true);
+  m_controls.SaveF->setEnabled(true);
 }
 
 void MacroEditorController::SaveEditTextCmd(int k) {
   m_editSlot = k;
   const int n = m_store.GetCurrentList();
-  const std::string text = Cp1251::fromUnicode(m_form.MacroEdits[k - 1]->text());
-  if (m_form.RBName->isChecked()) m_store.PutCmdName(n, k, text);
-  if (m_form.RbData->isChecked()) m_store.PutCmdData(n, k, text);
+  const std::string text = Cp1251::fromUnicode(m_controls.MacroEdits[k - 1]->text());
+  if (m_controls.RBName->isChecked()) m_store.PutCmdName(n, k, text);
+  if (m_controls.RbData->isChecked()) m_store.PutCmdData(n, k, text);
 }
 
 void MacroEditorController::ShowWindowEdtHelp(int k) {
-  TForm1& f = m_form;
+  MacroControls& f = m_controls;
   m_editSlot = k;
   QLineEdit* edit = f.MacroEdits[k - 1];
   setBackgroundColor(edit, colors::green());
   m_panel.WriteListCmd();
   m_fullEditorController.FormActivate(m_editSlot);
+  emit fullEditorOpen(true);
   m_notifier.showModal(&m_fullEditor);
+  emit fullEditorOpen(false);
   const int n = m_store.GetCurrentList();
   m_panel.ReadListCmd(n);
   // Slot k, not EditSlot: refilling the fields may have moved EditSlot.
+  // The description comes from the editor's own lines, which only the user
+  // changes; the display lines merely follow them.
   for (int j = 1; j <= MacroStore::kHelpLines; ++j)
-    m_store.PutCmdHelp(n, k, j, Cp1251::fromUnicode(f.HelpLabels[j - 1]->text()));
+    m_store.PutCmdHelp(n, k, j, Cp1251::fromUnicode(m_fullEditor.Edits[j - 1]->text()));
   setBackgroundColor(edit, colors::windowBackground());
 }

@@ -1,48 +1,48 @@
 #include "macros/MacroFile.h"
 
-#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "macros/MacroStore.h"
 #include "platform/DamagedFile.h"
 
-namespace MacroFile {
+MacroFile::MacroFile(FileStore& files, const Clock& clock, std::string path)
+    : m_files(files), m_clock(clock), m_path(std::move(path)) {}
 
-namespace {
-// Copies the whole records of `bytes` into the store, list 1 first, up to
-// the first one without the magic number (which stays in memory as read).
-// True when all 100 were there and sound.
-bool takeRecords(std::string_view bytes, MacroStore& store) {
-  const size_t whole = std::min<size_t>(bytes.size() / MacroStore::kRecordSize, MacroStore::kLists);
-  for (size_t i = 0; i < whole; ++i) {
-    const int n = static_cast<int>(i) + 1;
-    store.loadRecord(n, {reinterpret_cast<const unsigned char*>(bytes.data()) + i * MacroStore::kRecordSize,
-                         MacroStore::kRecordSize});
-    if (!store.hasMagic(n)) return false;
-  }
-  return whole == static_cast<size_t>(MacroStore::kLists);
+bool MacroFile::takeRecord(MacroStore& store, int n, std::string_view record) {
+  if (record.size() != MacroStore::kRecordSize) return false;
+  store.loadRecord(n, {reinterpret_cast<const unsigned char*>(record.data()), record.size()});
+  return store.hasMagic(n);
 }
-}  // namespace
 
-FileResult LoadCmdConfig(FileStore& files, const Clock& clock, MacroStore& store,
-                         const std::function<void()>& warnDamaged, const std::string& path) {
-  FileRead file = files.read(path, MacroStore::kImageSize);
-  if (file.failed()) return FileResult::failure(std::move(file.error));
-  if (!file.missing() && takeRecords(file.bytes, store)) return {};
-  file.bytes = {};  // 10 MB no longer needed
+FileResult MacroFile::LoadCmdConfig(MacroStore& store, const std::function<void()>& warnDamaged) {
+  // List 1 first, up to the first record that is cut short or has no magic
+  // number (which stays in memory as read).
+  int lists = 0;
+  bool sound = true;
+  const FileRead file = m_files.readPieces(m_path, MacroStore::kRecordSize, MacroStore::kImageSize,
+                                           [&](std::string_view record) {
+                                             sound = takeRecord(store, ++lists, record);
+                                             return sound;
+                                           });
+  if (file.failed()) {
+    // What was read before the failure is not used.
+    store.ResetMacroStore();
+    m_unread = true;
+    return FileResult::failure(file.error);
+  }
+  if (!file.missing() && sound && lists == MacroStore::kLists) return {};
 
   if (warnDamaged) warnDamaged();
-  FileResult kept;
-  if (!file.missing()) kept = keepDamaged(files, path, clock.now());
   store.ResetMacroStore();
-  // Never write over a damaged file that could not be put aside.
-  if (!kept.ok) return kept;
-  return WriteCmdConfig(files, store, path);
+  m_unread = !file.missing();
+  return WriteCmdConfig(store);
 }
 
-FileResult WriteCmdConfig(FileStore& files, const MacroStore& store, const std::string& path) {
+FileResult MacroFile::WriteCmdConfig(const MacroStore& store) {
   const std::vector<std::string_view> pieces = store.imagePieces();
-  return files.writeAtomically(path, pieces);
+  const FileResult saved = m_unread ? m_files.writeKeepingOld(m_path, pieces, damagedSuffix(m_clock.now()))
+                                    : m_files.writeAtomically(m_path, pieces);
+  if (saved.ok) m_unread = false;
+  return saved;
 }
-
-}  // namespace MacroFile

@@ -8,7 +8,7 @@
 
 #include "macros/MacroStore.h"
 #include "platform/Cp1251.h"
-#include "ui/TForm1.h"
+#include "ui/MacroPanel.h"
 
 namespace {
 // Slot 1..48 of `watched` in `controls`, 0 when it is none of them.
@@ -19,13 +19,13 @@ int slotOf(const Controls& controls, const QObject* watched) {
 }
 }  // namespace
 
-MacroHelpController::MacroHelpController(TForm1& form, const MacroStore& store)
-    : m_form(form), m_store(store) {}
+MacroHelpController::MacroHelpController(MacroControls& controls, const MacroStore& store)
+    : m_controls(controls), m_store(store) {}
 
 void MacroHelpController::wireMacroControls() {
   for (int k = 1; k <= MacroStore::kSlots; ++k) {
-    for (QWidget* control : {static_cast<QWidget*>(m_form.MacroButtons[k - 1]),
-                             static_cast<QWidget*>(m_form.MacroEdits[k - 1])}) {
+    for (QWidget* control : {static_cast<QWidget*>(m_controls.MacroButtons[k - 1]),
+                             static_cast<QWidget*>(m_controls.MacroEdits[k - 1])}) {
       // Pointer moves without a pressed mouse button arrive only with tracking on.
       control->setMouseTracking(true);
       // A move a button ignores would reach the panel, which blanks the lines.
@@ -35,17 +35,17 @@ void MacroHelpController::wireMacroControls() {
   }
   // The panel's own background blanks the lines; the other controls' hover
   // help comes with the housekeeping tick.
-  m_form.MainPanel->setMouseTracking(true);
-  m_form.MainPanel->installEventFilter(this);
+  m_controls.MainPanel->setMouseTracking(true);
+  m_controls.MainPanel->installEventFilter(this);
 }
 
 bool MacroHelpController::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseMove) {
-    if (const int k = slotOf(m_form.MacroButtons, watched)) ButtonCmdHelp(k);
-    if (const int k = slotOf(m_form.MacroEdits, watched)) EditCmdHelp(k);
-    if (watched == m_form.MainPanel) ClearHelp();
+    if (const int k = slotOf(m_controls.MacroButtons, watched)) ButtonCmdHelp(k);
+    if (const int k = slotOf(m_controls.MacroEdits, watched)) EditCmdHelp(k);
+    if (watched == m_controls.MainPanel) ClearHelp();
   } else if (event->type() == QEvent::FocusIn) {
-    if (const int k = slotOf(m_form.MacroEdits, watched)) ShowHelpAsFocus(k);
+    if (const int k = slotOf(m_controls.MacroEdits, watched)) ShowHelpAsFocus(k);
   }
   return QObject::eventFilter(watched, event);
 }
@@ -63,11 +63,16 @@ void MacroHelpController::ShowHelpAsFocus(int k) {
 }
 
 void MacroHelpController::ClearHelp() {
-  for (QLabel* line : m_form.HelpLabels) line->clear();
+  for (QLabel* line : m_controls.HelpLabels) line->clear();
+}
+
+void MacroHelpController::showLines(const QStringList& lines) {
+  for (int j = 0; j < lines.size() && j < MacroControls::kHelpLineCount; ++j)
+    m_controls.HelpLabels[static_cast<size_t>(j)]->setText(lines[j]);
 }
 
 void MacroHelpController::showDescription(int k) {
   const int n = m_store.GetCurrentList();
   for (int j = 1; j <= MacroStore::kHelpLines; ++j)
-    m_form.HelpLabels[j - 1]->setText(Cp1251::toUnicode(m_store.GetCmdHelp(n, k, j)));
+    m_controls.HelpLabels[j - 1]->setText(Cp1251::toUnicode(m_store.GetCmdHelp(n, k, j)));
 }

@@ -7,21 +7,25 @@
 // blanks them for the hover help of the other controls. The lines keep what
 // they show until one of these writes them again.
 // Terminal builds it and runs wireMacroControls at the start-up step that
-// wires the macro buttons.
+// wires the macro buttons. The lines are the macro controls' (ui/MacroPanel);
+// the hover help writes its topics through showLines.
 
 #include <QObject>
+#include <QStringList>
 
 class MacroStore;
-class TForm1;
+struct MacroControls;
 
 class MacroHelpController : public QObject {
  public:
-  MacroHelpController(TForm1& form, const MacroStore& store);
+  MacroHelpController(MacroControls& controls, const MacroStore& store);
 
   void ButtonCmdHelp(int k);
   void EditCmdHelp(int k);
   void ShowHelpAsFocus(int k);
   void ClearHelp();
+  // Writes the lines from the first, one text each.
+  void showLines(const QStringList& lines);
 
   // Start-up: pointer moves over the 48 buttons and fields, and the focus
   // entering a field, start showing descriptions.
@@ -33,6 +37,6 @@ class MacroHelpController : public QObject {
  private:
   void showDescription(int k);
 
-  TForm1& m_form;
+  MacroControls& m_controls;
   const MacroStore& m_store;
 };

@@ -9,8 +9,10 @@
 
 #include "macros/MacroStore.h"
 #include "platform/Cp1251.h"
+#include "sending/ConsoleController.h"
+#include "sending/SendModeController.h"
 #include "transmit/TransmitController.h"
-#include "ui/TForm1.h"
+#include "ui/MacroPanel.h"
 #include "ui/TypedLengthLimit.h"
 
 namespace {
@@ -32,9 +34,11 @@ QString caption(const QString& text) {
 
 }  // namespace
 
-MacroPanelController::MacroPanelController(TForm1& form, MacroStore& store, TransmitController& transmit)
-    : m_form(form), m_store(store), m_transmit(transmit) {
-  TForm1& f = m_form;
+MacroPanelController::MacroPanelController(MacroControls& controls, MacroStore& store,
+                                           TransmitController& transmit, ConsoleController& console,
+                                           const SendModeController& sendModes)
+    : m_controls(controls), m_store(store), m_transmit(transmit), m_console(console), m_sendModes(sendModes) {
+  MacroControls& f = m_controls;
   connect(f.ListInc, &QPushButton::clicked, this, &MacroPanelController::ListIncClick);
   connect(f.ListDec, &QPushButton::clicked, this, &MacroPanelController::ListDecClick);
   connect(f.DelList, &QPushButton::clicked, this, &MacroPanelController::DelListClick);
@@ -47,6 +51,11 @@ MacroPanelController::MacroPanelController(TForm1& form, MacroStore& store, Tran
   });
   // A choice by mouse or arrow keys; refilling the items emits nothing here.
   connect(f.CBLists, &QComboBox::activated, this, &MacroPanelController::CBListsClick);
+  // Text typed into the chooser's field never picks a list: the combo box
+  // would complete it to a matching name and, when editing ends (Enter or
+  // the focus leaving), choose the item of that name.
+  f.CBLists->setCompleter(nullptr);
+  disconnect(f.CBLists->lineEdit(), &QLineEdit::editingFinished, f.CBLists, nullptr);
   // An editable chooser takes double clicks in its text field.
   f.CBLists->installEventFilter(this);
   if (f.CBLists->lineEdit()) f.CBLists->lineEdit()->installEventFilter(this);
@@ -55,11 +64,11 @@ MacroPanelController::MacroPanelController(TForm1& form, MacroStore& store, Tran
 
 bool MacroPanelController::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonDblClick) {
-    if (watched == m_form.STListName) {
+    if (watched == m_controls.STListName) {
       STListNameDblClick();
       return true;
     }
-    if (watched == m_form.CBLists || watched == m_form.CBLists->lineEdit()) {
+    if (watched == m_controls.CBLists || watched == m_controls.CBLists->lineEdit()) {
       CBListsDblClick();
       return true;
     }
@@ -68,7 +77,7 @@ bool MacroPanelController::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MacroPanelController::ReadListCmd(int n) {
-  TForm1& f = m_form;
+  MacroControls& f = m_controls;
   for (int k = 1; k <= MacroStore::kSlots; ++k) {
     QPushButton* button = f.MacroButtons[k - 1];
     QLineEdit* edit = f.MacroEdits[k - 1];
@@ -103,7 +112,7 @@ void MacroPanelController::ReadListCmd(int n) {
 }
 
 void MacroPanelController::WriteListCmd() {
-  TForm1& f = m_form;
+  MacroControls& f = m_controls;
   const int n = m_store.GetCurrentList();
   m_store.PutListName(n, Cp1251::fromUnicode(f.ListNameEDT->text()));
   for (int k = 1; k <= MacroStore::kSlots; ++k) {
@@ -114,41 +123,40 @@ void MacroPanelController::WriteListCmd() {
 }
 
 void MacroPanelController::ButtonCmdClick(int k) {
-  TForm1& f = m_form;
   const std::string command(m_store.GetCmdData(m_store.GetCurrentList(), k));
-  if (f.RBSel->isChecked()) {
+  if (m_sendModes.sendsOnSelect()) {
     m_transmit.SendPortData(command);
-    f.ButtonSend->setFocus();
+    m_console.focusSendButton();
   } else {
-    f.MainStrCmd->setText(Cp1251::toUnicode(command));
-    f.MainStrCmd->setFocus();
+    m_console.putLine(Cp1251::toUnicode(command));
+    m_console.focusLine();
   }
 }
 
 void MacroPanelController::applyPagingRule() {
   const int n = m_store.GetCurrentList();
-  m_form.ListDec->setEnabled(n != 1);
-  m_form.ListInc->setEnabled(n != MacroStore::kLists);
+  m_controls.ListDec->setEnabled(n != 1);
+  m_controls.ListInc->setEnabled(n != MacroStore::kLists);
 }
 
 void MacroPanelController::ListIncClick() {
-  m_form.ListDec->setEnabled(true);
+  m_controls.ListDec->setEnabled(true);
   if (m_editorOn) WriteListCmd();
   const int n = m_store.GetCurrentList();
   if (n >= MacroStore::kLists) return;
   m_store.SetCurrentList(n + 1);
   ReadListCmd(n + 1);
-  if (n + 1 == MacroStore::kLists) m_form.ListInc->setEnabled(false);
+  if (n + 1 == MacroStore::kLists) m_controls.ListInc->setEnabled(false);
 }
 
 void MacroPanelController::ListDecClick() {
-  m_form.ListInc->setEnabled(true);
+  m_controls.ListInc->setEnabled(true);
   if (m_editorOn) WriteListCmd();
   const int n = m_store.GetCurrentList();
   if (n <= 1) return;
   m_store.SetCurrentList(n - 1);
   ReadListCmd(n - 1);
-  if (n - 1 == 1) m_form.ListDec->setEnabled(false);
+  if (n - 1 == 1) m_controls.ListDec->setEnabled(false);
 }
 
 void MacroPanelController::DelListClick() {
@@ -157,7 +165,7 @@ void MacroPanelController::DelListClick() {
 }
 
 void MacroPanelController::setEditLimit(int length) {
-  for (QLineEdit* edit : m_form.MacroEdits) limitTypedLength(edit, length);
+  for (QLineEdit* edit : m_controls.MacroEdits) limitTypedLength(edit, length);
 }
 
 void MacroPanelController::RBNameClick() {
@@ -178,24 +186,46 @@ void MacroPanelController::CBListsClick(int index) {
 }
 
 void MacroPanelController::CBListsDblClick() {
-  m_form.CBLists->hide();
-  m_form.STListName->setText(Cp1251::toUnicode(m_store.GetListName(m_store.GetCurrentList())));
-  m_form.STListName->show();
+  m_controls.CBLists->hide();
+  m_controls.STListName->setText(Cp1251::toUnicode(m_store.GetListName(m_store.GetCurrentList())));
+  m_controls.STListName->show();
 }
 
 void MacroPanelController::STListNameDblClick() {
   if (m_commandFileLoaded) return;
-  m_form.CBLists->show();
-  m_form.STListName->hide();
+  m_controls.CBLists->show();
+  m_controls.STListName->hide();
 }
 
-void MacroPanelController::setCommandFileLoaded(bool loaded) {
+void MacroPanelController::setCommandFileLoaded(bool loaded, const QString& path) {
   m_commandFileLoaded = loaded;
-  if (!loaded) m_form.STListName->setText(Cp1251::toUnicode(m_store.GetListName(m_store.GetCurrentList())));
+  MacroControls& f = m_controls;
+  if (loaded) {
+    f.CBLists->hide();
+    m_nameHint = f.STListName->toolTip();
+    f.STListName->setToolTip({});
+    f.ListInc->hide();
+    f.ListDec->hide();
+    f.STListName->show();
+    f.EditAllCmd->hide();
+    f.RBName->hide();
+    f.RbData->hide();
+    f.STListName->setText(path);
+    return;
+  }
+  f.STListName->setText(Cp1251::toUnicode(m_store.GetListName(m_store.GetCurrentList())));
+  f.STListName->setToolTip(m_nameHint);
+  f.ListInc->show();
+  f.ListDec->show();
+  f.STListName->hide();
+  f.EditAllCmd->show();
+  f.CBLists->show();
+  f.RBName->show();
+  f.RbData->show();
 }
 
 void MacroPanelController::wireMacroButtons() {
   for (int k = 1; k <= MacroStore::kSlots; ++k) {
-    connect(m_form.MacroButtons[k - 1], &QPushButton::clicked, this, [this, k] { ButtonCmdClick(k); });
+    connect(m_controls.MacroButtons[k - 1], &QPushButton::clicked, this, [this, k] { ButtonCmdClick(k); });
   }
 }

@@ -14,17 +14,23 @@
 // writes the file: the editor's save does. Terminal builds it, runs
 // ReadListCmd and wireMacroButtons at their start-up steps, then the paging
 // rule. The editor and the command files set their flags through the hooks.
+// It owns the macro controls (ui/MacroPanel); the console line and the send
+// mode are asked of their owners.
 
 #include <QObject>
+#include <QString>
 #include <string>
 
+class ConsoleController;
 class MacroStore;
-class TForm1;
+class SendModeController;
 class TransmitController;
+struct MacroControls;
 
 class MacroPanelController : public QObject {
  public:
-  MacroPanelController(TForm1& form, MacroStore& store, TransmitController& transmit);
+  MacroPanelController(MacroControls& controls, MacroStore& store, TransmitController& transmit,
+                       ConsoleController& console, const SendModeController& sendModes);
 
   // Shows list n (every caller passes CurrentList, after updating it).
   void ReadListCmd(int n);
@@ -49,9 +55,11 @@ class MacroPanelController : public QObject {
   // The editor on: paging first keeps the edits of the list being left.
   void setEditorOn(bool on) { m_editorOn = on; }
   bool editorOn() const { return m_editorOn; }
-  // A command file on show holds the large name display; when it closes,
-  // the display gets the name of the list on show back.
-  void setCommandFileLoaded(bool loaded);
+  // A command file on show (its path in `path`) takes the large name
+  // display, and the list chooser, the paging and mode buttons and
+  // "Редактор" give way to it; when it closes, they come back and the
+  // display gets the name of the list on show.
+  void setCommandFileLoaded(bool loaded, const QString& path = {});
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,9 +67,13 @@ class MacroPanelController : public QObject {
  private:
   void setEditLimit(int length);
 
-  TForm1& m_form;
+  MacroControls& m_controls;
   MacroStore& m_store;
   TransmitController& m_transmit;
+  ConsoleController& m_console;
+  const SendModeController& m_sendModes;
+  // The hint STListName has in the macro view, given back on closing a file.
+  QString m_nameHint;
   bool m_editorOn = false;
   bool m_commandFileLoaded = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <string>
 
@@ -25,10 +26,11 @@ void MacroStore::FreeImage::operator()(unsigned char* image) const {
 }
 
 // calloc hands out zeros the system provides on first use, without
-// writing them; new[] with () would write every byte.
+// writing them; new[] with () would write every byte. Zeros are empty
+// texts already: only the names and the magic numbers are written.
 MacroStore::MacroStore() : m_image(static_cast<unsigned char*>(std::calloc(kImageSize, 1))) {
   if (!m_image) throw std::bad_alloc();
-  ResetMacroStore();
+  for (int n = 1; n <= kLists; ++n) nameAndMagic(n);
 }
 
 void MacroStore::markWritten(size_t from, size_t to) {
@@ -57,7 +59,7 @@ void MacroStore::loadRecord(int n, std::span<const unsigned char> bytes) {
   for (size_t at = start; at < start + kRecordSize;) {
     const size_t end = std::min((at / kPage + 1) * kPage, start + kRecordSize);
     const auto from = bytes.subspan(at - start, end - at);
-    const bool zeros = std::all_of(from.begin(), from.end(), [](unsigned char b) { return b == 0; });
+    const bool zeros = std::memcmp(from.data(), kZeros.data(), from.size()) == 0;
     if (m_written[at / kPage] || !zeros) {
       std::copy(from.begin(), from.end(), m_image.get() + at);
       m_written[at / kPage] = true;
@@ -140,11 +142,15 @@ void MacroStore::ClrListCmd(int n) {
   }
 }
 
+void MacroStore::nameAndMagic(int n) {
+  PutListName(n, defaultListName(n));
+  RecordCodec::writeInt<std::int32_t>(writable(n, kMagicOffset, sizeof(kMagic)), kMagicOffset, kMagic);
+}
+
 void MacroStore::ResetMacroStore() {
   for (int n = 1; n <= kLists; ++n) {
     ClrListCmd(n);
-    PutListName(n, defaultListName(n));
-    RecordCodec::writeInt<std::int32_t>(writable(n, kMagicOffset, sizeof(kMagic)), kMagicOffset, kMagic);
+    nameAndMagic(n);
   }
 }
 

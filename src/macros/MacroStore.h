@@ -99,6 +99,8 @@ class MacroStore {
   void markWritten(size_t from, size_t to);
   // Sets a length byte to 0; a byte on a page never written is 0 already.
   void clearLength(int n, size_t offset);
+  // List n's default name and the magic number.
+  void nameAndMagic(int n);
 
   std::unique_ptr<unsigned char[], FreeImage> m_image;
   std::vector<bool> m_written = std::vector<bool>(kPages);

@@ -1,17 +1,20 @@
 #pragma once
 // FileStore: everything the program does with files, behind one door. The
-// data files ("OldCmd", "CmdConfig", "ConfigTerminal") are read whole or as
-// a prefix and written whole; a write goes to a temporary file in the same
-// folder, reaches the disk, and is renamed over the old file, so a failed or
-// interrupted save never leaves a truncated file behind. The log file is a
-// handle that appends (see LogFile). Nothing outside platform/ opens,
-// creates, renames or probes a file itself.
+// data files ("OldCmd", "CmdConfig", "ConfigTerminal") are read whole, as a
+// prefix, or piece by piece through one small buffer, and written whole; a
+// write goes to a temporary file beside the file it replaces, reaches the
+// disk, and is renamed over it, so a failed or interrupted save never leaves
+// a truncated file behind. A data file that is a symbolic link is saved
+// through the link: the file at its end is replaced and the link stays. The
+// log file is a handle that appends (see LogFile). Nothing outside platform/
+// opens, creates, renames or probes a file itself.
 //
 // Failures come back as values carrying "<path>: <system text>" (strerror
 // style) for the error box; nothing here shows anything or throws.
 // Implementations: PosixFileStore, tests/doubles/FakeFileStore.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -54,33 +57,53 @@ class FileStore {
 
   // True when a regular file is there (not a folder, FIFO or device).
   virtual bool exists(const std::string& path) = 0;
-  // The file's first `atMost` bytes, fewer when it is shorter. A file that
-  // is not there is Missing, not Failed; a link to nothing, a folder, a FIFO
-  // or a device in its place is Failed, and is never waited on.
-  virtual FileRead read(const std::string& path, size_t atMost) = 0;
+
+  // The file from its start, piece by piece through one buffer: `take` sees
+  // each piece of `pieceSize` bytes in turn (the last one shorter where the
+  // file or `atMost` ends) and returns false to stop. No more of the file
+  // than one piece is held at a time; `bytes` of the result stays empty. A
+  // file that is not there is Missing, not Failed; a link to nothing, a
+  // folder, a FIFO or a device in its place is Failed, and is never waited
+  // on. A read that fails part-way is Failed after the pieces read before.
+  virtual FileRead readPieces(const std::string& path, size_t pieceSize, size_t atMost,
+                              const std::function<bool(std::string_view piece)>& take) = 0;
+
+  // The file's first `atMost` bytes, fewer when it is shorter; Missing and
+  // Failed as for readPieces.
+  FileRead read(const std::string& path, size_t atMost);
+
+  // A fixed-size record file: exactly its first `size` bytes. A shorter
+  // file Failed with an "unexpected end of file" text.
+  FileRead readExact(const std::string& path, size_t size);
+
   // Replaces the file's content with `pieces`, one after the other (views
   // of the caller's store: nothing is copied first). The old file stays as
-  // it was on any failure.
-  virtual FileResult writeAtomically(const std::string& path, std::span<const std::string_view> pieces) = 0;
-  FileResult writeAtomically(const std::string& path, std::string_view bytes) {
-    return writeAtomically(path, std::span<const std::string_view>(&bytes, 1));
+  // it was on any failure. Only a regular file is replaced; a path that is a
+  // link is written through to the file at its end, and a link to nothing
+  // is refused: no file is created at its end.
+  FileResult writeAtomically(const std::string& path, std::span<const std::string_view> pieces) {
+    return replace(path, pieces, {});
   }
-  // Renames within a folder, replacing `to`.
-  virtual FileResult rename(const std::string& from, const std::string& to) = 0;
+  FileResult writeAtomically(const std::string& path, std::string_view bytes) {
+    return replace(path, std::span<const std::string_view>(&bytes, 1), {});
+  }
+  // The same for a file the program never read or found damaged: the file
+  // being replaced, when there is one, is kept beside it under its own name
+  // followed by `keptSuffix`, and when it cannot be kept nothing is written.
+  FileResult writeKeepingOld(const std::string& path, std::span<const std::string_view> pieces,
+                             const std::string& keptSuffix) {
+    return replace(path, pieces, keptSuffix);
+  }
+  FileResult writeKeepingOld(const std::string& path, std::string_view bytes, const std::string& keptSuffix) {
+    return replace(path, std::span<const std::string_view>(&bytes, 1), keptSuffix);
+  }
+
   // Creates the file empty (replacing one of the same name) and opens it
   // for appending.
   virtual CreatedFile createForAppending(const std::string& path) = 0;
 
-  // A fixed-size record file: exactly its first `size` bytes. A shorter
-  // file Failed with an "unexpected end of file" text.
-  FileRead readExact(const std::string& path, size_t size) {
-    FileRead file = read(path, size);
-    if (file.status == FileRead::Status::Read && file.bytes.size() < size) {
-      file.error = path + ": unexpected end of file (" + std::to_string(file.bytes.size()) + " of " +
-                   std::to_string(size) + " bytes)";
-      file.status = FileRead::Status::Failed;
-      file.bytes.clear();
-    }
-    return file;
-  }
+ protected:
+  // writeAtomically, and writeKeepingOld when `keptSuffix` is not empty.
+  virtual FileResult replace(const std::string& path, std::span<const std::string_view> pieces,
+                             const std::string& keptSuffix) = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/PortPath.h"
 
 #include <cctype>
+#include <string_view>
 
 namespace {
 
@@ -22,7 +23,34 @@ bool comNumber(const std::string& name, long& number) {
   return number >= 1;
 }
 
+bool startsWithNoCase(const std::string& text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+  }
+  return true;
+}
+
+// "host:port": something before the last colon, no slash in it, and 1 to 5
+// digits after it ("localhost:4001", "10.0.0.7:23", "[::1]:2000").
+bool hostAndPort(const std::string& name) {
+  const size_t colon = name.rfind(':');
+  if (colon == std::string::npos || colon == 0 || name.find('/') != std::string::npos) return false;
+  const size_t digits = name.size() - colon - 1;
+  if (digits < 1 || digits > 5) return false;
+  for (size_t i = colon + 1; i < name.size(); ++i) {
+    if (!isDigit(name[i])) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+PortKind portKind(const std::string& name) {
+  if (startsWithNoCase(name, "rfc2217://")) return PortKind::Rfc2217Server;
+  if (!name.empty() && name.front() == '/') return PortKind::LocalDevice;
+  return hostAndPort(name) ? PortKind::TcpServer : PortKind::LocalDevice;
+}
 
 std::string resolvePortPath(const std::string& name, const std::function<bool(const std::string&)>& exists) {
   if (name.empty()) return {};

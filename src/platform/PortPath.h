@@ -6,11 +6,20 @@
 // by the user or read from the settings resolves, in this order: an absolute
 // path as is; "COMn" (the fallback list, n >= 1) to /dev/ttyS(n-1); /dev/NAME
 // when that exists (so "pts/3" works); otherwise /dev/ttyNAME.
+// A name may also stand for a port on the network: "host:port" (a raw TCP
+// connection to a serial server) or "rfc2217://host:port"; portKind tells
+// them apart before any of this resolving happens.
 // Pure functions; the file-system check is passed in. Used by the
-// connection controller before OpenPort and by the system port list.
+// PortFactory and by the system port list.
 
 #include <functional>
 #include <string>
+
+enum class PortKind { LocalDevice, TcpServer, Rfc2217Server };
+
+// What kind of port a chooser name stands for. An absolute path and any
+// name without a ":NUMBER" end are local devices.
+PortKind portKind(const std::string& name);
 
 // The device path for a chooser name; empty for an empty name.
 std::string resolvePortPath(const std::string& name, const std::function<bool(const std::string&)>& exists);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -77,6 +78,26 @@ int createTemporary(const std::string& path, std::string& tempPath) {
   return -1;
 }
 
+// The file a save replaces: `path` itself or, when it is a symbolic link,
+// the file at the end of the link and of any links it leads on to (a
+// relative target counts from the link's own folder). Returns 0, or the
+// errno of a link that cannot be followed.
+int finalTarget(const std::string& path, std::string& target) {
+  constexpr int kMostLinks = 40;  // as the system's own limit
+  target = path;
+  for (int hop = 0; hop < kMostLinks; ++hop) {
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return 0;
+    std::string link(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+    if (n <= 0) return n < 0 ? errno : ENOENT;
+    link.resize(static_cast<size_t>(n));
+    const size_t slash = target.rfind('/');
+    target = link.front() == '/' || slash == std::string::npos ? link : target.substr(0, slash + 1) + link;
+  }
+  return ELOOP;
+}
+
 // The log file: appends straight to the descriptor, no buffer of our own.
 class PosixAppendFile : public AppendFile {
  public:
@@ -99,7 +120,8 @@ bool PosixFileStore::exists(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-FileRead PosixFileStore::read(const std::string& path, size_t atMost) {
+FileRead PosixFileStore::readPieces(const std::string& path, size_t pieceSize, size_t atMost,
+                                    const std::function<bool(std::string_view)>& take) {
   // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (fd.get() < 0) {
@@ -119,59 +141,85 @@ FileRead PosixFileStore::read(const std::string& path, size_t atMost) {
   if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
     return {FileRead::Status::Failed, {}, path + ": " + kNotARegularFile};
 
-  // Room for the whole file at once when its size is known; one byte more
-  // lets the read that meets the end need no second buffer.
-  const size_t expected = S_ISREG(info.st_mode) ? static_cast<size_t>(info.st_size) + 1 : size_t{4096};
-  std::string bytes;
+  std::string buffer(std::min(std::max<size_t>(pieceSize, 1), atMost), '\0');
   size_t done = 0;
   while (done < atMost) {
-    if (done == bytes.size()) bytes.resize(std::min(atMost, std::max(done * 2, expected)));
-    const ssize_t n = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return {FileRead::Status::Failed, {}, systemError(path, errno)};
+    const size_t want = std::min(buffer.size(), atMost - done);
+    size_t filled = 0;
+    bool end = false;
+    while (filled < want) {
+      const ssize_t n = ::read(fd.get(), buffer.data() + filled, want - filled);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return {FileRead::Status::Failed, {}, systemError(path, errno)};
+      }
+      if (n == 0) {
+        end = true;
+        break;
+      }
+      filled += static_cast<size_t>(n);
     }
-    if (n == 0) break;
-    done += static_cast<size_t>(n);
+    done += filled;
+    if (filled > 0 && !take(std::string_view(buffer.data(), filled))) break;
+    if (end) break;
   }
-  bytes.resize(done);
-  return {FileRead::Status::Read, std::move(bytes), {}};
+  return {FileRead::Status::Read, {}, {}};
 }
 
-FileResult PosixFileStore::writeAtomically(const std::string& path,
-                                           std::span<const std::string_view> pieces) {
+FileResult PosixFileStore::replace(const std::string& path, std::span<const std::string_view> pieces,
+                                   const std::string& keptSuffix) {
+  std::string target;
+  if (const int error = finalTarget(path, target); error != 0)
+    return FileResult::failure(systemError(path, error));
+  struct stat old {};
+  const bool present = ::lstat(target.c_str(), &old) == 0;
+  if (!present && errno != ENOENT) return FileResult::failure(systemError(path, errno));
+  // A link whose file is not there (a shared folder not mounted) is no
+  // place to make one.
+  if (!present && target != path)
+    return FileResult::failure(systemError(path, ENOENT) + " (link to " + target + ")");
+  if (present && S_ISDIR(old.st_mode)) return FileResult::failure(systemError(path, EISDIR));
+  if (present && !S_ISREG(old.st_mode)) return FileResult::failure(path + ": " + kNotARegularFile);
+
   std::string tempPath;
-  FileDescriptor fd(createTemporary(path, tempPath));
+  FileDescriptor fd(createTemporary(target, tempPath));
   if (fd.get() < 0) return FileResult::failure(systemError(path, errno));
 
   // Any failure from here on drops the temporary file; the old file has not
   // been touched yet.
-  auto fail = [&]() {
-    const int error = errno;
+  auto fail = [&](int error) {
     fd.close();
     ::unlink(tempPath.c_str());
     return FileResult::failure(systemError(path, error));
   };
 
   // Keep the permissions of the file being replaced.
-  struct stat old {};
-  if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
-      ::fchmod(fd.get(), old.st_mode & 07777) != 0) {
-    return fail();
-  }
+  if (present && ::fchmod(fd.get(), old.st_mode & 07777) != 0) return fail(errno);
   for (std::string_view piece : pieces)
-    if (!writeAll(fd.get(), piece)) return fail();
-  if (::fsync(fd.get()) != 0 || !fd.close()) return fail();
-  if (::rename(tempPath.c_str(), path.c_str()) != 0) return fail();
+    if (!writeAll(fd.get(), piece)) return fail(errno);
+  if (::fsync(fd.get()) != 0 || !fd.close()) return fail(errno);
+
+  // The old file is kept under its second name before the new one takes its
+  // place. A hard link keeps it without a moment in which the file is
+  // missing; where the file system has none, it is renamed instead.
+  const std::string kept = present && !keptSuffix.empty() ? target + keptSuffix : std::string();
+  bool keptByRename = false;
+  if (!kept.empty() && ::link(target.c_str(), kept.c_str()) != 0) {
+    if (::rename(target.c_str(), kept.c_str()) != 0) return fail(errno);
+    keptByRename = true;
+  }
+  if (::rename(tempPath.c_str(), target.c_str()) != 0) {
+    const int error = errno;
+    if (keptByRename)
+      ::rename(kept.c_str(), target.c_str());
+    else if (!kept.empty())
+      ::unlink(kept.c_str());
+    return fail(error);
+  }
 
   // Make the rename itself durable; a failure here loses nothing already written.
-  FileDescriptor dir(::open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  FileDescriptor dir(::open(directoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() >= 0) ::fsync(dir.get());
-  return {};
-}
-
-FileResult PosixFileStore::rename(const std::string& from, const std::string& to) {
-  if (::rename(from.c_str(), to.c_str()) != 0) return FileResult::failure(systemError(from, errno));
   return {};
 }
 

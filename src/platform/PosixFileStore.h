@@ -2,11 +2,14 @@
 // PosixFileStore: the FileStore on the POSIX file calls. Relative paths are
 // resolved against the working directory, which is the data folder.
 //
-// A data-file save: open a fresh temporary file beside the target (O_EXCL,
-// so the usual 0666 & ~umask permissions apply, then the old file's mode is
-// copied), write, fsync, close, rename over the target, and fsync the folder
-// so the rename itself is durable. Any failure before the rename removes the
-// temporary file and leaves the target untouched.
+// A data-file save: follow the path to the file at the end of its links
+// (the target), open a fresh temporary file beside the target (O_EXCL, so
+// the usual 0666 & ~umask permissions apply, then the old file's mode is
+// copied), write, fsync, close, keep the old file under its kept name when
+// asked (a hard link, or a rename where there are none), rename over the
+// target, and fsync the folder so the rename itself is durable. Any failure
+// before the rename removes the temporary file and leaves the target as it
+// was. A data file is read through one buffer of the piece's size.
 //
 // An append is one write() of the whole entry (repeated only for what a
 // signal or a full pipe left over), so the kernel has it at once.
@@ -20,9 +23,11 @@ class PosixFileStore : public FileStore {
   static constexpr const char* kNotARegularFile = "not a regular file";
 
   bool exists(const std::string& path) override;
-  FileRead read(const std::string& path, size_t atMost) override;
-  using FileStore::writeAtomically;
-  FileResult writeAtomically(const std::string& path, std::span<const std::string_view> pieces) override;
-  FileResult rename(const std::string& from, const std::string& to) override;
+  FileRead readPieces(const std::string& path, size_t pieceSize, size_t atMost,
+                      const std::function<bool(std::string_view)>& take) override;
   CreatedFile createForAppending(const std::string& path) override;
+
+ protected:
+  FileResult replace(const std::string& path, std::span<const std::string_view> pieces,
+                     const std::string& keptSuffix) override;
 };

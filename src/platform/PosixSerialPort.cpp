@@ -1,19 +1,27 @@
 #include "platform/PosixSerialPort.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include "platform/LineRate.h"
+#include "platform/ModemControl.h"
+#include "platform/ModemWatch.h"
 #include "platform/TermiosFrame.h"
 
 namespace {
@@ -46,82 +54,139 @@ bool baudCode(int baud, speed_t& code) {
 
 // Raw bytes both ways, receiver on, modem status ignored, no parity, no
 // flow control of either kind. Reads never wait (VMIN = VTIME = 0).
+// Parity, where asked for later, is sent but not checked on input (no
+// INPCK): a terminal shows what arrived rather than turning a byte with a
+// parity error into a zero.
 void makeRaw(termios& t) {
   cfmakeraw(&t);
   t.c_cflag |= CLOCAL | CREAD;
-  t.c_cflag &= ~(PARENB | PARODD | CRTSCTS | HUPCL);
-  t.c_iflag &= ~(IXON | IXOFF | IXANY | INPCK);
+  t.c_cflag &= ~(kParityBits | kFlowControlBits | HUPCL);
+  t.c_iflag &= ~(kSoftwareFlowBits | INPCK);
   t.c_cc[VMIN] = 0;
   t.c_cc[VTIME] = 0;
 }
 
-}  // namespace
-
-std::optional<tcflag_t> frameFlags(int dataBits, int stopBitsCode) {
-  tcflag_t size = 0;
-  switch (dataBits) {
-    case 5:
-      size = CS5;
-      break;
-    case 6:
-      size = CS6;
-      break;
-    case 7:
-      size = CS7;
-      break;
-    case 8:
-      size = CS8;
-      break;
-    default:
-      return std::nullopt;
-  }
-  switch (stopBitsCode) {
-    case 0:
-      return size;
-    case 1:
-      if (dataBits != 5) return std::nullopt;
-      return size | CSTOPB;
-    case 2:
-      return size | CSTOPB;
-    default:
-      return std::nullopt;
-  }
+// The device does not take part of the settings; `error` is the errno of
+// the call that refused it, 0 when none did (a setting read back different).
+PortAnswer notTaken(const std::string& what, int error = 0) {
+  return PortAnswer::unsupported("устройство не принимает " + what, error);
 }
 
-PosixSerialPort::PosixSerialPort() = default;
+// The group whose members may read and write the node at `path`, as
+// `ls -l` shows it: crw-rw---- root dialout gives "dialout". Empty when the
+// node's group has no such right or the node or group cannot be looked up.
+std::string groupThatMayUse(const std::string& path) {
+  struct stat node {};
+  if (::stat(path.c_str(), &node) != 0) return {};
+  if ((node.st_mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP)) return {};
+  std::vector<char> buffer(4096);
+  group entry{};
+  group* found = nullptr;
+  int error = 0;
+  while ((error = getgrgid_r(node.st_gid, &entry, buffer.data(), buffer.size(), &found)) == ERANGE &&
+         buffer.size() < (1u << 20))
+    buffer.resize(buffer.size() * 2);
+  return error == 0 && found ? found->gr_name : std::string();
+}
+
+std::string rateText(int baud) {
+  return "скорость " + std::to_string(baud) + " бод";
+}
+
+std::string parityText(Parity parity) {
+  switch (parity) {
+    case Parity::None:
+      break;
+    case Parity::Odd:
+      return "контроль нечётности";
+    case Parity::Even:
+      return "контроль чётности";
+    case Parity::Mark:
+      return "бит чётности 1 (mark)";
+    case Parity::Space:
+      return "бит чётности 0 (space)";
+  }
+  return "работу без контроля чётности";
+}
+
+std::string flowText(FlowControl flow) {
+  switch (flow) {
+    case FlowControl::None:
+      break;
+    case FlowControl::RtsCts:
+      return "аппаратное управление потоком (RTS/CTS)";
+    case FlowControl::XonXoff:
+      return "программное управление потоком (XON/XOFF)";
+  }
+  return "работу без управления потоком";
+}
+
+std::string frameText(const LineSettings& settings) {
+  // Stop-bit code 0 is one stop bit, 1 one and a half, 2 two.
+  const int code = settings.stopBitsCode;
+  const std::string stopBits = code == 1 ? "1,5" : std::to_string(code == 0 ? 1 : code);
+  return std::to_string(settings.dataBits) + " бит данных со стоп-битами " + stopBits;
+}
+
+}  // namespace
+
+PortAnswer PosixSerialPort::systemFailure(int error) {
+  return PortAnswer::failed(std::strerror(error), error);
+}
+
+PosixSerialPort::PosixSerialPort(std::string path) : m_path(std::move(path)) {}
 
 PosixSerialPort::~PosixSerialPort() {
   close();
 }
 
-bool PosixSerialPort::open(const std::string& path) {
+PortAnswer PosixSerialPort::open() {
+  return noted(PortFailure::Step::Open, openDevice());
+}
+
+PortAnswer PosixSerialPort::configure(const LineSettings& settings) {
+  return noted(PortFailure::Step::Settings, applySettings(settings));
+}
+
+PortAnswer PosixSerialPort::noted(PortFailure::Step step, PortAnswer answer) {
+  if (answer) {
+    m_failure = {};
+  } else {
+    const bool refused = answer.error == EACCES || answer.error == EPERM;
+    m_failure = PortFailure::of(step, m_path, answer.error, refused ? groupThatMayUse(m_path) : "");
+  }
+  return answer;
+}
+
+PortAnswer PosixSerialPort::openDevice() {
   // A new open replaces whatever was held, so an old descriptor can never
   // keep the lock on the device we are about to open.
   close();
-  int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
+  const int fd = ::open(m_path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return systemFailure(errno);
+  const auto giveUp = [fd](int error) {
+    ::close(fd);
+    return systemFailure(error);
+  };
+  if (!isatty(fd)) return giveUp(ENOTTY);
   // The lock is what keeps a second program (and root) out; TIOCEXCL alone
-  // does not stop a privileged opener.
-  if (!isatty(fd) || flock(fd, LOCK_EX | LOCK_NB) != 0 || ioctl(fd, TIOCEXCL) != 0) {
-    ::close(fd);
-    return false;
-  }
+  // does not stop a privileged opener. A lock held elsewhere means the
+  // device is busy, whatever flock calls it.
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) return giveUp(errno == EWOULDBLOCK ? EBUSY : errno);
+  if (ioctl(fd, TIOCEXCL) != 0) return giveUp(errno);
   termios t{};
-  if (tcgetattr(fd, &t) != 0) {
-    ::close(fd);
-    return false;
-  }
+  if (tcgetattr(fd, &t) != 0) return giveUp(errno);
   makeRaw(t);
   if (tcsetattr(fd, TCSANOW, &t) != 0) {
+    const int error = errno;
     ioctl(fd, TIOCNXCL);
-    ::close(fd);
-    return false;
+    return giveUp(error);
   }
   // A pseudo-terminal has no modem lines and refuses this; that is fine.
   int lines = TIOCM_DTR | TIOCM_RTS;
   ioctl(fd, TIOCMBIC, &lines);
   m_fd = fd;
-  return true;
+  return PortAnswer::done();
 }
 
 bool PosixSerialPort::deviceGone() const {
@@ -131,33 +196,57 @@ bool PosixSerialPort::deviceGone() const {
   return (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
-bool PosixSerialPort::configure(const LineSettings& settings) {
+bool PosixSerialPort::alive() {
   if (m_fd < 0 || deviceGone()) return false;
-  if (settings.baudRate <= 0) return false;
+  termios t{};
+  return tcgetattr(m_fd, &t) == 0;
+}
+
+PortAnswer PosixSerialPort::applySettings(const LineSettings& settings) {
+  if (m_fd < 0) return systemFailure(EBADF);
+  if (deviceGone()) return systemFailure(EIO);
+  if (settings.baudRate <= 0) return notTaken(rateText(settings.baudRate));
   const std::optional<tcflag_t> frame = frameFlags(settings.dataBits, settings.stopBitsCode);
-  if (!frame) return false;
+  if (!frame) return notTaken(frameText(settings));
+  // RTS/CTS runs on modem lines: a port without them (a pty, which would
+  // keep the flag and do nothing) cannot have it.
+  if (settings.flowControl == FlowControl::RtsCts) {
+    if (PortAnswer lines = modem::control(m_fd); !lines) return lines;
+  }
   speed_t classic = 0;
   const bool isClassic = baudCode(settings.baudRate, classic);
+  const tcflag_t parity = parityFlags(settings.parity);
+  const tcflag_t flow = flowControlFlags(settings.flowControl);
+  const tcflag_t softwareFlow = softwareFlowFlags(settings.flowControl);
 
   termios t{};
-  if (tcgetattr(m_fd, &t) != 0) return false;
+  if (tcgetattr(m_fd, &t) != 0) return systemFailure(errno);
   makeRaw(t);
-  t.c_cflag = (t.c_cflag & ~(CSIZE | CSTOPB)) | *frame;
+  t.c_cflag = (t.c_cflag & ~(CSIZE | CSTOPB)) | *frame | parity | flow;
+  t.c_iflag |= softwareFlow;
   // Any classic code will do for an arbitrary rate: it is replaced below.
   cfsetispeed(&t, isClassic ? classic : B38400);
   cfsetospeed(&t, isClassic ? classic : B38400);
-  if (tcsetattr(m_fd, TCSANOW, &t) != 0) return false;
-  if (!isClassic && !linerate::setArbitrary(m_fd, settings.baudRate)) return false;
+  if (tcsetattr(m_fd, TCSANOW, &t) != 0) return systemFailure(errno);
+  if (!isClassic && !linerate::setArbitrary(m_fd, settings.baudRate))
+    return notTaken(rateText(settings.baudRate), errno);
 
   // tcsetattr succeeds when any part of the request took, so the settings
   // are read back: a pty, for one, silently keeps CS8 when asked for CS5.
   termios back{};
-  if (tcgetattr(m_fd, &back) != 0) return false;
-  if ((back.c_cflag & (CSIZE | CSTOPB)) != *frame) return false;
-  if (isClassic) return cfgetospeed(&back) == classic;
+  if (tcgetattr(m_fd, &back) != 0) return systemFailure(errno);
+  if ((back.c_cflag & (CSIZE | CSTOPB)) != *frame) return notTaken(frameText(settings));
+  // A pty drops PARENB; a UART without stick parity drops CMSPAR.
+  if ((back.c_cflag & kParityBits) != parity) return notTaken(parityText(settings.parity));
+  if ((back.c_cflag & kFlowControlBits) != flow || (back.c_iflag & kSoftwareFlowBits) != softwareFlow)
+    return notTaken(flowText(settings.flowControl));
   // A UART divides its clock and reports the rate it reached; within 2 %
   // the far end still reads every byte.
-  return std::abs(linerate::current(m_fd) - settings.baudRate) <= settings.baudRate / 50;
+  const bool rateTaken =
+      isClassic ? cfgetospeed(&back) == classic
+                : std::abs(linerate::current(m_fd) - settings.baudRate) <= settings.baudRate / 50;
+  if (!rateTaken) return notTaken(rateText(settings.baudRate));
+  return PortAnswer::done();
 }
 
 void PosixSerialPort::purgeInput() {
@@ -256,9 +345,11 @@ void PosixSerialPort::dropWriteWatch() {
 void PosixSerialPort::close() {
   if (m_fd < 0) return;
   // A notifier left on a closed descriptor would watch whatever file gets
-  // its number next.
+  // its number next; the modem watch's thread would wait on it.
   dropWriteWatch();
   dropReadWatch();
+  m_modemWatch.reset();
+  endBreak();
   // Output a serial driver still holds would make close() wait for it (up
   // to half a minute for a stuck device); the send path has counted it as
   // not sent. A pseudo-terminal never waits and cannot tell what it holds:

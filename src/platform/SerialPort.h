@@ -1,5 +1,6 @@
 #pragma once
-// SerialPort: one serial device, opened by path, used from the UI thread.
+// SerialPort: one serial port, made for one device (or address) by the
+// PortFactory, opened and used from the UI thread.
 //
 // Nothing here waits for the device. The receive path is woken from the
 // event loop when bytes arrive (watchReadable) and reads only what is
@@ -9,34 +10,93 @@
 // window. Bytes the driver has taken are out from the program's side; the
 // driver may still hold some of them (outputHeld) until the line sends them.
 // The handle keeps existing after a refused configuration ("held but not
-// open"); close() releases it. configure() on a device that went away fails,
-// which is how the connection supervisor notices an unplugged adapter.
+// open"); close() releases it. alive() is the port's own liveness check,
+// which the connection supervisor asks once a second: it must tell an
+// unplugged adapter without sending anything and without changing the line.
+// When open() or configure() fails, lastFailure() says why, so the user can
+// be told what to do about it.
+//
+// The line's own signals (DTR, RTS, break, the modem status lines CTS, DSR,
+// DCD and RI) exist only on a real serial line: a port without them answers
+// every such request "not supported" with the system's reason, and says so
+// at once rather than trying again later.
 // Implementations: PosixSerialPort (termios), tests/doubles/FakeSerialPort.
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
+
+#include "platform/PortAnswer.h"
+
+enum class Parity { None, Odd, Even, Mark, Space };
+enum class FlowControl { None, RtsCts, XonXoff };
 
 struct LineSettings {
   int baudRate = 0;
   int dataBits = 8;
   int stopBitsCode = 0;  // 0 one stop bit, 1 one and a half, 2 two
+  Parity parity = Parity::None;
+  FlowControl flowControl = FlowControl::None;
 
   bool operator==(const LineSettings&) const = default;
+};
+
+// Why the last open() or configure() failed. Example: {Open, "/dev/ttyUSB0",
+// EACCES, "Permission denied", "dialout"}.
+struct PortFailure {
+  enum class Step {
+    None,      // the last call succeeded
+    Open,      // the device could not be opened (or locked for this program)
+    Settings,  // the device opened but did not take the line settings
+  };
+  Step step = Step::None;
+  std::string path;  // the device path (or address) the port was made for
+  int error = 0;     // the errno; EBUSY when another program holds the lock; 0 when none applies
+  std::string text;  // the system's wording of `error`; empty when error is 0
+  // On a permission refusal: the group whose members may read and write the
+  // device node; empty when its group has no such right or it cannot be told.
+  std::string group;
+
+  // A failure with the system's wording of `error`.
+  static PortFailure of(Step step, std::string path, int error, std::string group = {}) {
+    return {step, std::move(path), error, error != 0 ? std::strerror(error) : "", std::move(group)};
+  }
+
+  bool operator==(const PortFailure&) const = default;
+};
+
+// The modem status lines as the device drives them.
+struct ModemLines {
+  bool cts = false;
+  bool dsr = false;
+  bool dcd = false;
+  bool ri = false;
+
+  bool operator==(const ModemLines&) const = default;
 };
 
 class SerialPort {
  public:
   virtual ~SerialPort() = default;
 
+  // The device path (or address) this port was made for, for messages.
+  virtual const std::string& address() const = 0;
   // Opens the device exclusively (raw, no parity, no flow control, DTR and
-  // RTS held off where the device has them). False when it cannot be opened.
-  virtual bool open(const std::string& path) = 0;
+  // RTS held off where the device has them). Fails with the system's reason
+  // (no such device, no permission, in use by another program).
+  virtual PortAnswer open() = 0;
+  // Why the last open() or configure() failed; Step::None after a success.
+  virtual PortFailure lastFailure() const = 0;
   // True while a handle is held, working or not.
   virtual bool isHeld() const = 0;
-  // Applies the line settings. False when no handle is held, the device is
-  // gone, or the device does not support the combination.
-  virtual bool configure(const LineSettings& settings) = 0;
+  // The port's liveness check: true while a handle is held and the device
+  // still answers. Changes nothing on the line.
+  virtual bool alive() = 0;
+  // Applies the line settings. Fails when no handle is held or the device
+  // is gone; "not supported" when the device does not take the combination.
+  virtual PortAnswer configure(const LineSettings& settings) = 0;
   // Discards received bytes not yet read; output is left alone.
   virtual void purgeInput() = 0;
   // Bytes received by the driver and not yet read; 0 on error.
@@ -62,6 +122,23 @@ class SerialPort {
   // needs a new watch. An empty function stops the calls; close() stops
   // them too, before the handle goes.
   virtual void watchReadable(std::function<void()> readable) = 0;
+
+  // Raises (on) or drops the DTR line.
+  virtual PortAnswer setDtr(bool on) = 0;
+  // Raises (on) or drops the RTS line.
+  virtual PortAnswer setRts(bool on) = 0;
+  // Holds the line in the break condition for `milliseconds`, then lets it
+  // go, without making the caller wait.
+  virtual PortAnswer sendBreak(int milliseconds) = 0;
+  // Reads CTS, DSR, DCD and RI into `lines`.
+  virtual PortAnswer modemLines(ModemLines& lines) = 0;
+  // While `changed` is set and a handle is held, calls it from the event
+  // loop with the new state whenever a modem status line changes. The wait
+  // for a change sleeps in the driver: nothing polls. "Not supported" (and
+  // no watch) where the device cannot tell. An empty function stops the
+  // calls; close() stops them too.
+  virtual PortAnswer watchModemLines(std::function<void(const ModemLines&)> changed) = 0;
+
   // Releases the device. Output the driver still holds (as far as it tells)
   // is discarded, so a stuck device cannot hold the close up.
   virtual void close() = 0;

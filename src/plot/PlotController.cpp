@@ -5,29 +5,15 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "platform/Clock.h"
 #include "platform/FileStore.h"
 #include "platform/Notifier.h"
 #include "plot/PlotView.h"
 #include "plot/PlotWindow.h"
 #include "receive/PacketAssembler.h"
-#include "receive/WeekClock.h"
-#include "ui/FormWidgets.h"
-#include "ui/TForm1.h"
+#include "ui/LogPanel.h"
 
-namespace {
-
-// Above the clock, in the log panel's left corner: the one free place of the
-// design window that needs no other control moved.
-const QRect kButtonGeometry(4, 1, 53, 15);
-
-}  // namespace
-
-PlotController::PlotController(TForm1& form, Clock& clock, FileStore& files, Notifier& notifier)
-    : m_clock(clock), m_files(files), m_notifier(notifier) {
-  m_button = formwidgets::button(form.LogPanel, "BTPlot", QStringLiteral("График"), kButtonGeometry,
-                                 QStringLiteral("Открыть график чисел из принятых строк"));
-  m_button->setFocusPolicy(Qt::StrongFocus);
+PlotController::PlotController(PlotControls& controls, FileStore& files, Notifier& notifier)
+    : m_files(files), m_notifier(notifier), m_button(controls.BTPlot) {
   connect(m_button, &QPushButton::clicked, this, &PlotController::open);
 }
 
@@ -53,7 +39,11 @@ void PlotController::open() {
   m_window->activateWindow();
 }
 
-void PlotController::received(std::string_view bytes) {
+void PlotController::traffic(const TrafficRecord& record) {
+  if (record.direction == Direction::Received) received(record.bytes, record.timeUs);
+}
+
+void PlotController::received(std::string_view bytes, long long weekUs) {
   if (bytes.empty()) return;
   const char last = bytes.back();
   m_atLineStart = last == '\r' || last == '\n';
@@ -64,7 +54,7 @@ void PlotController::received(std::string_view bytes) {
     m_skipToLineEnd = false;
     bytes.remove_prefix(end);
   }
-  const double now = secondsNow();
+  const double now = secondsAt(weekUs);
   bool added = false;
   m_lines.feed(bytes, [&](std::string_view line) {
     if (m_data.addLine(parsePlotLine(line), now)) added = true;
@@ -72,9 +62,9 @@ void PlotController::received(std::string_view bytes) {
   if (added) m_window->view().dataChanged();
 }
 
-double PlotController::secondsNow() {
+double PlotController::secondsAt(long long weekUs) {
   // The week clock returns to 0 on Monday morning: carry on from there.
-  long long us = WeekClockUs(m_clock.now());
+  long long us = weekUs;
   if (us + m_wrapUs < m_lastUs) m_wrapUs += PacketAssembler::kWeekUs;
   us += m_wrapUs;
   m_lastUs = us;

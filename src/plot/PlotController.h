@@ -1,15 +1,18 @@
 #pragma once
 // PlotController: the live plot of the numbers a device prints. It owns the
-// button that opens the plot (on the log panel, above the clock), the plot's
-// window, made when first opened, and the series collected. Received bytes
-// come through received(), exactly as read from the port; while the window
-// is closed they only have their last byte looked at (whether a line ended),
+// button that opens the plot (PlotControls: BTPlot on the log panel, above
+// the clock), the plot's window, made when first opened, and the series
+// collected. It is one more view of the traffic log: the bytes of every
+// received read come through traffic(), exactly as read from the port
+// (before the packet rules and the ASCII/HEX choice); while the window is
+// closed they only have their last byte looked at (whether a line ended),
 // so a closed plot costs nothing. Open, the bytes are cut into lines
 // (PlotLines.h), each line's numbers become points at the time they arrived,
 // and the view is asked to repaint. A line that was already under way when
 // the plot opened is skipped: its start was never seen.
 // The export buttons ask for a file through the Notifier and write it
-// through the FileStore. Created by Terminal, which hands it the bytes.
+// through the FileStore. Created by Terminal, which subscribes it to the
+// traffic log.
 
 #include <QObject>
 #include <memory>
@@ -17,22 +20,22 @@
 
 #include "plot/PlotLines.h"
 #include "plot/PlotSeries.h"
+#include "receive/TrafficLog.h"
 
-class Clock;
 class FileStore;
 class Notifier;
 class PlotWindow;
 class QPushButton;
-class TForm1;
+struct PlotControls;
 
-class PlotController : public QObject {
+class PlotController : public QObject, public TrafficView {
   Q_OBJECT
  public:
-  PlotController(TForm1& form, Clock& clock, FileStore& files, Notifier& notifier);
+  PlotController(PlotControls& controls, FileStore& files, Notifier& notifier);
   ~PlotController() override;
 
-  // Bytes as read from the port.
-  void received(std::string_view bytes);
+  // The bytes of a received read; the rest of the traffic is not the plot's.
+  void traffic(const TrafficRecord& record) override;
   void open();
   bool isOpen() const;
 
@@ -45,10 +48,11 @@ class PlotController : public QObject {
   void exportPng();
 
  private:
-  double secondsNow();
+  // `weekUs`: when they were read, on the week clock (WeekClockUs).
+  void received(std::string_view bytes, long long weekUs);
+  double secondsAt(long long weekUs);
   void clear();
 
-  Clock& m_clock;
   FileStore& m_files;
   Notifier& m_notifier;
   QPushButton* m_button = nullptr;

@@ -1,6 +1,7 @@
 #include "receive/LogEntry.h"
 
 #include "core/HexPairs.h"
+#include "receive/WeekClock.h"
 
 #include <cstdio>
 #include <cstring>
@@ -11,8 +12,25 @@ bool isLineBreak(char c) {
   return c == '\r' || c == '\n';
 }
 
-std::string stamped(const LocalTime& t, const char* direction) {
-  return " [ " + formatLogTime(t) + " " + direction + " ] ";
+// " [ hh:mm:ss:zzz > ] ", 20 characters.
+void appendStamp(std::string& out, const LocalTime& t, char direction) {
+  char text[32];
+  const int n = std::snprintf(text, sizeof text, " [ %02d:%02d:%02d:%03d %c ] ", t.hour, t.minute, t.second,
+                              t.millisecond, direction);
+  out.append(text, static_cast<std::size_t>(n));
+}
+
+std::string stamped(const LocalTime& t, char direction) {
+  std::string out;
+  appendStamp(out, t, direction);
+  return out;
+}
+
+// A line break closing the entry goes: the log window and the log file end
+// every entry with a line break of their own. A packet cut in the middle of
+// a line keeps its last character: it is data.
+void dropClosingLineBreak(std::string& entry) {
+  if (!entry.empty() && isLineBreak(entry.back())) entry.pop_back();
 }
 
 void appendHexByte(std::string& out, unsigned char byte) {
@@ -30,53 +48,60 @@ std::string formatLogTime(const LocalTime& t) {
 }
 
 std::string sentEntry(std::string_view echo, const std::optional<LocalTime>& time) {
-  std::string entry = time ? stamped(*time, ">") : std::string();
+  std::string entry = time ? stamped(*time, '>') : std::string();
   entry += echo;
   return entry;
 }
 
 std::string renderPacket(std::string_view bytes, OutputMode mode) {
   std::string body;
+  appendRenderedPacket(body, bytes, mode);
+  return body;
+}
+
+void appendRenderedPacket(std::string& out, std::string_view bytes, OutputMode mode) {
+  if (bytes.empty()) return;
   if (mode == OutputMode::Hex) {
     // Bytes separated by one space. The separator after the last byte is
     // cut off, so nothing has to be taken off the entry afterwards.
-    if (bytes.empty()) return body;
-    body.resize(bytes.size() * 3);
-    char* out = body.data();
+    const std::size_t start = out.size();
+    out.resize(start + bytes.size() * 3);
+    char* to = out.data() + start;
     for (char c : bytes) {
-      std::memcpy(out, hexpairs::kTable.text[static_cast<unsigned char>(c)].data(), 3);
-      out += 3;
+      std::memcpy(to, hexpairs::kTable.text[static_cast<unsigned char>(c)].data(), 3);
+      to += 3;
     }
-    body.pop_back();
-    return body;
+    out.pop_back();
+    return;
   }
-  body.reserve(bytes.size() + bytes.size() / 8);
+  out.reserve(out.size() + bytes.size() + bytes.size() / 8);
   for (char c : bytes) {
     switch (c) {
       case '\r':
         // Devices end lines with CR, LF or CR LF; each CR gives exactly one
         // line break in the entry and a LF none, so CR LF is not doubled.
-        body += "\r\n";
+        out += "\r\n";
         break;
       case '\n':
         break;
       case '\0':
-        body += "<NULL>";
+        out += "<NULL>";
         break;
       default:
-        body += c;
+        out += c;
     }
   }
-  return body;
+}
+
+bool rendersNothing(std::string_view bytes, OutputMode mode) {
+  if (mode == OutputMode::Hex) return bytes.empty();
+  return bytes.find_first_not_of('\n') == std::string_view::npos;
 }
 
 std::string receivedEntry(std::string_view body, const std::optional<LocalTime>& time) {
-  std::string entry = time ? stamped(*time, "<") : std::string();
+  std::string entry = time ? stamped(*time, '<') : std::string();
   entry += body;
-  // The log window and the log file end every entry with a line break of
-  // their own, so the last one of the packet goes. A packet cut in the middle
-  // of a line keeps its last character: it is data.
-  if (!entry.empty() && isLineBreak(entry.back())) entry.pop_back();
+  dropClosingLineBreak(entry);
   return entry;
 }
 
@@ -86,7 +111,13 @@ bool passesFilter(std::string_view entry, std::string_view filter) {
 
 std::string displayText(std::string_view entry) {
   std::string text;
-  text.reserve(entry.size());
+  appendDisplayText(text, entry);
+  return text;
+}
+
+void appendDisplayText(std::string& text, std::string_view entry) {
+  const std::size_t start = text.size();
+  text.reserve(start + entry.size());
   for (std::size_t i = 0; i < entry.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(entry[i]);
     if (c == '\r') {
@@ -108,6 +139,21 @@ std::string displayText(std::string_view entry) {
   }
   // The view puts every entry on a line of its own; the entry's closing line
   // breaks would only show as empty lines.
-  while (!text.empty() && text.back() == '\n') text.pop_back();
-  return text;
+  while (text.size() > start && text.back() == '\n') text.pop_back();
+}
+
+bool logEntry(const TrafficRecord& record, const LogLook& look, std::string& entry) {
+  if (!record.packetEnd) return false;
+  entry.clear();
+  const bool sent = record.direction == Direction::Sent;
+  if (look.stamps) appendStamp(entry, weekClockTime(record.timeUs), sent ? '>' : '<');
+  if (sent) {
+    entry += record.text;
+  } else {
+    const std::size_t stampSize = entry.size();
+    appendRenderedPacket(entry, record.packet, look.mode);
+    if (entry.size() == stampSize) return false;
+    dropClosingLineBreak(entry);
+  }
+  return passesFilter(entry, look.filter);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // LogEntry: the text of log entries, shared by the send echo and received
-// packets, and the filter test.
+// packets, and the filter test. logEntry() spells a traffic record the way
+// the log window and the log file show it.
 //
 // A received packet renders as text in ASCII mode (CR becomes CR LF, LF is
 // dropped, 00 becomes "<NULL>", other bytes stay) or as two hex digits per
@@ -15,6 +16,7 @@
 
 #include "platform/Clock.h"
 #include "receive/OutputMode.h"
+#include "receive/TrafficRecord.h"
 
 // "hh:mm:ss:zzz"
 std::string formatLogTime(const LocalTime& t);
@@ -25,6 +27,10 @@ std::string sentEntry(std::string_view echo, const std::optional<LocalTime>& tim
 // The body of a received packet; empty when nothing is to be logged (an
 // ASCII packet made only of LF bytes).
 std::string renderPacket(std::string_view bytes, OutputMode mode);
+// The same body added to the end of `out`.
+void appendRenderedPacket(std::string& out, std::string_view bytes, OutputMode mode);
+// The packet renders to nothing: it makes no entry, and nothing answers it.
+bool rendersNothing(std::string_view bytes, OutputMode mode);
 
 // The entry for a non-empty body: stamp, then a final line-break character
 // removed.
@@ -39,3 +45,20 @@ bool passesFilter(std::string_view entry, std::string_view filter);
 // other control characters show as their hex code in angle brackets ("<1B>").
 // Lines are separated by '\n'.
 std::string displayText(std::string_view entry);
+// The same text added to the end of `out`.
+void appendDisplayText(std::string& out, std::string_view entry);
+
+// How a log spells the traffic: the output mode, whether entries carry the
+// time, and the filter an entry must pass.
+struct LogLook {
+  OutputMode mode = OutputMode::Ascii;
+  bool stamps = false;
+  std::string_view filter;
+};
+
+// The entry for a record that ends a packet, written into `entry` (its
+// storage is reused); false when the record makes none: it ends no packet,
+// the packet renders to nothing, or the filter hides the entry. A sent
+// line shows its text, a received packet its rendered bytes; the time
+// stamp is the record's time.
+bool logEntry(const TrafficRecord& record, const LogLook& look, std::string& entry);

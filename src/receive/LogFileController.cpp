@@ -6,16 +6,25 @@
 #include "platform/Clock.h"
 #include "platform/Cp1251.h"
 #include "platform/Notifier.h"
-#include "ui/TForm1.h"
+#include "receive/LogEntry.h"
+#include "receive/LogView.h"
+#include "ui/MacroPanel.h"
 
-LogFileController::LogFileController(TForm1& form, Clock& clock, Notifier& notifier, FileStore& files)
-    : m_form(form), m_clock(clock), m_notifier(notifier), m_file(files) {
-  connect(m_form.StartLog, &QPushButton::clicked, this, &LogFileController::StartLogClick);
+LogFileController::LogFileController(QPushButton& StartLog, StatusLines& status, QWidget& window,
+                                     const LogView& look, Clock& clock, Notifier& notifier, FileStore& files)
+    : m_startLog(StartLog),
+      m_status(status),
+      m_window(window),
+      m_look(look),
+      m_clock(clock),
+      m_notifier(notifier),
+      m_file(files) {
+  connect(&m_startLog, &QPushButton::clicked, this, &LogFileController::StartLogClick);
 }
 
 void LogFileController::StartLogClick() {
   if (m_active) {
-    m_form.StartLog->setText("Go Log");
+    m_startLog.setText("Go Log");
     setStatus(QStringLiteral("Запись в файл лога приостановлена (") + Cp1251::toUnicode(m_name) + ")");
     m_active = false;
     return;
@@ -26,23 +35,22 @@ void LogFileController::StartLogClick() {
       // Nothing was created: stay off, so the next click tries again.
       const QString error = QString::fromLocal8Bit(created.error);
       setStatus(QStringLiteral("Не удалось создать файл лога ") + error);
-      m_notifier.error(&m_form, error);
+      m_notifier.error(&m_window, error);
       return;
     }
     m_name = name;
   }
-  m_form.StartLog->setText("Pause Log");
+  m_startLog.setText("Pause Log");
   m_active = true;
   setStatus(QStringLiteral("Лог записывается в файл ") + Cp1251::toUnicode(m_name));
 }
 
-void LogFileController::write(std::string_view entry) {
-  gather(entry);
-  flush();
+void LogFileController::traffic(const TrafficRecord& record) {
+  if (m_active && record.packetEnd && logEntry(record, m_look.look(), m_entry)) m_file.add(m_entry);
 }
 
-void LogFileController::gather(std::string_view entry) {
-  if (m_active) m_file.add(entry);
+void LogFileController::notice(std::string_view text) {
+  if (m_active) m_file.add(text);
 }
 
 void LogFileController::flush() {
@@ -51,10 +59,10 @@ void LogFileController::flush() {
   // Stop before reporting: the error box runs a nested event loop in which
   // more entries may arrive, and each must not fail again.
   m_active = false;
-  m_form.StartLog->setText("Go Log");
+  m_startLog.setText("Go Log");
   const QString error = QString::fromLocal8Bit(written.error);
   setStatus(QStringLiteral("Запись в файл лога остановлена из-за ошибки (") + error + ")");
-  m_notifier.error(&m_form, error);
+  m_notifier.error(&m_window, error);
 }
 
 void LogFileController::close() {
@@ -64,5 +72,9 @@ void LogFileController::close() {
 }
 
 void LogFileController::setStatus(const QString& text) {
-  m_form.STLog->setText(text);
+  m_status.STLog->setText(text);
+}
+
+void LogFileController::setStatusShown(bool shown) {
+  m_status.STLog->setVisible(shown);
 }

@@ -1,33 +1,44 @@
 #pragma once
-// LogFileController: mirroring the log into a file. The first click creates
-// "LOG_<date and time>.txt" in the working directory and starts writing;
-// later clicks pause ("Go Log") and resume ("Pause Log") into the same file,
-// which stays open until shut-down. A file that cannot be created or written
-// is reported once; mirroring then stops and the status line says so.
+// LogFileController: mirroring the log into a file, a view of the
+// TrafficLog. The first click creates "LOG_<date and time>.txt" in the
+// working directory and starts writing; later clicks pause ("Go Log") and
+// resume ("Pause Log") into the same file, which stays open until
+// shut-down. While writing, every record that ends a packet is spelt as the
+// log window spells it (the output mode, VisTime and the window's filter:
+// the file holds the entries the window shows), and so is every notice.
+// A burst's lines reach the file in one write when the TrafficLog flushes.
+// A file that cannot be created or written is reported once; mirroring
+// then stops and the status line says so.
 
 #include <QObject>
 #include <string>
 #include <string_view>
 
 #include "receive/LogFile.h"
+#include "receive/TrafficLog.h"
 
 class Clock;
 class FileStore;
+class LogView;
 class Notifier;
-class TForm1;
+class QPushButton;
+class QWidget;
+struct StatusLines;
 
-class LogFileController : public QObject {
+class LogFileController : public QObject, public TrafficView {
   Q_OBJECT
  public:
-  LogFileController(TForm1& form, Clock& clock, Notifier& notifier, FileStore& files);
+  // StartLog is its button, STLog in `status` its status line; `window` is
+  // where its error boxes open; `look` the view whose spelling the file
+  // follows.
+  LogFileController(QPushButton& StartLog, StatusLines& status, QWidget& window, const LogView& look,
+                    Clock& clock, Notifier& notifier, FileStore& files);
 
   void StartLogClick();
-  // Writes one log entry while mirroring is on.
-  void write(std::string_view entry);
-  // Keeps one log entry, while mirroring is on, for the next flush().
-  void gather(std::string_view entry);
-  // Writes the gathered entries in one write.
-  void flush();
+  void traffic(const TrafficRecord& record) override;
+  void notice(std::string_view text) override;
+  // Writes the gathered lines in one write.
+  void flush() override;
   // Shut-down: closes the file if one was created.
   void close();
 
@@ -35,13 +46,20 @@ class LogFileController : public QObject {
   bool LogFileOpen() const { return m_file.isOpen(); }
   const std::string& LogFileName() const { return m_name; }
 
- private:
+  // The status line under the macro grid, which the macro editor's hint
+  // takes over while it is open.
   void setStatus(const QString& text);
+  void setStatusShown(bool shown);
 
-  TForm1& m_form;
+ private:
+  QPushButton& m_startLog;
+  StatusLines& m_status;
+  QWidget& m_window;
+  const LogView& m_look;
   Clock& m_clock;
   Notifier& m_notifier;
   LogFile m_file;
   std::string m_name;
+  std::string m_entry;    // the entry being spelt, its storage reused
   bool m_active = false;  // writing; off, paused or stopped by an error otherwise
 };

@@ -1,135 +1,203 @@
 #include "receive/LogView.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <array>
 #include <utility>
 
 #include "platform/Cp1251.h"
-#include "receive/LogEntry.h"
-#include "receive/LogFileController.h"
 #include "ui/Colors.h"
+#include "ui/LogPanel.h"
+#include "ui/LogViews.h"
 #include "ui/LogWindow.h"
-#include "ui/TForm1.h"
+#include "ui/MacroPanel.h"
+#include "ui/TopBar.h"
 #include "ui/WidgetColors.h"
 
-LogView::LogView(TForm1& form, LogFileController& logFile, int labelRefreshMs)
-    : m_form(form), m_logFile(logFile), m_labels(labelRefreshMs) {
-  connect(m_form.BTLog, &QPushButton::clicked, this, &LogView::BTLogClick);
-  connect(m_form.StartStop, &QPushButton::clicked, this, &LogView::StartStopClick);
-  connect(m_form.BTClrStat, &QPushButton::clicked, this, &LogView::BTClrStatClick);
-  connect(m_form.FiltrLog, &QLineEdit::textChanged, this,
+namespace {
+
+std::array<QWidget*, 2> bothViews(const LogViews& views) {
+  return {views.MainWindow, views.SecondWindow};
+}
+
+}  // namespace
+
+LogView::LogView(const Controls& controls, TrafficLog& traffic, int labelRefreshMs)
+    : m_controls(controls), m_traffic(traffic), m_labels(labelRefreshMs) {
+  connect(m_controls.bar.BTLog, &QPushButton::clicked, this, &LogView::BTLogClick);
+  connect(m_controls.bar.StartStop, &QPushButton::clicked, this, &LogView::StartStopClick);
+  connect(m_controls.stats.BTClrStat, &QPushButton::clicked, this, &LogView::BTClrStatClick);
+  connect(m_controls.bar.FiltrLog, &QLineEdit::textChanged, this,
           [this](const QString& text) { m_filter = Cp1251::fromUnicode(text); });
-  m_form.FiltrLog->installEventFilter(this);
+  m_controls.bar.FiltrLog->installEventFilter(this);
+  connect(m_controls.output.RBASCII, &QRadioButton::toggled, this, [this](bool checked) {
+    if (checked) emit outputModeChanged(OutputMode::Ascii);
+  });
+  connect(m_controls.output.RBHEX, &QRadioButton::toggled, this, [this](bool checked) {
+    if (checked) emit outputModeChanged(OutputMode::Hex);
+  });
+  // Emptied after the append that passed the limit has been dealt with.
+  connect(m_controls.views.MainWindow, &LogWindow::linesAdded, this, [this] {
+    if (m_limitPending || m_controls.views.MainWindow->blockCount() <= kMaxLogLines) return;
+    m_limitPending = true;
+    QMetaObject::invokeMethod(this, &LogView::limitLog, Qt::QueuedConnection);
+  });
+  connect(m_controls.views.MainWindow, &LogWindow::mouseDoubleClicked, this, [this] {
+    m_controls.views.MainWindow->setToolTip({});
+    emit viewDoubleClicked();
+  });
+  m_controls.views.SecondWindow->viewport()->installEventFilter(this);
 }
 
-bool LogView::passes(std::string_view entry) const {
-  return passesFilter(entry, m_filter);
+int LogView::fontSize() const {
+  return m_controls.views.MainWindow->font().pointSize();
 }
 
-void LogView::append(std::string_view entry) {
-  flush();
-  m_form.MainWindow->appendPlainText(Cp1251::toUnicode(displayText(entry)));
-  m_logFile.write(entry);
+void LogView::setFontSize(int size) {
+  for (QWidget* view : bothViews(m_controls.views)) {
+    QFont font = view->font();
+    font.setPointSize(size);
+    view->setFont(font);
+  }
+}
+
+void LogView::changeHeight(int change) {
+  for (QWidget* view : bothViews(m_controls.views)) view->resize(view->width(), view->height() + change);
+}
+
+void LogView::limitLog() {
+  m_limitPending = false;
+  if (m_controls.views.MainWindow->blockCount() > kMaxLogLines) m_controls.views.MainWindow->clear();
+}
+
+void LogView::clearAtStartUp() {
+  setBackgroundColor(m_controls.bar.FiltrLog, colors::buttonFace());
+  m_controls.views.MainWindow->clear();
+}
+
+void LogView::traffic(const TrafficRecord& record) {
+  if (!record.bytes.empty()) showTotals();
+  if (!record.packetEnd || !logEntry(record, look(), m_entry)) return;
+  const bool gapsChanged = m_traffic.countShown(record);
+  if (record.direction == Direction::Sent) {
+    showSendCount();
+  } else {
+    showReadCount();
+    if (gapsChanged) showGaps();
+  }
+  gather(m_entry);
+}
+
+void LogView::notice(std::string_view text) {
+  gather(text);
 }
 
 void LogView::gather(std::string_view entry) {
-  const std::string text = displayText(entry);
   if (m_gathered.empty()) {
+    appendDisplayText(m_gathered, entry);
     // An entry that shows as nothing adds an empty line, except to a log
     // that is still completely empty; the window knows which.
-    if (text.empty())
-      m_form.MainWindow->appendPlainText(QString());
-    else
-      m_gathered = text;
+    if (m_gathered.empty()) m_controls.views.MainWindow->appendPlainText(QString());
   } else {
     m_gathered += '\n';
-    m_gathered += text;
+    appendDisplayText(m_gathered, entry);
   }
-  m_logFile.gather(entry);
 }
 
 void LogView::flush() {
-  if (!m_gathered.empty()) {
-    // Taken first: the window may run a nested event loop on the way.
-    const std::string text = std::move(m_gathered);
-    m_gathered.clear();
-    m_form.MainWindow->appendPlainText(Cp1251::toUnicode(text));
-  }
-  m_logFile.flush();
+  if (m_gathered.empty()) return;
+  // Taken first: the window may run a nested event loop on the way.
+  const std::string text = std::move(m_gathered);
+  m_gathered.clear();
+  m_controls.views.MainWindow->appendPlainText(Cp1251::toUnicode(text));
 }
 
-void LogView::countSent(int bytes) {
-  m_totals.addTx(bytes);
-  showTotals();
-}
-
-void LogView::countReceived(int bytes) {
-  m_totals.addRx(bytes);
-  showTotals();
-}
-
+// The labels are spelt out when they go on screen, not at every count.
 void LogView::showTotals() {
-  m_labels.setText(m_form.StaticText3, QString::fromStdString(m_totals.label()));
+  m_labels.setTextLater(m_controls.status.StaticText3,
+                        [this] { return QString::fromStdString(m_traffic.totals().label()); });
+}
+
+void LogView::showSendCount() {
+  m_labels.setTextLater(m_controls.stats.LSend,
+                        [this] { return QString::fromStdString(m_traffic.statistics().sendLabel()); });
+}
+
+void LogView::showReadCount() {
+  m_labels.setTextLater(m_controls.stats.LRead,
+                        [this] { return QString::fromStdString(m_traffic.statistics().readLabel()); });
+}
+
+LogLook LogView::look() const {
+  return {outputMode(), timeShown(), m_filter};
 }
 
 OutputMode LogView::outputMode() const {
-  return m_form.RBHEX->isChecked() ? OutputMode::Hex : OutputMode::Ascii;
+  return m_controls.output.RBHEX->isChecked() ? OutputMode::Hex : OutputMode::Ascii;
+}
+
+bool LogView::timeShown() const {
+  return m_controls.output.VisTime->isChecked();
 }
 
 void LogView::showStatistics() {
-  m_labels.setText(m_form.LSend, QString::fromStdString(m_stats.sendLabel()));
-  m_labels.setText(m_form.LRead, QString::fromStdString(m_stats.readLabel()));
+  showSendCount();
+  showReadCount();
   showGaps();
 }
 
 void LogView::showGaps() {
-  m_labels.setText(m_form.MinTimeWait, QString::fromStdString(m_stats.minLabel()));
-  m_labels.setText(m_form.MaxTimeWait, QString::fromStdString(m_stats.maxLabel()));
+  m_labels.setTextLater(m_controls.stats.MinTimeWait,
+                        [this] { return QString::fromStdString(m_traffic.statistics().minLabel()); });
+  m_labels.setTextLater(m_controls.stats.MaxTimeWait,
+                        [this] { return QString::fromStdString(m_traffic.statistics().maxLabel()); });
 }
 
 void LogView::BTLogClick() {
-  flush();
-  m_form.MainWindow->clear();
+  m_traffic.flush();
+  m_controls.views.MainWindow->clear();
 }
 
 void LogView::StartStopClick() {
-  flush();
-  m_form.SecondWindow->clear();
+  m_traffic.flush();
+  m_controls.views.SecondWindow->clear();
   m_paused = !m_paused;
   if (m_paused) {
-    m_form.StartStop->setText(">");
+    m_controls.bar.StartStop->setText(">");
     // The frozen copy is taken straight from the log; the clipboard is left
     // alone so whatever the user had copied survives a pause. One empty line
     // separates it from the STOP line, whether or not the log ended a line.
-    QString copy = m_form.MainWindow->toPlainText();
+    QString copy = m_controls.views.MainWindow->toPlainText();
     if (!copy.isEmpty() && !copy.endsWith(u'\n')) copy += u'\n';
-    m_form.SecondWindow->setPlainText(copy + QStringLiteral("\n>>>>>>>>>> STOP <<<<<<<<<<"));
-    m_form.MainWindow->hide();
-    m_form.SecondWindow->show();
+    m_controls.views.SecondWindow->setPlainText(copy + QStringLiteral("\n>>>>>>>>>> STOP <<<<<<<<<<"));
+    m_controls.views.MainWindow->hide();
+    m_controls.views.SecondWindow->show();
   } else {
-    m_form.StartStop->setText("||");
-    m_form.SecondWindow->hide();
-    m_form.MainWindow->show();
+    m_controls.bar.StartStop->setText("||");
+    m_controls.views.SecondWindow->hide();
+    m_controls.views.MainWindow->show();
   }
 }
 
 void LogView::BTClrStatClick() {
-  m_stats.reset();
+  m_traffic.resetStatistics();
   showStatistics();
 }
 
 void LogView::FiltrLogClick() {
-  setBackgroundColor(m_form.FiltrLog, colors::yellow());
+  setBackgroundColor(m_controls.bar.FiltrLog, colors::yellow());
 }
 
 void LogView::FiltrLogExit() {
-  setBackgroundColor(m_form.FiltrLog,
-                     m_form.FiltrLog->text().isEmpty() ? colors::buttonFace() : colors::yellow());
+  setBackgroundColor(m_controls.bar.FiltrLog,
+                     m_controls.bar.FiltrLog->text().isEmpty() ? colors::buttonFace() : colors::yellow());
 }
 
 namespace {
@@ -142,7 +210,7 @@ bool userMovedFocus(const QEvent* event) {
 }  // namespace
 
 bool LogView::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_form.FiltrLog) {
+  if (watched == m_controls.bar.FiltrLog) {
     // A click marks the field in use; so does Tab or a shortcut, since a
     // keyboard user entering it is about to type a filter just the same.
     // Coming back from another window changes nothing.
@@ -151,6 +219,11 @@ bool LogView::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
       FiltrLogClick();
     if (event->type() == QEvent::FocusOut && userMovedFocus(event)) FiltrLogExit();
+  }
+  // The pause view still selects the word: the event goes on.
+  if (watched == m_controls.views.SecondWindow->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    m_controls.views.SecondWindow->setToolTip({});
+    emit viewDoubleClicked();
   }
   return QObject::eventFilter(watched, event);
 }

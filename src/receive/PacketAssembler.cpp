@@ -36,6 +36,7 @@ PacketAssembler::Wake PacketAssembler::wake(SerialPort& port, const WakeInput& i
 
 int PacketAssembler::step(SerialPort& port, const WakeInput& in, long long nowUs, const HandOver& handOver,
                           const BytesRead& bytesRead) {
+  m_stepUs = nowUs;
   m_queueCount = port.bytesWaiting();
   const int got = m_queueCount > 0 ? ReadComInBufRx(port, m_queueCount) : 0;
   if (got > 0 && bytesRead) bytesRead(got);

@@ -63,6 +63,9 @@ class PacketAssembler {
   unsigned RxLength() const { return m_length; }
   void clear() { m_length = 0; }
   int RxQueueCount() const { return m_queueCount; }
+  // The week clock in microseconds at the step under way (or the last one):
+  // the time of its read and of its hand-over.
+  long long stepUs() const { return m_stepUs; }
   int LastRxMs() const { return static_cast<int>(m_lastRxUs / 1000); }
   bool RxBusy() const { return m_busy; }
 
@@ -78,5 +81,6 @@ class PacketAssembler {
   unsigned m_length = 0;
   int m_queueCount = 0;
   long long m_lastRxUs = 0;
+  long long m_stepUs = 0;
   bool m_busy = false;
 };

@@ -1,41 +1,49 @@
 #include "receive/ReceiveController.h"
 
-#include <QCheckBox>
 #include <QLabel>
-#include <QRadioButton>
 #include <QTimer>
-#include <optional>
+#include <cstddef>
+#include <string_view>
 
 #include "platform/Clock.h"
 #include "receive/LogEntry.h"
 #include "receive/LogView.h"
 #include "receive/PacketEnd.h"
 #include "receive/SeparationTime.h"
+#include "receive/TrafficLog.h"
 #include "receive/WeekClock.h"
 #include "serial/SerialLink.h"
 #include "ui/Colors.h"
-#include "ui/TForm1.h"
+#include "ui/TopBar.h"
 #include "ui/UpDownArrows.h"
 #include "ui/WidgetColors.h"
 
-ReceiveController::ReceiveController(TForm1& form, SerialLink& link, LogView& log, Clock& clock)
-    : m_form(form), m_link(link), m_log(log), m_clock(clock) {
+ReceiveController::ReceiveController(LogControls& bar, SerialLink& link, LogView& log, TrafficLog& traffic,
+                                     Clock& clock)
+    : m_bar(bar), m_rxTimer(new QTimer(this)), m_link(link), m_log(log), m_traffic(traffic), m_clock(clock) {
+  m_rxTimer->setObjectName("RxTimer");
+  m_rxTimer->setInterval(1);
+  m_rxTimer->setTimerType(Qt::PreciseTimer);
   // RxTimer only ever runs for the gap of bytes held; started once at
   // start-up, it wakes the engine once and stops.
-  m_form.RxTimer->setSingleShot(true);
-  connect(m_form.RxTimer, &QTimer::timeout, this, &ReceiveController::RxTimerTimer);
-  connect(m_form.TimeOutRx, &UpDownArrows::stepped, this, &ReceiveController::TimeOutRxClick);
+  m_rxTimer->setSingleShot(true);
+  connect(m_rxTimer, &QTimer::timeout, this, &ReceiveController::RxTimerTimer);
+  connect(m_bar.TimeOutRx, &UpDownArrows::stepped, this, &ReceiveController::TimeOutRxClick);
 }
 
 ReceiveController::~ReceiveController() {
   m_link.port().watchReadable(nullptr);
 }
 
+void ReceiveController::wakeSoon() {
+  m_rxTimer->start();
+}
+
 void ReceiveController::portOpened() {
   m_link.port().watchReadable([this] { RxTimerTimer(); });
   // Bytes held from before a close are handed over once their gap has
   // passed, without waiting for new ones: wake once from the event loop.
-  m_form.RxTimer->start(0);
+  m_rxTimer->start(0);
 }
 
 void ReceiveController::RxTimerTimer() {
@@ -44,23 +52,25 @@ void ReceiveController::RxTimerTimer() {
   in.portOpen = m_link.PortOpen();
   in.idleTimeoutMs = m_idleTimeoutMs;
   in.asciiMode = m_log.outputMode() == OutputMode::Ascii;
-  // The totals count a read at once, so whatever the hand-over sends (the
-  // after-answer step) already shows the bytes it answers.
+  // Every read is recorded at once, so whatever the hand-over sends (the
+  // after-answer step) already counts the bytes it answers.
   const PacketAssembler::Wake wake = m_assembler.wake(
       m_link.port(), in, [this] { return WeekClockUs(m_clock.now()); },
-      [this](bool gapPassed) { ReadBufRxInLog(gapPassed); },
-      [this](int got) {
-        m_log.countReceived(got);
-        if (bytesReceived) bytesReceived(m_assembler.pending().substr(m_assembler.RxLength() - got));
-      });
+      [this](bool gapPassed) { ReadBufRxInLog(gapPassed); }, [this](int got) { bytesRead(got); });
   // What the wake gathered reaches the window and the file before the
   // event loop runs again.
-  m_log.flush();
+  m_traffic.flush();
   if (wake.bytesRead > 0) ++m_readingWakeUps;
   if (wake.nextWakeMs >= 0)
-    m_form.RxTimer->start(wake.nextWakeMs);
+    m_rxTimer->start(wake.nextWakeMs);
   else
-    m_form.RxTimer->stop();
+    m_rxTimer->stop();
+}
+
+void ReceiveController::bytesRead(int got) {
+  const std::string_view held = m_assembler.pending();
+  m_traffic.record(
+      TrafficRecord::read(held.substr(held.size() - static_cast<std::size_t>(got)), m_assembler.stepUs()));
 }
 
 void ReceiveController::ReadBufRxInLog(bool gapPassed) {
@@ -68,24 +78,14 @@ void ReceiveController::ReadBufRxInLog(bool gapPassed) {
   if (held.empty()) return;
   const OutputMode mode = m_log.outputMode();
   if (!rendersHandOver(mode, gapPassed, held)) return;
-  const std::string body = renderPacket(held, mode);
+  const bool answered = !rendersNothing(held, mode);
+  m_traffic.record(TrafficRecord::packetEnded(held, m_assembler.stepUs(), gapPassed));
   m_assembler.clear();
-  if (body.empty()) return;
-
-  const LocalTime now = m_clock.now();
-  std::optional<LocalTime> stamp;
-  if (m_form.VisTime->isChecked()) stamp = now;
-  const std::string entry = receivedEntry(body, stamp);
-  if (m_log.passes(entry)) {
-    PacketStatistics& stats = m_log.statistics();
-    const bool gapsChanged = stats.recordReceived(WeekClockMs(now));
-    m_log.labels().setText(m_form.LRead, QString::fromStdString(stats.readLabel()));
-    if (gapsChanged) m_log.showGaps();
-    m_log.gather(entry);
-  }
+  if (!answered) return;
   // The after-answer step acts only once the line is quiet; by then the
-  // window and the log file hold the answer it acts on.
-  if (m_link.port().bytesWaiting() <= 0) m_log.flush();
+  // window and the log file hold the answer it acts on. The step that
+  // ended the packet may already have found the line quiet.
+  if (m_assembler.RxQueueCount() <= 0 || m_link.port().bytesWaiting() <= 0) m_traffic.flush();
   emit packetRendered();
 }
 
@@ -96,7 +96,7 @@ void ReceiveController::TimeOutRxClick(bool up) {
 void ReceiveController::setRxIdleTimeoutMs(int value) {
   m_idleTimeoutMs = value;
   // Bytes held wait for the new separation time, not the old one.
-  if (m_assembler.RxLength() > 0 && m_link.PortOpen()) m_form.RxTimer->start(0);
-  m_form.TimeOutAns->setText(QStringLiteral("TimeRX: %1").arg(value));
-  setBackgroundColor(m_form.TimeOutAns, value != 0 ? colors::yellow() : colors::buttonFace());
+  if (m_assembler.RxLength() > 0 && m_link.PortOpen()) m_rxTimer->start(0);
+  m_bar.TimeOutAns->setText(QStringLiteral("TimeRX: %1").arg(value));
+  setBackgroundColor(m_bar.TimeOutAns, value != 0 ? colors::yellow() : colors::buttonFace());
 }

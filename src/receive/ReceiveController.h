@@ -1,27 +1,30 @@
 #pragma once
-// ReceiveController: wakes the receive engine and renders each packet into
-// the log. The engine (the packet assembler) runs when the port reports
+// ReceiveController: wakes the receive engine and hands what it reads to the
+// TrafficLog. The engine (the packet assembler) runs when the port reports
 // bytes waiting and when RxTimer, now a single-shot timer, says the held
 // bytes' gap is due; with nothing arriving and nothing held, nothing runs.
-// Each packet it hands over is rendered (ASCII or HEX), stamped, filtered,
-// counted, timed against the previous one and appended to the log, and then
-// the scheduler's after-answer step runs. Also the separation-time arrows.
+// Every read is one record (its bytes, the time of the read) and every
+// packet the engine hands over one more (the packet, its end); the log's
+// views spell and show it. Then, unless the packet renders to nothing, the
+// scheduler's after-answer step runs. Also the separation-time arrows.
 
 #include <QObject>
-#include <functional>
-#include <string_view>
 
 #include "receive/PacketAssembler.h"
 
 class Clock;
 class LogView;
+class QTimer;
 class SerialLink;
-class TForm1;
+class TrafficLog;
+struct LogControls;
 
 class ReceiveController : public QObject {
   Q_OBJECT
  public:
-  ReceiveController(TForm1& form, SerialLink& link, LogView& log, Clock& clock);
+  // `bar` holds the separation-time arrows and display; log: the output
+  // mode; traffic: where reads and packets are recorded.
+  ReceiveController(LogControls& bar, SerialLink& link, LogView& log, TrafficLog& traffic, Clock& clock);
   ~ReceiveController() override;
   ReceiveController(const ReceiveController&) = delete;
   ReceiveController& operator=(const ReceiveController&) = delete;
@@ -32,9 +35,12 @@ class ReceiveController : public QObject {
   void RxTimerTimer();
   // The port has opened: watch it for input.
   void portOpened();
-  // Renders the whole buffer as one packet. gapPassed is the hand-over's
-  // flag, set only in ASCII mode; there the buffer is rendered only when the
-  // packet-end rule ends it (the gap passed or over 1500 bytes held).
+  // Wakes the engine once from the event loop (start-up).
+  void wakeSoon();
+  QTimer* rxTimer() { return m_rxTimer; }
+  // Hands the whole buffer over as one packet. gapPassed is the hand-over's
+  // flag, set only in ASCII mode; there the buffer is handed over only when
+  // the packet-end rule ends it (the gap passed or over 1500 bytes held).
   void ReadBufRxInLog(bool gapPassed);
   void TimeOutRxClick(bool up);
 
@@ -46,19 +52,22 @@ class ReceiveController : public QObject {
   long wakeUps() const { return m_wakeUps; }
   long readingWakeUps() const { return m_readingWakeUps; }
 
-  // Told of every read, with the bytes exactly as they came from the port
-  // (before any packet rule): the plot hangs here.
-  std::function<void(std::string_view bytes)> bytesReceived;
-
  signals:
-  // A received packet has been rendered (shown or filtered out): the
+  // A received packet has been handed to the log (shown or filtered out)
+  // and, where the line is quiet, is in the window and the file: the
   // scheduler's after-answer step hangs here.
   void packetRendered();
 
  private:
-  TForm1& m_form;
+  // The engine read `got` bytes into its buffer.
+  void bytesRead(int got);
+
+  LogControls& m_bar;
+  // RxTimer, single-shot: the gap of the bytes held.
+  QTimer* m_rxTimer;
   SerialLink& m_link;
   LogView& m_log;
+  TrafficLog& m_traffic;
   Clock& m_clock;
   PacketAssembler m_assembler;
   int m_idleTimeoutMs = 0;

@@ -7,3 +7,18 @@ int WeekClockMs(const LocalTime& t) {
 long long WeekClockUs(const LocalTime& t) {
   return WeekClockMs(t) * 1000LL + t.microsecond;
 }
+
+LocalTime weekClockTime(long long us) {
+  LocalTime t;
+  t.microsecond = static_cast<int>(us % 1000);
+  long long rest = us / 1000;
+  t.millisecond = static_cast<int>(rest % 1000);
+  rest /= 1000;
+  t.second = static_cast<int>(rest % 60);
+  rest /= 60;
+  t.minute = static_cast<int>(rest % 60);
+  rest /= 60;
+  t.hour = static_cast<int>(rest % 24);
+  t.weekday = static_cast<int>(rest / 24) + 1;
+  return t;
+}

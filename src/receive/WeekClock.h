@@ -7,5 +7,9 @@
 int WeekClockMs(const LocalTime& t);
 
 // The same clock in microseconds, 0 to 604 799 999 999: the receive engine
-// times the gap between bytes with it.
+// times the gap between bytes with it, and the traffic records carry it.
 long long WeekClockUs(const LocalTime& t);
+
+// The weekday and the time of day of a week-clock reading in microseconds;
+// the date fields are left at their defaults.
+LocalTime weekClockTime(long long us);

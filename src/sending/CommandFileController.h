@@ -15,7 +15,10 @@
 // scheduler to the console line. A file that cannot be read leaves the view
 // open with an empty list and the system's text in the error box; one of
 // 500 lines or more keeps what was read and says "Большой файл".
-// commandFileShown tells the macro panel when the view opens and closes.
+// commandFileShown tells the macro panel when the view opens and closes
+// (it hides its list chooser and grid controls meanwhile) and the layout
+// that the file's path wants the wider name line. It owns the command file
+// controls (ui/MacroPanel): "Файл команд" and the command list.
 
 #include <QObject>
 #include <QString>
@@ -23,23 +26,29 @@
 class ConsoleController;
 class FileStore;
 class Notifier;
+class QWidget;
 class SendModeController;
-class TForm1;
+struct CommandFileControls;
 class TransmitController;
 
 class CommandFileController : public QObject {
   Q_OBJECT
  public:
-  CommandFileController(TForm1& form, SendModeController& sendModes, ConsoleController& console,
-                        TransmitController& transmit, FileStore& files, Notifier& notifier);
+  // `window` is where its notices and the file chooser open.
+  CommandFileController(CommandFileControls& controls, QWidget& window, SendModeController& sendModes,
+                        ConsoleController& console, TransmitController& transmit, FileStore& files,
+                        Notifier& notifier);
 
   void ButtonReadFileClick();
   // The command in row `row` of OldCmdList.
   void OldCmdListClick(int row);
   bool fileViewOpen() const { return m_fileView; }
+  // "Файл команд" gives way to the macro editor's buttons while it is open.
+  void setFileButtonShown(bool shown);
 
  signals:
-  void commandFileShown(bool shown);
+  // `path` is the file's, empty on closing.
+  void commandFileShown(bool shown, const QString& path);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,9 +56,10 @@ class CommandFileController : public QObject {
  private:
   void openFileView();
   void closeFileView();
-  void showFileView(const QString& path);
+  void showFileView();
 
-  TForm1& m_form;
+  CommandFileControls& m_controls;
+  QWidget& m_window;
   SendModeController& m_sendModes;
   ConsoleController& m_console;
   TransmitController& m_transmit;
@@ -57,6 +67,4 @@ class CommandFileController : public QObject {
   Notifier& m_notifier;
   bool m_fileView = false;
   QString m_lastChosen;
-  // The hint STListName had in the macro view, given back on closing.
-  QString m_nameHint;
 };

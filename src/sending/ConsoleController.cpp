@@ -4,14 +4,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include "platform/Cp1251.h"
 #include "sending/CommandHistory.h"
 #include "serial/SerialLink.h"
 #include "transmit/ChecksumTemplates.h"
 #include "transmit/TransmitController.h"
-#include "ui/TForm1.h"
+#include "ui/ClickableLabel.h"
+#include "ui/ConsoleRow.h"
 
 namespace {
 bool isEnter(const QKeyEvent* key) {
@@ -19,28 +19,71 @@ bool isEnter(const QKeyEvent* key) {
 }
 }  // namespace
 
-ConsoleController::ConsoleController(TForm1& form, TransmitController& transmit, CommandHistory& history,
+ConsoleController::ConsoleController(ConsoleRow& row, TransmitController& transmit, CommandHistory& history,
                                      SerialLink& link)
-    : m_form(form), m_transmit(transmit), m_history(history), m_link(link) {
+    : m_row(row), m_transmit(transmit), m_history(history), m_link(link) {
   // The template list offers exactly the names the send path replaces.
   for (std::string_view templ : kTailTemplates)
-    m_form.LBTail->addItem(QString::fromLatin1(templ.data(), static_cast<qsizetype>(templ.size())));
-  connect(m_form.ButtonSend, &QPushButton::clicked, this, &ConsoleController::ButtonSendClick);
+    m_row.LBTail->addItem(QString::fromLatin1(templ.data(), static_cast<qsizetype>(templ.size())));
+  connect(m_row.ButtonSend, &QPushButton::clicked, this, &ConsoleController::ButtonSendClick);
+  connect(m_row.FastOldCmd, &QListWidget::itemDoubleClicked, this,
+          [this] { choose(m_row.FastOldCmd, m_row.MainStrCmd); });
+  connect(m_row.LBTail, &QListWidget::itemDoubleClicked, this,
+          [this] { choose(m_row.LBTail, m_row.AddStrCmd); });
+  for (QObject* watched : {static_cast<QObject*>(m_row.MainStrCmd), static_cast<QObject*>(m_row.AddStrCmd),
+                           static_cast<QObject*>(m_row.FastOldCmd), static_cast<QObject*>(m_row.LBTail)})
+    watched->installEventFilter(this);
+  followConsoleWidth();
+  connect(m_row.Str1, &ClickableLabel::clicked, this, &ConsoleController::Str1Click);
+  connect(m_row.Str2, &ClickableLabel::clicked, this, &ConsoleController::Str2Click);
+}
+
+void ConsoleController::outputModeSelected(OutputMode mode) {
   // The tail is reset when a mode button becomes selected, by a click or by
   // the settings being applied; clicking the selected one changes nothing.
-  connect(m_form.RBASCII, &QRadioButton::toggled, this, [this](bool checked) {
-    if (checked) RBASCIIClick();
-  });
-  connect(m_form.RBHEX, &QRadioButton::toggled, this, [this](bool checked) {
-    if (checked) RBHEXClick();
-  });
-  connect(m_form.FastOldCmd, &QListWidget::itemDoubleClicked, this,
-          [this] { choose(m_form.FastOldCmd, m_form.MainStrCmd); });
-  connect(m_form.LBTail, &QListWidget::itemDoubleClicked, this,
-          [this] { choose(m_form.LBTail, m_form.AddStrCmd); });
-  for (QObject* watched : {static_cast<QObject*>(m_form.MainStrCmd), static_cast<QObject*>(m_form.AddStrCmd),
-                           static_cast<QObject*>(m_form.FastOldCmd), static_cast<QObject*>(m_form.LBTail)})
-    watched->installEventFilter(this);
+  if (mode == OutputMode::Hex)
+    RBHEXClick();
+  else
+    RBASCIIClick();
+}
+
+void ConsoleController::Str1Click() {
+  if (m_row.FastOldCmd->isHidden()) {
+    openHistory();
+    return;
+  }
+  ReadOldCmd();
+  m_row.FastOldCmd->hide();
+}
+
+void ConsoleController::Str2Click() {
+  if (m_row.LBTail->isHidden()) {
+    openTemplates();
+    return;
+  }
+  m_row.LBTail->hide();
+}
+
+void ConsoleController::putLine(const QString& text) {
+  m_row.MainStrCmd->setText(text);
+}
+
+void ConsoleController::focusLine() {
+  m_row.MainStrCmd->setFocus();
+}
+
+void ConsoleController::focusSendButton() {
+  m_row.ButtonSend->setFocus();
+}
+
+std::string ConsoleController::tailText() const {
+  return Cp1251::fromUnicode(m_row.AddStrCmd->text());
+}
+
+void ConsoleController::followConsoleWidth() {
+  m_widthPending = false;
+  if (m_row.FastOldCmd->width() != m_row.MainStrCmd->width())
+    m_row.FastOldCmd->resize(m_row.MainStrCmd->width(), m_row.FastOldCmd->height());
 }
 
 void ConsoleController::recordSentLine(const std::string& line) {
@@ -52,43 +95,52 @@ void ConsoleController::ButtonSendClick() {
 }
 
 void ConsoleController::sendConsoleLine() {
-  m_transmit.SendPortData(Cp1251::fromUnicode(m_form.MainStrCmd->text()));
+  m_transmit.SendPortData(Cp1251::fromUnicode(m_row.MainStrCmd->text()));
 }
 
 void ConsoleController::ReadOldCmd() {
-  m_form.FastOldCmd->clear();
-  for (const std::string& line : m_history.entries()) m_form.FastOldCmd->addItem(Cp1251::toUnicode(line));
-  m_form.FastOldCmd->setCurrentRow(-1);
+  m_row.FastOldCmd->clear();
+  for (const std::string& line : m_history.entries()) m_row.FastOldCmd->addItem(Cp1251::toUnicode(line));
+  m_row.FastOldCmd->setCurrentRow(-1);
 }
 
 void ConsoleController::RBASCIIClick() {
-  m_form.AddStrCmd->setText("$0D");
+  m_row.AddStrCmd->setText("$0D");
 }
 
 void ConsoleController::RBHEXClick() {
-  m_form.AddStrCmd->clear();
+  m_row.AddStrCmd->clear();
 }
 
 void ConsoleController::openHistory() {
   ReadOldCmd();
-  m_form.FastOldCmd->show();
-  m_form.FastOldCmd->raise();
-  m_form.FastOldCmd->setFocus();
+  m_row.FastOldCmd->show();
+  m_row.FastOldCmd->raise();
+  m_row.FastOldCmd->setFocus();
 }
 
 void ConsoleController::openTemplates() {
   // The list is never refilled, so the template chosen last stays selected
   // and Enter applies it again.
-  m_form.LBTail->show();
-  m_form.LBTail->raise();
-  m_form.LBTail->setFocus();
+  m_row.LBTail->show();
+  m_row.LBTail->raise();
+  m_row.LBTail->setFocus();
 }
 
 bool ConsoleController::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_form.MainStrCmd) return consoleKey(event);
-  if (watched == m_form.AddStrCmd) return tailKey(event);
-  if (watched == m_form.FastOldCmd) return dropDownKey(m_form.FastOldCmd, m_form.MainStrCmd, event);
-  if (watched == m_form.LBTail) return dropDownKey(m_form.LBTail, m_form.AddStrCmd, event);
+  // The console line's width changes with the layout; the drop-down
+  // follows once the resize is over, and is checked again when it opens.
+  const bool console = watched == m_row.MainStrCmd && event->type() == QEvent::Resize;
+  const bool dropDown =
+      watched == m_row.FastOldCmd && (event->type() == QEvent::Resize || event->type() == QEvent::Show);
+  if ((console || dropDown) && !m_widthPending) {
+    m_widthPending = true;
+    QMetaObject::invokeMethod(this, &ConsoleController::followConsoleWidth, Qt::QueuedConnection);
+  }
+  if (watched == m_row.MainStrCmd) return consoleKey(event);
+  if (watched == m_row.AddStrCmd) return tailKey(event);
+  if (watched == m_row.FastOldCmd) return dropDownKey(m_row.FastOldCmd, m_row.MainStrCmd, event);
+  if (watched == m_row.LBTail) return dropDownKey(m_row.LBTail, m_row.AddStrCmd, event);
   return false;
 }
 
@@ -104,12 +156,12 @@ bool ConsoleController::consoleKey(QEvent* event) {
       sendConsoleLine();
     } else {
       sendConsoleLine();
-      if (m_link.PortOpen()) m_form.MainStrCmd->clear();
+      if (m_link.PortOpen()) m_row.MainStrCmd->clear();
     }
     return true;
   }
   if (key->key() == Qt::Key_Escape) {
-    m_form.MainStrCmd->clear();
+    m_row.MainStrCmd->clear();
     return true;
   }
   return false;
@@ -124,7 +176,7 @@ bool ConsoleController::tailKey(QEvent* event) {
   auto* key = static_cast<QKeyEvent*>(event);
   if (isEnter(key)) return true;
   if (key->key() == Qt::Key_Escape) {
-    m_form.AddStrCmd->clear();
+    m_row.AddStrCmd->clear();
     return true;
   }
   return false;

@@ -1,8 +1,11 @@
 #pragma once
 // ConsoleController: the console line MainStrCmd and the tail field
 // AddStrCmd with their keys, the "Отправить" button, the history drop-down
-// FastOldCmd and the checksum-template drop-down LBTail, and the output-mode
-// buttons (which reset the tail: "$0D" for ASCII, empty for HEX).
+// FastOldCmd (as wide as the console line) and the checksum-template
+// drop-down LBTail with the arrows Str1 and Str2 that open and close them,
+// and the tail's reset when the output mode changes ("$0D" for ASCII,
+// empty for HEX). It owns the console row (ui/ConsoleRow); the others
+// reach the line through it.
 //
 // Console keys: Enter sends and empties the line when the port is open,
 // Ctrl+Enter sends and keeps it, Esc empties it, releasing Down opens the
@@ -11,11 +14,14 @@
 // the focus; choosing copies, never sends.
 
 #include <QObject>
+#include <QString>
 #include <string>
+
+#include "receive/OutputMode.h"
 
 class CommandHistory;
 class SerialLink;
-class TForm1;
+struct ConsoleRow;
 class TransmitController;
 class QListWidget;
 class QLineEdit;
@@ -23,7 +29,7 @@ class QLineEdit;
 class ConsoleController : public QObject {
   Q_OBJECT
  public:
-  ConsoleController(TForm1& form, TransmitController& transmit, CommandHistory& history, SerialLink& link);
+  ConsoleController(ConsoleRow& row, TransmitController& transmit, CommandHistory& history, SerialLink& link);
 
   void ButtonSendClick();
   // Hands the console line, as it stands, to the send path.
@@ -37,9 +43,21 @@ class ConsoleController : public QObject {
   // button already selected).
   void RBASCIIClick();
   void RBHEXClick();
+  // The output mode became `mode`: RBASCIIClick or RBHEXClick.
+  void outputModeSelected(OutputMode mode);
+  // The arrows over the fields' right ends: open the drop-down, or close it.
+  void Str1Click();
+  void Str2Click();
   // Opens a drop-down under its field with the focus in it.
   void openHistory();
   void openTemplates();
+
+  // The console line: a macro or a command of a file put in it, with the
+  // focus, and the tail as the send path takes it.
+  void putLine(const QString& text);
+  void focusLine();
+  void focusSendButton();
+  std::string tailText() const;
 
   // While on (a command file was closed), every recorded line also
   // refreshes the history drop-down.
@@ -55,10 +73,12 @@ class ConsoleController : public QObject {
   bool dropDownKey(QListWidget* list, QLineEdit* field, QEvent* event);
   void choose(QListWidget* list, QLineEdit* field);
   void closeDropDown(QListWidget* list, QLineEdit* field);
+  void followConsoleWidth();
 
-  TForm1& m_form;
+  ConsoleRow& m_row;
   TransmitController& m_transmit;
   CommandHistory& m_history;
   SerialLink& m_link;
   bool m_historyShown = false;
+  bool m_widthPending = false;
 };

@@ -18,9 +18,7 @@ FileResult loadOrCreate(FileStore& files, CommandHistory& history, const std::st
 FileResult saveIfExists(FileStore& files, const CommandHistory& history, const std::string& path,
                         std::optional<LocalTime> damagedAt) {
   if (!files.exists(path)) return {};
-  if (damagedAt) {
-    if (FileResult kept = keepDamaged(files, path, *damagedAt); !kept.ok) return kept;
-  }
+  if (damagedAt) return files.writeKeepingOld(path, history.records(), damagedSuffix(*damagedAt));
   return files.writeAtomically(path, history.records());
 }
 

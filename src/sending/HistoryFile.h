@@ -21,8 +21,8 @@ inline constexpr const char* kFileName = "OldCmd";
 // error (the history is left as it was).
 FileResult loadOrCreate(FileStore& files, CommandHistory& history, const std::string& path = kFileName);
 // Rewrites the file when it exists; does nothing otherwise. With
-// `damagedAt`, the file there (found damaged) is first kept aside under that
-// time; when that fails nothing is written over it.
+// `damagedAt`, the file there (found damaged) is kept aside under that time
+// as it is replaced; when it cannot be kept nothing is written over it.
 FileResult saveIfExists(FileStore& files, const CommandHistory& history, const std::string& path = kFileName,
                         std::optional<LocalTime> damagedAt = std::nullopt);
 }  // namespace HistoryFile

@@ -16,45 +16,71 @@
 #include "serial/SerialLink.h"
 #include "transmit/PortWriter.h"
 #include "transmit/TransmitController.h"
-#include "ui/TForm1.h"
+#include "ui/LogPanel.h"
+#include "ui/MacroPanel.h"
 
-SendModeController::SendModeController(TForm1& form, ConsoleController& console, TransmitController& transmit,
+SendModeController::SendModeController(SendModeBox& modes, CommandFileControls& files, QWidget& window,
+                                       ConsoleController& console, TransmitController& transmit,
                                        SerialLink& link, PortWriter& writer, Clock& clock, Notifier& notifier)
-    : m_form(form),
+    : m_modes(modes),
+      m_files(files),
+      m_window(window),
+      m_timerPeriod(new QTimer(this)),
       m_console(console),
       m_transmit(transmit),
       m_link(link),
       m_writer(writer),
       m_clock(clock),
       m_notifier(notifier) {
+  m_timerPeriod->setObjectName("TimerPeriod");
+  m_timerPeriod->setInterval(1);
+  m_timerPeriod->setTimerType(Qt::PreciseTimer);
   // A validator judges every insertion, so a paste or a drop holding
   // anything but digits is refused whole, like a typed letter.
-  form.PeriodTX->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), form.PeriodTX));
+  m_modes.PeriodTX->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), m_modes.PeriodTX));
 
   const auto onSelect = [this](QRadioButton* button, void (SendModeController::*handler)()) {
     connect(button, &QRadioButton::toggled, this, [this, handler](bool checked) {
       if (checked) (this->*handler)();
     });
   };
-  onSelect(form.RBManual, &SendModeController::RBManualClick);
-  onSelect(form.RBSel, &SendModeController::RBSelClick);
-  onSelect(form.RBAfterAns, &SendModeController::RBAfterAnsClick);
-  onSelect(form.RBPeriod, &SendModeController::RBPeriodClick);
-  connect(form.SendStart, &QPushButton::clicked, this, &SendModeController::SendStartClick);
-  connect(form.TimerPeriod, &QTimer::timeout, this, &SendModeController::TimerPeriodTimer);
+  onSelect(m_modes.RBManual, &SendModeController::RBManualClick);
+  onSelect(m_modes.RBSel, &SendModeController::RBSelClick);
+  onSelect(m_modes.RBAfterAns, &SendModeController::RBAfterAnsClick);
+  onSelect(m_modes.RBPeriod, &SendModeController::RBPeriodClick);
+  connect(m_files.SendStart, &QPushButton::clicked, this, &SendModeController::SendStartClick);
+  connect(m_timerPeriod, &QTimer::timeout, this, &SendModeController::TimerPeriodTimer);
   // A new period counts from the next millisecond, not from a wake planned
   // for the old one.
-  connect(form.PeriodTX, &QLineEdit::textChanged, this, [this] {
-    if (m_form.TimerPeriod->isActive()) m_form.TimerPeriod->start(1);
+  connect(m_modes.PeriodTX, &QLineEdit::textChanged, this, [this] {
+    if (m_timerPeriod->isActive()) m_timerPeriod->start(1);
   });
+  connect(m_modes.CiklSend, &QCheckBox::toggled, this, &SendModeController::keepCyclicPeriod);
+  connect(m_modes.RBPeriod, &QRadioButton::toggled, this, &SendModeController::keepCyclicPeriod);
+}
+
+void SendModeController::keepCyclicPeriod() {
+  // Cyclic sending from a file in the period mode keeps the period timer
+  // running: ticking CiklSend after a finished run starts it again.
+  if (m_modes.CiklSend->isChecked() && m_modes.RBPeriod->isChecked() && !m_timerPeriod->isActive())
+    m_timerPeriod->start();
+}
+
+bool SendModeController::sendsOnSelect() const {
+  return m_modes.RBSel->isChecked();
+}
+
+void SendModeController::showCyclicOption(bool shown) {
+  m_modes.CiklSend->setVisible(shown);
+  if (shown) m_modes.CiklSend->setEnabled(SendScheduler::effectsOf(m_scheduler.mode()).ciklSendEnabled);
 }
 
 void SendModeController::select(SendMode mode) {
   const ModeEffects effects = m_scheduler.selectMode(mode);
-  m_form.SendStart->setEnabled(effects.sendStartEnabled);
-  m_form.CiklSend->setEnabled(effects.ciklSendEnabled);
-  if (effects.startTimer) m_form.TimerPeriod->start(1);
+  m_files.SendStart->setEnabled(effects.sendStartEnabled);
+  m_modes.CiklSend->setEnabled(effects.ciklSendEnabled);
+  if (effects.startTimer) m_timerPeriod->start(1);
 }
 
 void SendModeController::StartSendCommands() {
@@ -63,9 +89,12 @@ void SendModeController::StartSendCommands() {
 
 void SendModeController::TimerPeriodTimer() {
   const int t = SendScheduler::periodClockMs(m_clock.now());
-  carryOut(m_scheduler.periodTick(t, Cp1251::fromUnicode(m_form.PeriodTX->text()), m_link.PortOpen(),
-                                  m_writer.idle(), m_form.CiklSend->isChecked()));
-  armPeriodTimer(t);
+  carryOut(m_scheduler.periodTick(t, Cp1251::fromUnicode(m_modes.PeriodTX->text()), m_link.PortOpen(),
+                                  m_writer.idle(), m_modes.CiklSend->isChecked()));
+  // The send takes its time (the echo, the log file), and a new interval
+  // runs from when it is set: the wait is measured from now, or the next
+  // tick would come late and a late send restarts the period's grid.
+  armPeriodTimer(SendScheduler::periodClockMs(m_clock.now()));
 }
 
 void SendModeController::armPeriodTimer(int t) {
@@ -75,9 +104,9 @@ void SendModeController::armPeriodTimer(int t) {
   // kPeriodAsleepMs in another mode or without a period (selecting the mode
   // and typing a period restart it at once). While a send is due but
   // earlier output is still going out it looks every millisecond.
-  QTimer* timer = m_form.TimerPeriod;
+  QTimer* timer = m_timerPeriod;
   if (!timer->isActive()) return;
-  const std::optional<int> wait = m_scheduler.periodWaitMs(t, Cp1251::fromUnicode(m_form.PeriodTX->text()));
+  const std::optional<int> wait = m_scheduler.periodWaitMs(t, Cp1251::fromUnicode(m_modes.PeriodTX->text()));
   int interval = kPeriodAsleepMs;
   if (wait) interval = m_link.PortOpen() ? std::clamp(*wait, 1, kPeriodIdleMs) : kPeriodIdleMs;
   if (timer->interval() != interval) timer->setInterval(interval);
@@ -85,10 +114,11 @@ void SendModeController::armPeriodTimer(int t) {
 
 void SendModeController::SendAfterAnswer() {
   if (!m_link.PortOpen()) return;
-  carryOut(m_scheduler.afterAnswer(m_link.port().bytesWaiting(), m_form.CiklSend->isChecked()));
+  carryOut(m_scheduler.afterAnswer(m_link.port().bytesWaiting(), m_modes.CiklSend->isChecked()));
 }
 
 void SendModeController::sendOnConnect() {
+  if (!m_modes.SendAsReconn->isChecked()) return;
   if (m_scheduler.commandFileLoaded())
     StartSendCommands();
   else
@@ -107,15 +137,15 @@ void SendModeController::carryOut(const SendScheduler::Step& step) {
       m_transmit.SendPortData(step.command);
       return;
     case Action::StartTimer:
-      m_form.TimerPeriod->start(1);
+      m_timerPeriod->start(1);
       return;
     case Action::AllSent:
       allSent();
       return;
     case Action::StopTimerAllSent:
       // Stopped before the notice, so no tick runs inside it.
-      m_form.TimerPeriod->stop();
-      m_form.TimerPeriod->setInterval(1);
+      m_timerPeriod->stop();
+      m_timerPeriod->setInterval(1);
       allSent();
       return;
   }
@@ -124,5 +154,5 @@ void SendModeController::carryOut(const SendScheduler::Step& step) {
 void SendModeController::allSent() {
   if (m_noticeOpen) return;
   BusyGuard open(m_noticeOpen);
-  m_notifier.message(&m_form, QStringLiteral("Все команды отправлены"));
+  m_notifier.message(&m_window, QStringLiteral("Все команды отправлены"));
 }

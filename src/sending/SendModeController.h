@@ -1,14 +1,15 @@
 #pragma once
 // SendModeController: the send-mode buttons RBManual, RBSel, RBAfterAns and
 // RBPeriod, the period field PeriodTX, SendStart "Команда из файла",
-// CiklSend and the period timer TimerPeriod, bound to a SendScheduler.
+// CiklSend and the period timer TimerPeriod, bound to a SendScheduler. It
+// owns the send-mode box (ui/LogPanel) and SendStart.
 // The period timer wakes when the next periodic send is due, not every
 // millisecond.
 //
 // Selecting a mode (by the user or by a restored setting) sets SendStart and
 // CiklSend enabled as the mode wants and starts TimerPeriod for "Период,
-// мс:" (the housekeeping also starts it while CiklSend and "Период,
-// мс:" are both ticked). The only stop of the timer is the end of a
+// мс:" (and starts it again whenever CiklSend and "Период, мс:" are
+// both ticked and it is stopped). The only stop of the timer is the end of a
 // periodic run through a command file without CiklSend. PeriodTX
 // takes digits only, typed, pasted or dropped, at most five of them. The
 // period tick, the after-answer step (run for every rendered received
@@ -25,8 +26,11 @@ class Clock;
 class ConsoleController;
 class Notifier;
 class PortWriter;
+class QTimer;
+class QWidget;
 class SerialLink;
-class TForm1;
+struct CommandFileControls;
+struct SendModeBox;
 class TransmitController;
 
 class SendModeController : public QObject {
@@ -37,7 +41,9 @@ class SendModeController : public QObject {
   static constexpr int kPeriodIdleMs = 100;
   static constexpr int kPeriodAsleepMs = 1000;
 
-  SendModeController(TForm1& form, ConsoleController& console, TransmitController& transmit, SerialLink& link,
+  // `files` holds SendStart; `window` is where its notices open.
+  SendModeController(SendModeBox& modes, CommandFileControls& files, QWidget& window,
+                     ConsoleController& console, TransmitController& transmit, SerialLink& link,
                      PortWriter& writer, Clock& clock, Notifier& notifier);
 
   void RBManualClick() { select(SendMode::Manual); }
@@ -48,7 +54,7 @@ class SendModeController : public QObject {
   void StartSendCommands();
   void TimerPeriodTimer();
   void SendAfterAnswer();
-  // A connection made with SendAsReconn ticked: a loaded command file
+  // A connection was made: with SendAsReconn ticked, a loaded command file
   // starts, otherwise the console line goes out once.
   void sendOnConnect();
 
@@ -61,14 +67,23 @@ class SendModeController : public QObject {
   bool CommandFileLoaded() const { return m_scheduler.commandFileLoaded(); }
 
   const SendScheduler& scheduler() const { return m_scheduler; }
+  QTimer* periodTimer() { return m_timerPeriod; }
+  // "При выборе" is selected: a chosen macro or command goes out at once.
+  bool sendsOnSelect() const;
+  // CiklSend, offered while a command file is shown.
+  void showCyclicOption(bool shown);
 
  private:
   void select(SendMode mode);
   void carryOut(const SendScheduler::Step& step);
   void armPeriodTimer(int t);
   void allSent();
+  void keepCyclicPeriod();
 
-  TForm1& m_form;
+  SendModeBox& m_modes;
+  CommandFileControls& m_files;
+  QWidget& m_window;
+  QTimer* m_timerPeriod;
   ConsoleController& m_console;
   TransmitController& m_transmit;
   SerialLink& m_link;

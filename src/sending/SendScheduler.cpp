@@ -84,11 +84,13 @@ Step SendScheduler::periodTick(int t, const std::string& periodText, bool portOp
   // the clock has moved.
   if (*period > 0 ? since < *period : since <= 0) return {};
   if (!portOpen || !writerIdle) return {};
-  // The next send is due one period after this one was due, so a tick that
-  // comes a little late does not push every later send back with it. After
-  // a stall of a whole period or more (the port closed, output backed up)
-  // the count starts afresh from now rather than catch up in a rush.
-  m_lastPeriodSendMs = *period > 0 && since < 2 * *period ? m_lastPeriodSendMs + *period : t;
+  // On time (at most kOnTimeMs after it was due), the next send is due one
+  // period after this one was due: the timer's lateness does not add up
+  // over a run. A later send (output backed up, the port closed, a busy
+  // machine) restarts the grid from now, so the next one is a whole period
+  // away: a device that needs its gap never gets two lines in a rush.
+  const int due = m_lastPeriodSendMs + *period;
+  m_lastPeriodSendMs = *period > 0 && t - due <= kOnTimeMs ? due : t;
   if (!m_fileLoaded) return {Action::SendConsoleLine, {}};
   if (m_next < m_commands.size()) return takeNext();
   // The end of the list: with cyclic sending this period passes without a

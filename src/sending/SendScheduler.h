@@ -17,12 +17,14 @@
 //
 // The period clock is the local time of day in milliseconds (0..86399999).
 // A period tick sends once the period has passed since the last periodic
-// send was due, so sends keep to the period's grid: the timer's lateness
-// does not add up over a run and the mean period is the setting. A clock
-// that has gone past midnight since then starts the count afresh at the
-// current reading; so does a tick a whole period or more late. Nothing
-// changes while the port is closed or while earlier output is still on its
-// way, so the first tick after either sends at once if the period has passed.
+// send was due. While ticks come on time (a millisecond late at most) the
+// sends keep to the period's grid, so the timer's lateness does not add up
+// and the mean period is the setting; a later send restarts the grid from
+// itself. So no two sends are ever closer than the period less a
+// millisecond. A clock that has gone past midnight since the last send
+// starts the count afresh at the current reading. Nothing changes while
+// the port is closed or while earlier output is still on its way, so the
+// first tick after either sends at once if the period has passed.
 
 #include <cstddef>
 #include <optional>
@@ -45,6 +47,8 @@ struct ModeEffects {
 class SendScheduler {
  public:
   static constexpr int kDayMs = 24 * 3600 * 1000;
+  // How late a periodic send may be and still keep the grid.
+  static constexpr int kOnTimeMs = 1;
 
   // Where automatic sends take their line from.
   enum class Source { ConsoleLine, CommandFile };

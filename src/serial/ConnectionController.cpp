@@ -5,12 +5,14 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/Cp1251.h"
 #include "platform/Notifier.h"
 #include "platform/Sleeper.h"
+#include "serial/OpenFailureText.h"
 #include "serial/PortAccessController.h"
 #include "serial/SerialLink.h"
 #include "ui/Colors.h"
-#include "ui/TForm1.h"
+#include "ui/TopBar.h"
 #include "ui/WidgetColors.h"
 
 namespace {
@@ -30,65 +32,89 @@ class ButtonDisabled {
 };
 }  // namespace
 
-ConnectionController::ConnectionController(TForm1& form, PortAccessController& access, SerialLink& link,
-                                           Sleeper& sleeper, Notifier& notifier)
-    : m_form(form), m_access(access), m_link(link), m_sleeper(sleeper), m_notifier(notifier) {
-  connect(m_form.BTConnect, &QPushButton::clicked, this, &ConnectionController::BTConnectClick);
-  connect(m_form.AutoConnect, &QCheckBox::clicked, this, &ConnectionController::AutoConnectClick);
-  connect(m_form.CheckConnect, &QTimer::timeout, this, &ConnectionController::CheckConnectTimer);
+ConnectionController::ConnectionController(PortControls& port, QWidget& window, PortAccessController& access,
+                                           SerialLink& link, Sleeper& sleeper, Notifier& notifier)
+    : m_port(port),
+      m_window(window),
+      m_checkConnect(new QTimer(this)),
+      m_access(access),
+      m_link(link),
+      m_sleeper(sleeper),
+      m_notifier(notifier),
+      m_shown(link.state()),
+      m_linkState(link.stateChanged.connect([this](LinkState state) { showLinkState(state); })) {
+  m_checkConnect->setObjectName("CheckConnect");
+  m_checkConnect->setInterval(1000);
+  m_checkConnect->setTimerType(Qt::CoarseTimer);
+  connect(m_port.BTConnect, &QPushButton::clicked, this, &ConnectionController::BTConnectClick);
+  connect(m_port.AutoConnect, &QCheckBox::clicked, this, &ConnectionController::AutoConnectClick);
+  connect(m_checkConnect, &QTimer::timeout, this, &ConnectionController::CheckConnectTimer);
+  connect(m_port.AutoConnect, &QCheckBox::toggled, this, &ConnectionController::superviseConnection);
+  superviseConnection();
+}
+
+ConnectionController::~ConnectionController() = default;
+
+void ConnectionController::focusConnectButton() {
+  m_port.BTConnect->setFocus();
+}
+
+void ConnectionController::superviseConnection() {
+  const bool supervise = m_port.AutoConnect->isChecked();
+  if (supervise && !m_checkConnect->isActive()) m_checkConnect->start();
+  if (!supervise && m_checkConnect->isActive()) m_checkConnect->stop();
+}
+
+int ConnectionController::ConnectRequested() const {
+  return m_link.connectionWanted() ? 1 : 0;
 }
 
 void ConnectionController::BTConnectClick() {
-  ButtonDisabled busy(m_form.BTConnect);
-  if (m_connectRequested == 0) {
+  ButtonDisabled busy(m_port.BTConnect);
+  if (!m_link.connectionWanted()) {
     const std::optional<bool> opened = openPort();
     if (!opened) return;
     if (*opened) {
       setLocked(true);
-      m_form.BTConnect->setText(QStringLiteral("Disconnect"));
-      m_connectRequested = 1;
-      setBackgroundColor(m_form.ComPort, colors::green());
+      m_port.BTConnect->setText(QStringLiteral("Disconnect"));
       sendOnConnect();
-    } else if (!m_form.ComPort->currentText().isEmpty()) {
-      m_notifier.message(&m_form,
-                         "Что-то не открывается порт. Программа может работать только с COM1..COM9.");
+    } else if (!m_port.ComPort->currentText().isEmpty()) {
+      PortFailure failure = m_link.lastFailure();
+      // The path is the chooser's text in the program's single-byte coding.
+      failure.path = Cp1251::toUnicode(failure.path).toStdString();
+      m_notifier.message(&m_window, QString::fromStdString(openFailureText(failure)));
     }
     return;
   }
   m_access.ClosePort();
   setLocked(false);
-  m_form.BTConnect->setText(QStringLiteral("Connect"));
-  m_connectRequested = 0;
-  setBackgroundColor(m_form.ComPort, colors::windowBackground());
+  m_port.BTConnect->setText(QStringLiteral("Connect"));
 }
 
 void ConnectionController::AutoConnectClick() {
-  if (m_form.AutoConnect->isChecked())
-    m_notifier.message(&m_form,
+  if (m_port.AutoConnect->isChecked())
+    m_notifier.message(&m_window,
                        "При включенном режиме AutoConnect в некоторых драйверах COM-порта возможны глюки!");
 }
 
 void ConnectionController::CheckConnectTimer() {
   const bool alive = m_link.probe();
-  const bool supervising = m_form.AutoConnect->isChecked();
-  if (!supervising && !alive && m_link.PortOpen()) setBackgroundColor(m_form.ComPort, colors::red());
-  if (m_connectRequested == 1 && !m_link.PortOpen() && !supervising)
-    setBackgroundColor(m_form.ComPort, colors::red());
-  if (!alive) m_access.ClosePort();
-  if (!supervising) return;
-  if (m_connectRequested == 0) {
-    setBackgroundColor(m_form.ComPort, colors::windowBackground());
+  const bool supervising = m_port.AutoConnect->isChecked();
+  if (!alive) m_link.dropOut();
+  if (!supervising) {
+    // Nobody reopens it now: a link waiting for that is simply lost (red).
+    m_link.stopReopening();
+    return;
+  }
+  if (m_link.state() == LinkState::Closed) {
+    paintLinkColour(LinkState::Closed);
     return;
   }
   if (alive) return;
 
+  // Green or yellow comes with the link's new state.
   const std::optional<bool> reopened = openPort();
-  if (!reopened) return;
-  if (!*reopened) {
-    setBackgroundColor(m_form.ComPort, colors::yellow());
-    return;
-  }
-  setBackgroundColor(m_form.ComPort, colors::green());
+  if (!reopened || !*reopened) return;
   m_sleeper.sleepMs(kSettleAfterReconnectMs);
   sendOnConnect();
 }
@@ -97,18 +123,43 @@ std::optional<bool> ConnectionController::openPort() {
   try {
     return m_access.OpenPort();
   } catch (const SettingsError& e) {
-    m_notifier.error(&m_form, QString::fromUtf8(e.what()));
+    m_notifier.error(&m_window, QString::fromUtf8(e.what()));
     return std::nullopt;
   }
 }
 
 void ConnectionController::setLocked(bool locked) {
-  for (QWidget* control : {static_cast<QWidget*>(m_form.ComPort), static_cast<QWidget*>(m_form.BaudRate),
-                           static_cast<QWidget*>(m_form.BTRescan), static_cast<QWidget*>(m_form.ComBits),
-                           static_cast<QWidget*>(m_form.ComStopBits)})
+  for (QWidget* control : {static_cast<QWidget*>(m_port.ComPort), static_cast<QWidget*>(m_port.BaudRate),
+                           static_cast<QWidget*>(m_port.BTRescan), static_cast<QWidget*>(m_port.ComBits),
+                           static_cast<QWidget*>(m_port.ComStopBits)})
     control->setEnabled(!locked);
 }
 
+void ConnectionController::showLinkState(LinkState state) {
+  if (state == LinkState::Opening || state == m_shown) return;
+  paintLinkColour(state);
+}
+
+void ConnectionController::paintLinkColour(LinkState state) {
+  m_shown = state;
+  switch (state) {
+    case LinkState::Closed:
+      setBackgroundColor(m_port.ComPort, colors::windowBackground());
+      break;
+    case LinkState::Open:
+      setBackgroundColor(m_port.ComPort, colors::green());
+      break;
+    case LinkState::WaitingToReopen:
+      setBackgroundColor(m_port.ComPort, colors::yellow());
+      break;
+    case LinkState::Lost:
+      setBackgroundColor(m_port.ComPort, colors::red());
+      break;
+    case LinkState::Opening:
+      break;
+  }
+}
+
 void ConnectionController::sendOnConnect() {
-  if (m_form.SendAsReconn->isChecked()) emit CheckSendDataAftConnect();
+  emit CheckSendDataAftConnect();
 }

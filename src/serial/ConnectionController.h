@@ -2,39 +2,52 @@
 // ConnectionController: the Connect/Disconnect button, the AutoConnect
 // supervision and the link colour of the port chooser.
 //
-// ConnectRequested records the user's wish (1 from a successful Connect
-// until Disconnect), not the state of the port: it stays 1 while the device
-// has dropped out and the supervisor tries to reopen it once a second.
-// Colours: green connected, yellow dropped and the last reopen failed, red
-// dropped with supervision off, the system colour when disconnected.
+// The state of the connection is the link's (SerialLink::state()); this
+// controller drives it and shows it. ConnectRequested is the user's wish
+// (1 from a successful Connect until Disconnect), not the state of the port:
+// it stays 1 while the device has dropped out and the supervisor tries to
+// reopen it once a second. The port chooser's colour follows the link's
+// state: green Open, yellow WaitingToReopen, red Lost (dropped with the
+// supervision off), the system colour Closed.
 // While connected the port and line-setting controls are locked.
 
 #include <QObject>
 #include <functional>
 #include <optional>
 
+#include "core/Signal.h"
+
 class Notifier;
 class PortAccessController;
 class SerialLink;
 class Sleeper;
-class TForm1;
+class QTimer;
+class QWidget;
+struct PortControls;
+enum class LinkState;
 
 class ConnectionController : public QObject {
   Q_OBJECT
  public:
-  ConnectionController(TForm1& form, PortAccessController& access, SerialLink& link, Sleeper& sleeper,
-                       Notifier& notifier);
+  // `window` is where its notices open.
+  ConnectionController(PortControls& port, QWidget& window, PortAccessController& access, SerialLink& link,
+                       Sleeper& sleeper, Notifier& notifier);
+  ~ConnectionController() override;
 
   void BTConnectClick();
   void AutoConnectClick();
   void CheckConnectTimer();
+  // Start-up: the focus starts on Connect.
+  void focusConnectButton();
+  // The supervisor, CheckConnect: it runs exactly while AutoConnect is ticked.
+  QTimer* checkConnectTimer() { return m_checkConnect; }
 
   // The user's wish: 1 from a successful Connect until Disconnect.
-  int ConnectRequested() const { return m_connectRequested; }
+  int ConnectRequested() const;
 
  signals:
-  // After every successful connection or reconnection while SendAsReconn is
-  // ticked: the console line is sent, or the loaded command file started.
+  // After every successful connection or reconnection; the send modes
+  // decide whether something goes out (SendAsReconn).
   void CheckSendDataAftConnect();
 
  private:
@@ -43,11 +56,20 @@ class ConnectionController : public QObject {
   std::optional<bool> openPort();
   void setLocked(bool locked);
   void sendOnConnect();
+  void superviseConnection();
+  // The link's state has changed: the port chooser shows it.
+  void showLinkState(LinkState state);
+  void paintLinkColour(LinkState state);
 
-  TForm1& m_form;
+  PortControls& m_port;
+  QWidget& m_window;
+  QTimer* m_checkConnect;
   PortAccessController& m_access;
   SerialLink& m_link;
   Sleeper& m_sleeper;
   Notifier& m_notifier;
-  int m_connectRequested = 0;
+  // The settled state whose colour the chooser shows. An open that ends
+  // where it started (a failed Connect, a failed reopen) repaints nothing.
+  LinkState m_shown;
+  Subscription m_linkState;
 };

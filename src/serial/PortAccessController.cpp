@@ -4,12 +4,10 @@
 #include <QPushButton>
 
 #include "platform/Cp1251.h"
-#include "platform/DeviceProbe.h"
 #include "platform/Notifier.h"
 #include "platform/PortList.h"
-#include "platform/PortPath.h"
 #include "serial/SerialLink.h"
-#include "ui/TForm1.h"
+#include "ui/TopBar.h"
 
 namespace {
 constexpr int kFallbackPorts = 9;
@@ -32,22 +30,22 @@ int baudRate(const QComboBox* list) {
 }
 }  // namespace
 
-PortAccessController::PortAccessController(TForm1& form, SerialLink& link, PortList& ports,
-                                           DeviceProbe& devices, Notifier& notifier)
-    : m_form(form), m_link(link), m_ports(ports), m_devices(devices), m_notifier(notifier) {
-  connect(m_form.BTRescan, &QPushButton::clicked, this, &PortAccessController::BTRescanClick);
+PortAccessController::PortAccessController(PortControls& port, QWidget& window, SerialLink& link,
+                                           PortList& ports, Notifier& notifier)
+    : m_port(port), m_window(window), m_link(link), m_ports(ports), m_notifier(notifier) {
+  connect(m_port.BTRescan, &QPushButton::clicked, this, &PortAccessController::BTRescanClick);
 }
 
 void PortAccessController::RescanPorts() {
-  QComboBox* chooser = m_form.ComPort;
+  QComboBox* chooser = m_port.ComPort;
   chooser->clear();
   chooser->clearEditText();
 
   const PortListing listing = m_ports.scan();
   const bool found = !listing.ports.empty();
   if (!found && !m_startingUp) {
-    m_notifier.message(&m_form, ":-(");
-    m_notifier.message(&m_form, "Запустите программу от имени администратора или выберите порт вручную");
+    m_notifier.message(&m_window, ":-(");
+    m_notifier.message(&m_window, "Запустите программу от имени администратора или выберите порт вручную");
   }
   for (const PortEntry& port : listing.ports) {
     chooser->addItem(Cp1251::toUnicode(port.name));
@@ -63,10 +61,13 @@ void PortAccessController::RescanPorts() {
   chooser->clearEditText();
 }
 
-void PortAccessController::rescanAtStartUp() {
+void PortAccessController::rescanAtStartUp(bool settingsApplied) {
+  const QString shown = m_port.ComPort->currentText();
+  const bool keep = settingsApplied || !shown.isEmpty();
   m_startingUp = true;
   RescanPorts();
   m_startingUp = false;
+  if (keep) m_port.ComPort->setCurrentText(shown);
 }
 
 void PortAccessController::BTRescanClick() {
@@ -74,18 +75,17 @@ void PortAccessController::BTRescanClick() {
 }
 
 bool PortAccessController::OpenPort() {
-  const std::string name = Cp1251::fromUnicode(m_form.ComPort->currentText());
+  const std::string name = Cp1251::fromUnicode(m_port.ComPort->currentText());
   LineSettings settings;
-  settings.baudRate = baudRate(m_form.BaudRate);
-  settings.dataBits = selectedNumber(m_form.ComBits);
+  settings.baudRate = baudRate(m_port.BaudRate);
+  settings.dataBits = selectedNumber(m_port.ComBits);
   // With no stop-bit item selected, the code of the last open that reached
   // the device is used again.
-  const int stopItem = m_form.ComStopBits->currentIndex();
+  const int stopItem = m_port.ComStopBits->currentIndex();
   settings.stopBitsCode = stopItem >= 0 ? stopItem : m_link.PortConfig().stopBitsCode;
 
-  if (name.empty()) m_notifier.message(&m_form, "Выбери порт!");
-  const auto exists = [this](const std::string& path) { return m_devices.exists(path); };
-  return m_link.OpenPort(resolvePortPath(name, exists), settings);
+  if (name.empty()) m_notifier.message(&m_window, "Выбери порт!");
+  return m_link.OpenPort(name, settings);
 }
 
 void PortAccessController::ClosePort() {

@@ -9,11 +9,11 @@
 #include <stdexcept>
 #include <string>
 
-class DeviceProbe;
 class Notifier;
 class PortList;
 class SerialLink;
-class TForm1;
+class QWidget;
+struct PortControls;
 
 // A line-setting list with no item selected: its text is not a number. The
 // caller shows it in the error box; nothing has been touched.
@@ -24,12 +24,17 @@ struct SettingsError : std::runtime_error {
 class PortAccessController : public QObject {
   Q_OBJECT
  public:
-  PortAccessController(TForm1& form, SerialLink& link, PortList& ports, DeviceProbe& devices,
+  // `window` is where its notices open.
+  PortAccessController(PortControls& port, QWidget& window, SerialLink& link, PortList& ports,
                        Notifier& notifier);
 
   void RescanPorts();
-  // The start-up rescan: the same, but it tells the user nothing.
-  void rescanAtStartUp();
+  // The start-up rescan, which runs after the window's first paint: the
+  // same, but it tells the user nothing, and the name the settings put into
+  // the chooser stays (settingsApplied), as it would had the scan come
+  // first; so does one typed meanwhile. Only an empty chooser without
+  // settings shows the first port found.
+  void rescanAtStartUp(bool settingsApplied);
   void BTRescanClick();
   // True when the port is open and configured. Throws SettingsError when a
   // line-setting list has no item selected.
@@ -37,10 +42,10 @@ class PortAccessController : public QObject {
   void ClosePort();
 
  private:
-  TForm1& m_form;
+  PortControls& m_port;
+  QWidget& m_window;
   SerialLink& m_link;
   PortList& m_ports;
-  DeviceProbe& m_devices;
   Notifier& m_notifier;
   // On while start-up rescans the ports: the rescan then tells nothing.
   bool m_startingUp = false;

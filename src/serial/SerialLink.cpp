@@ -1,32 +1,88 @@
 #include "serial/SerialLink.h"
 
+#include "platform/PortFactory.h"
 #include "platform/Sleeper.h"
+#include "serial/NoPort.h"
 
-bool SerialLink::OpenPort(const std::string& path, const LineSettings& settings) {
+SerialLink::SerialLink(PortFactory& factory, Sleeper& sleeper)
+    : m_factory(factory), m_sleeper(sleeper), m_port(std::make_unique<NoPort>()) {}
+
+SerialLink::~SerialLink() = default;
+
+bool SerialLink::OpenPort(const std::string& name, const LineSettings& settings) {
   // Release whatever an earlier open left behind (a device whose settings were
   // refused, or one that went away): holding it would keep the device busy
   // and make the open below fail.
-  if (m_port.isHeld()) {
-    if (closing) closing();
-    m_port.close();
+  if (m_port->isHeld()) {
+    closing.notify();
+    m_port->close();
   }
-  m_open = false;
+  m_openedFrom = m_state;
+  setState(LinkState::Opening);
+  // A failed Connect leaves the link closed; a failed reopen waits for the
+  // next one.
+  const LinkState failed = m_openedFrom == LinkState::Closed ? LinkState::Closed : LinkState::WaitingToReopen;
   m_sleeper.sleepMs(5);
-  if (path.empty() || !m_port.open(path)) return false;
+  MadePort made = m_factory.make(name);
+  if (!made.port) {
+    m_failure = {PortFailure::Step::Open, name, made.answer.error, made.answer.reason, {}};
+    setState(failed);
+    return false;
+  }
+  m_port = std::move(made.port);
+  if (!m_port->open()) {
+    m_failure = m_port->lastFailure();
+    setState(failed);
+    return false;
+  }
   m_config = settings;
-  m_open = m_port.configure(m_config);
-  if (m_open && opened) opened();
-  return m_open;
+  const bool configured = static_cast<bool>(m_port->configure(m_config));
+  m_failure = m_port->lastFailure();
+  setState(configured ? LinkState::Open : failed);
+  return PortOpen();
 }
 
 void SerialLink::ClosePort() {
-  if (!m_open) return;
-  if (closing) closing();
-  m_port.purgeInput();
-  m_port.close();
-  m_open = false;
+  if (PortOpen()) release();
+  setState(LinkState::Closed);
 }
 
 bool SerialLink::probe() {
-  return m_port.configure(m_config);
+  return PortOpen() && m_port->alive();
+}
+
+void SerialLink::dropOut() {
+  if (!PortOpen()) return;
+  release();
+  setState(LinkState::Lost);
+}
+
+void SerialLink::stopReopening() {
+  if (m_state == LinkState::WaitingToReopen) setState(LinkState::Lost);
+}
+
+bool SerialLink::connectionWanted() const {
+  switch (m_state) {
+    case LinkState::Closed:
+      return false;
+    case LinkState::Opening:
+      return m_openedFrom != LinkState::Closed;
+    case LinkState::Open:
+    case LinkState::Lost:
+    case LinkState::WaitingToReopen:
+      return true;
+  }
+  return false;
+}
+
+void SerialLink::release() {
+  closing.notify();
+  m_port->purgeInput();
+  m_port->close();
+}
+
+void SerialLink::setState(LinkState state) {
+  if (state == m_state) return;
+  m_state = state;
+  stateChanged.notify(state);
 }

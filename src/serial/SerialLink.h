@@ -1,48 +1,91 @@
 #pragma once
-// SerialLink: the one serial port of the program and its line settings.
+// SerialLink: the one serial port of the program, its line settings and the
+// state of the connection.
 //
-// PortOpen is on from a successful open and configuration until the port is
-// closed or a configuration is refused. A refused configuration leaves the
-// device held but not open; the next OpenPort releases it first. The last
-// settings applied stay in PortConfig, and the connection supervisor probes
-// the port by applying them again (which fails once the device has gone).
-// Called by the connection controller; the send and receive paths use port()
-// while PortOpen is on.
+// The link owns its port. Each OpenPort lets the port held from before go
+// and has the PortFactory make a new one from the name the user typed or
+// picked, so the kind of port follows the name. Until the first open, and
+// whenever a name made no port, port() is a stand-in that holds nothing.
+//
+// The state, published on stateChanged at every change:
+//   Closed           the user has not connected, or has disconnected
+//   Opening          an open is under way (the user's Connect or a reopen)
+//   Open             open and configured; the only state PortOpen() is on in
+//   Lost             the port dropped out while the user wanted it
+//   WaitingToReopen  the supervisor's last reopen failed; it tries again
+// Closed -> Opening -> Open or back to Closed (a failed Connect);
+// Open -> Lost (dropOut); Lost or WaitingToReopen -> Opening -> Open or
+// WaitingToReopen (a reopen); WaitingToReopen -> Lost when the supervision
+// stops; any state -> Closed on the user's Disconnect.
+// A refused configuration leaves the device held but not open; the next
+// OpenPort releases it first. The last settings applied stay in PortConfig.
+// Called by the connection controller; the port chooser's colours, the
+// supervisor and the send path read the state; the send and receive paths
+// use port() while PortOpen is on.
 
-#include <functional>
+#include <memory>
 #include <string>
 
+#include "core/Signal.h"
 #include "platform/SerialPort.h"
 
+class PortFactory;
 class Sleeper;
+
+enum class LinkState { Closed, Opening, Open, Lost, WaitingToReopen };
 
 class SerialLink {
  public:
-  SerialLink(SerialPort& port, Sleeper& sleeper) : m_port(port), m_sleeper(sleeper) {}
+  SerialLink(PortFactory& factory, Sleeper& sleeper);
+  ~SerialLink();
+  SerialLink(const SerialLink&) = delete;
+  SerialLink& operator=(const SerialLink&) = delete;
 
-  // Opens `path` with the given settings. True when open and configured.
-  bool OpenPort(const std::string& path, const LineSettings& settings);
-  // Abandons what the send path still has (through `closing`), discards
-  // unread input and closes the port if it is open; otherwise does nothing.
+  // Opens the port `name` stands for with the given settings. True when
+  // open and configured.
+  bool OpenPort(const std::string& name, const LineSettings& settings);
+  // The user's Disconnect: abandons what the send path still has (through
+  // `closing`), discards unread input and closes the port if it is open.
+  // The link is Closed afterwards, whatever it was.
   void ClosePort();
-  // Applies PortConfig again: true while the device is a working port.
+  // True while the link is open and the port's liveness check says it
+  // still works.
   bool probe();
+  // The supervisor found an open link dead: the port is let go as by
+  // ClosePort and the link is Lost. Does nothing unless Open.
+  void dropOut();
+  // The supervision has stopped while waiting to reopen: Lost.
+  void stopReopening();
 
-  bool PortOpen() const { return m_open; }
+  LinkState state() const { return m_state; }
+  bool PortOpen() const { return m_state == LinkState::Open; }
+  // The user has connected and not disconnected since, whether or not the
+  // port is open right now.
+  bool connectionWanted() const;
   const LineSettings& PortConfig() const { return m_config; }
-  SerialPort& port() { return m_port; }
+  // Why the last OpenPort failed: the port's own account, or the name's
+  // when it made no port; Step::None after a success.
+  const PortFailure& lastFailure() const { return m_failure; }
+  SerialPort& port() { return *m_port; }
 
-  // Runs just before the link lets a held device go (ClosePort, or a new
-  // open releasing it), while its output can still be counted: the send
-  // path abandons what has not gone out.
-  std::function<void()> closing;
-  // Runs when OpenPort has opened and configured the port: the receive path
-  // starts watching it for input.
-  std::function<void()> opened;
+  // Just before the link lets a held device go (ClosePort, dropOut, or a
+  // new open releasing it), while its output can still be counted: the
+  // send path abandons what has not gone out.
+  Signal<> closing;
+  // Every change of state(), with the new state.
+  Signal<LinkState> stateChanged;
 
  private:
-  SerialPort& m_port;
+  void setState(LinkState state);
+  // Lets an open port go: the closing notice, unread input dropped, closed.
+  void release();
+
+  PortFactory& m_factory;
   Sleeper& m_sleeper;
+  std::unique_ptr<SerialPort> m_port;
   LineSettings m_config;
-  bool m_open = false;
+  PortFailure m_failure;
+  LinkState m_state = LinkState::Closed;
+  // The state an open under way started from.
+  LinkState m_openedFrom = LinkState::Closed;
 };

@@ -5,10 +5,12 @@
 
 #include "platform/SerialPort.h"
 
-void OutgoingQueue::push(std::string bytes, std::string line) {
-  if (bytes.empty()) return;
+bool OutgoingQueue::push(std::string bytes, std::string line) {
+  if (!fits(bytes.size())) return false;
+  if (bytes.empty()) return true;
   m_pending += static_cast<long long>(bytes.size());
   m_lines.push_back(Line{std::move(bytes), std::move(line), 0});
+  return true;
 }
 
 OutgoingQueue::PumpResult OutgoingQueue::pump(SerialPort& port) {

@@ -9,8 +9,11 @@
 // out, line by line, so nothing is dropped in silence. A close also discards
 // what the driver still holds; those bytes are the newest ones handed over,
 // so the queue remembers the last lines it finished to charge them to.
+// The queue is bounded (kMaxPendingBytes): a line that would take it past
+// the bound is refused whole, never queued in part.
 // Toolkit-free; driven by PortWriter on the event loop.
 
+#include <cstddef>
 #include <deque>
 #include <string>
 #include <vector>
@@ -22,6 +25,8 @@ class OutgoingQueue {
   // Lines finished longer ago than this many bytes cannot still sit in a
   // driver's queue (a UART keeps a few kilobytes).
   static constexpr int kRememberedBytes = 64 * 1024;
+  // The most the queue holds: minutes of output even at the fastest rate.
+  static constexpr long long kMaxPendingBytes = 16 * 1024 * 1024;
 
   struct PumpResult {
     int taken = 0;        // bytes the port took in this pump
@@ -35,8 +40,11 @@ class OutgoingQueue {
     bool operator==(const Abandoned&) const = default;
   };
 
-  // Queues the bytes of one send; `line` names it in a report.
-  void push(std::string bytes, std::string line);
+  // Queues the bytes of one send; `line` names it in a report. False, and
+  // nothing queued, when they do not fit.
+  bool push(std::string bytes, std::string line);
+  // Whether `bytes` more fit behind what is queued.
+  bool fits(size_t bytes) const { return bytes <= static_cast<size_t>(kMaxPendingBytes - m_pending); }
   PumpResult pump(SerialPort& port);
 
   bool empty() const { return m_lines.empty(); }

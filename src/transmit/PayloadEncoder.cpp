@@ -7,6 +7,10 @@ int HexToInt(char c) {
   return 0;
 }
 
+bool isHexDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
 namespace {
 
 // A position past the end of the text reads as digit 0, so a dangling "$"
@@ -45,8 +49,16 @@ EncodedPayload encodeHex(std::string_view line, std::string_view tail) {
   out.echo.append(line);
   out.echo.append(tail);
   const std::string_view text = out.echo;
-  out.bytes.reserve((text.size() + 2) / 3);
   // Strictly positional: a pair every three characters, the third skipped.
+  // Stored macros and command files space their digits by this rule, so a
+  // space on a digit position still reads as 0.
+  for (size_t p = 0; p < text.size(); ++p) {
+    if (p % 3 != 2 && text[p] != ' ' && !isHexDigit(text[p])) {
+      out.unreadableAt = p;
+      return out;
+    }
+  }
+  out.bytes.reserve((text.size() + 2) / 3);
   for (size_t p = 0; p < text.size(); p += 3) out.bytes.push_back(byteOf(text, p));
   return out;
 }

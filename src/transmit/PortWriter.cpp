@@ -2,27 +2,11 @@
 
 #include <vector>
 
-#include "platform/Cp1251.h"
-#include "receive/LogView.h"
+#include "receive/TrafficLog.h"
 #include "serial/SerialLink.h"
+#include "transmit/SendNotices.h"
 
-namespace {
-
-// A long line is named by its start.
-constexpr int kNamedChars = 40;
-
-std::string notice(const OutgoingQueue::Abandoned& cut, const QString& why) {
-  QString name = Cp1251::toUnicode(std::string_view(cut.line).substr(0, kNamedChars));
-  if (cut.line.size() > static_cast<size_t>(kNamedChars)) name += QChar(0x2026);
-  return Cp1251::fromUnicode(QStringLiteral("Не отправлено %1 из %2 байт строки «%3»: %4")
-                                 .arg(cut.unsent)
-                                 .arg(cut.total)
-                                 .arg(name, why));
-}
-
-}  // namespace
-
-PortWriter::PortWriter(SerialLink& link, LogView& log) : m_link(link), m_log(log) {
+PortWriter::PortWriter(SerialLink& link, TrafficLog& traffic) : m_link(link), m_traffic(traffic) {
   m_stall.setSingleShot(true);
   connect(&m_stall, &QTimer::timeout, this, &PortWriter::portStalled);
 }
@@ -37,7 +21,22 @@ void PortWriter::portClosing() {
   abandon(Cut::Closed, m_link.port().outputHeld());
 }
 
+void PortWriter::programClosing() {
+  const bool open = m_link.PortOpen();
+  abandon(Cut::ProgramClosed, open ? m_link.port().outputHeld() : 0);
+}
+
+bool PortWriter::admit(size_t bytes, const std::string& line) {
+  if (m_queue.fits(bytes)) return true;
+  const long long total = static_cast<long long>(bytes);
+  const QString why = QStringLiteral("очередь передачи заполнена (%1 МиБ)")
+                          .arg(OutgoingQueue::kMaxPendingBytes / (1024 * 1024));
+  m_traffic.notice(sendnotices::notSent(line, total, total, why));
+  return false;
+}
+
 void PortWriter::send(std::string bytes, std::string line) {
+  if (!admit(bytes.size(), line)) return;
   m_queue.push(std::move(bytes), std::move(line));
   pump();
 }
@@ -51,6 +50,7 @@ void PortWriter::portStalled() {
 }
 
 void PortWriter::pump() {
+  ++m_pumps;
   SerialPort& port = m_link.port();
   const OutgoingQueue::PumpResult result = m_queue.pump(port);
   if (result.failed) {
@@ -59,6 +59,7 @@ void PortWriter::pump() {
   }
   if (m_queue.empty()) {
     stopWaiting();
+    emit drained();
     return;
   }
   // The stall limit runs from the last byte the port took, and covers what
@@ -92,6 +93,11 @@ void PortWriter::abandon(Cut why, int discardedByDriver) {
     case Cut::Stalled:
       reason = QStringLiteral("устройство не принимает данные");
       break;
+    case Cut::ProgramClosed:
+      reason = QStringLiteral("программа закрыта");
+      break;
   }
-  for (const OutgoingQueue::Abandoned& cut : cuts) m_log.append(notice(cut, reason));
+  for (const OutgoingQueue::Abandoned& cut : cuts)
+    m_traffic.notice(sendnotices::notSent(cut.line, cut.unsent, cut.total, reason));
+  emit drained();
 }

@@ -1,9 +1,15 @@
 #pragma once
 // TransmitController: SendPortData, the one send operation. Every source of
 // outgoing data hands it one line; it announces the line (the console
-// records it in the history), appends the tail with its checksums, encodes, echoes into the log (when the
-// echo passes the filter), counts, and hands the bytes to the PortWriter,
-// which puts them on the port behind any earlier line still going out.
+// records it in the history), appends the tail with its checksums, encodes,
+// hands the TrafficLog one record of the line (which counts it and echoes it
+// into the log), and hands the bytes to the PortWriter, which puts them on
+// the port behind any earlier line still going out.
+// A HEX line with something other than a digit or a space where a digit
+// belongs is refused whole: the TrafficLog gets a notice naming the
+// character and its place, and nothing is recorded or sent (the history
+// still has the line, to be called back and corrected). So is a line that
+// would overfill the writer's queue, with the writer's notice.
 // With the port closed it shows the port-error window and does nothing
 // else. SendBusy drops a send that arrives while another call is in progress
 // (from a nested message loop) and is released on every path; it has nothing
@@ -19,21 +25,27 @@
 // bytes that later fail to go out are reported in the log by the writer.
 
 #include <QObject>
+#include <functional>
 #include <string>
 
 class Clock;
 class LogView;
 class Notifier;
+class TrafficLog;
 class PortWriter;
 class QDialog;
 class SerialLink;
-class TForm1;
 
 class TransmitController : public QObject {
   Q_OBJECT
  public:
-  TransmitController(TForm1& form, SerialLink& link, PortWriter& writer, LogView& log, Clock& clock,
+  // log: the output mode; traffic: where the sent line is recorded.
+  TransmitController(SerialLink& link, PortWriter& writer, LogView& log, TrafficLog& traffic, Clock& clock,
                      Notifier& notifier);
+
+  // The tail as typed (AddStrCmd's text as bytes), asked for every line;
+  // unset means none. Set by the assembly to the console's answer.
+  std::function<std::string()> tailText;
 
   void SendPortData(const std::string& line);
 
@@ -50,10 +62,10 @@ class TransmitController : public QObject {
  private:
   void transmit(const std::string& line);
 
-  TForm1& m_form;
   SerialLink& m_link;
   PortWriter& m_writer;
   LogView& m_log;
+  TrafficLog& m_traffic;
   Clock& m_clock;
   Notifier& m_notifier;
   QDialog* m_openPortError = nullptr;

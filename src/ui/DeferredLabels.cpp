@@ -9,23 +9,30 @@ DeferredLabels::DeferredLabels(int intervalMs) : m_intervalMs(intervalMs) {
 }
 
 void DeferredLabels::setText(QLabel* label, const QString& text) {
+  setTextLater(label, [text] { return text; });
+}
+
+void DeferredLabels::setTextLater(QLabel* label, std::function<QString()> text) {
   if (m_intervalMs <= 0) {
-    label->setText(text);
+    label->setText(text());
     return;
   }
   bool found = false;
   for (auto& [pendingLabel, pendingText] : m_pending)
     if (pendingLabel == label) {
-      pendingText = text;
+      pendingText = std::move(text);
       found = true;
+      break;
     }
-  if (!found) m_pending.emplace_back(label, text);
+  if (!found) m_pending.emplace_back(label, std::move(text));
   if (!m_timer.isActive()) m_timer.start();
 }
 
 void DeferredLabels::flush() {
   m_timer.stop();
-  for (auto& [label, text] : m_pending)
+  for (auto& [label, makeText] : m_pending) {
+    const QString text = makeText();
     if (label->text() != text) label->setText(text);
+  }
   m_pending.clear();
 }

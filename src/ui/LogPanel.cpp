@@ -8,53 +8,63 @@
 #include <QRadioButton>
 
 #include "ui/FormWidgets.h"
-#include "ui/TForm1.h"
 #include "ui/layout/LayoutApplier.h"
 
 namespace fw = formwidgets;
 
-void buildLogPanel(TForm1& form) {
-  form.LogPanel = fw::panel(&form, "LogPanel", toQRect(layout::designGeometry().LogPanel), true);
+LogPanelRegion buildLogPanel(QWidget& form) {
+  LogPanelRegion panel;
+  OutputModeBox& output = panel.output;
+  SendModeBox& modes = panel.sendMode;
+  StatisticsBox& stats = panel.stats;
+  panel.LogPanel = fw::panel(&form, "LogPanel", toQRect(layout::designGeometry().LogPanel), true);
 
-  form.TextTime = fw::label(form.LogPanel, "TextTime", {}, {4, 16, 53, 17}, true);
-  form.TextTime->setAlignment(Qt::AlignCenter);
+  panel.clock.TextTime = fw::label(panel.LogPanel, "TextTime", {}, {4, 16, 53, 17}, true);
+  panel.clock.TextTime->setAlignment(Qt::AlignCenter);
 
-  form.OutMode = fw::panel(form.LogPanel, "OutMode", {64, 0, 117, 45}, true);
-  form.VisTime = fw::checkBox(form.OutMode, "VisTime", "TIME + ");
-  form.VisTime->setGeometry(8, 5, 100, 17);
-  form.RBASCII = fw::radioButton(form.OutMode, "RBASCII", "ASCII", "Пример: \"command\"");
-  form.RBASCII->setGeometry(8, 23, 52, 17);
-  form.RBASCII->setChecked(true);
-  form.RBHEX = fw::radioButton(form.OutMode, "RBHEX", "HEX", "Пример: \"00 01 02 03 0D 0E 12 13\"");
-  form.RBHEX->setGeometry(62, 23, 50, 17);
+  // Above the clock, in the panel's left corner: the one free place of the
+  // design window that needs no other control moved.
+  panel.plot.BTPlot = fw::button(panel.LogPanel, "BTPlot", "График", {4, 1, 53, 15},
+                                 "Открыть график чисел из принятых строк");
+  panel.plot.BTPlot->setFocusPolicy(Qt::StrongFocus);
 
-  form.InputMode = fw::panel(form.LogPanel, "InputMode", {184, 0, 477, 45}, true);
-  form.Label1 = fw::label(form.InputMode, "Label1", "Отправка:", {});
-  form.Label1->setFont(fw::boldFont(&form));
-  form.RBManual = fw::radioButton(form.InputMode, "RBManual", "Ручная");
-  form.RBManual->setChecked(true);
-  form.RBSel = fw::radioButton(form.InputMode, "RBSel", "При выборе");
-  form.RBAfterAns = fw::radioButton(form.InputMode, "RBAfterAns", "После ответа");
-  form.RBPeriod = fw::radioButton(form.InputMode, "RBPeriod", "Период, мс:");
-  form.PeriodTX = fw::edit(form.InputMode, "PeriodTX", "1000", {}, 5);
-  const int modesLeft = placeInRow({form.Label1}, 6, 4, 17, 6);
+  output.OutMode = fw::panel(panel.LogPanel, "OutMode", {64, 0, 117, 45}, true);
+  output.VisTime = fw::checkBox(output.OutMode, "VisTime", "TIME + ");
+  output.VisTime->setGeometry(8, 5, 100, 17);
+  output.RBASCII = fw::radioButton(output.OutMode, "RBASCII", "ASCII", "Пример: \"command\"");
+  output.RBASCII->setGeometry(8, 23, 52, 17);
+  output.RBASCII->setChecked(true);
+  output.RBHEX = fw::radioButton(output.OutMode, "RBHEX", "HEX", "Пример: \"00 01 02 03 0D 0E 12 13\"");
+  output.RBHEX->setGeometry(62, 23, 50, 17);
+
+  modes.InputMode = fw::panel(panel.LogPanel, "InputMode", {184, 0, 477, 45}, true);
+  modes.Label1 = fw::label(modes.InputMode, "Label1", "Отправка:", {});
+  modes.Label1->setFont(fw::boldFont(&form));
+  modes.RBManual = fw::radioButton(modes.InputMode, "RBManual", "Ручная");
+  modes.RBManual->setChecked(true);
+  modes.RBSel = fw::radioButton(modes.InputMode, "RBSel", "При выборе");
+  modes.RBAfterAns = fw::radioButton(modes.InputMode, "RBAfterAns", "После ответа");
+  modes.RBPeriod = fw::radioButton(modes.InputMode, "RBPeriod", "Период, мс:");
+  modes.PeriodTX = fw::edit(modes.InputMode, "PeriodTX", "1000", {}, 5);
+  const int modesLeft = placeInRow({modes.Label1}, 6, 4, 17, 6);
   const int periodRight =
-      placeInRow({form.RBManual, form.RBSel, form.RBAfterAns, form.RBPeriod}, modesLeft, 4, 17, 8);
-  form.PeriodTX->setGeometry(periodRight - 6, 3, 40, 19);
-  form.SendAsReconn = fw::checkBox(form.InputMode, "SendAsReconn", "Отправить при соединении");
-  form.CiklSend = fw::checkBox(form.InputMode, "CiklSend", "Циклическая отправка из файла");
-  placeInRow({form.SendAsReconn, form.CiklSend}, modesLeft, 24, 17, 16);
-  form.CiklSend->hide();
+      placeInRow({modes.RBManual, modes.RBSel, modes.RBAfterAns, modes.RBPeriod}, modesLeft, 4, 17, 8);
+  modes.PeriodTX->setGeometry(periodRight - 6, 3, 40, 19);
+  modes.SendAsReconn = fw::checkBox(modes.InputMode, "SendAsReconn", "Отправить при соединении");
+  modes.CiklSend = fw::checkBox(modes.InputMode, "CiklSend", "Циклическая отправка из файла");
+  placeInRow({modes.SendAsReconn, modes.CiklSend}, modesLeft, 24, 17, 16);
+  modes.CiklSend->hide();
 
-  form.PStats = fw::panel(form.LogPanel, "PStats", toQRect(layout::designGeometry().PStats), true);
-  form.LSend = fw::label(form.PStats, "LSend", "Send: 0", {4, 5, 98, 15}, false,
-                         "Число отправленных пакетов с учётом настроек фильтра");
-  form.LRead = fw::label(form.PStats, "LRead", "Read: 0", {4, 23, 98, 15}, false,
-                         "Число принятых пакетов с учётом настроек фильтра");
-  form.MinTimeWait = fw::label(form.PStats, "MinTimeWait", "MIN_T_W:  NA", {104, 5, 130, 15}, false,
-                               "Минимальное время между принятыми пакетами");
-  form.MaxTimeWait = fw::label(form.PStats, "MaxTimeWait", "MAX_T_W: NA", {104, 23, 130, 15}, false,
-                               "Максимальное время между принятыми пакетами");
-  form.BTClrStat = fw::button(form.PStats, "BTClrStat", "0", {236, 8, 27, 27}, "Обнулить статистику");
-  form.BTClrStat->setFont(fw::boldFont(&form));
+  stats.PStats = fw::panel(panel.LogPanel, "PStats", toQRect(layout::designGeometry().PStats), true);
+  stats.LSend = fw::label(stats.PStats, "LSend", "Send: 0", {4, 5, 98, 15}, false,
+                          "Число отправленных пакетов с учётом настроек фильтра");
+  stats.LRead = fw::label(stats.PStats, "LRead", "Read: 0", {4, 23, 98, 15}, false,
+                          "Число принятых пакетов с учётом настроек фильтра");
+  stats.MinTimeWait = fw::label(stats.PStats, "MinTimeWait", "MIN_T_W:  NA", {104, 5, 130, 15}, false,
+                                "Минимальное время между принятыми пакетами");
+  stats.MaxTimeWait = fw::label(stats.PStats, "MaxTimeWait", "MAX_T_W: NA", {104, 23, 130, 15}, false,
+                                "Максимальное время между принятыми пакетами");
+  stats.BTClrStat = fw::button(stats.PStats, "BTClrStat", "0", {236, 8, 27, 27}, "Обнулить статистику");
+  stats.BTClrStat->setFont(fw::boldFont(&form));
+  return panel;
 }

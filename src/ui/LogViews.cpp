@@ -4,7 +4,6 @@
 
 #include "ui/Colors.h"
 #include "ui/LogWindow.h"
-#include "ui/TForm1.h"
 #include "ui/WidgetColors.h"
 #include "ui/layout/LayoutApplier.h"
 
@@ -14,22 +13,24 @@ const QString kLogHint = "Двойной клик переключает реж�
 
 }  // namespace
 
-void buildLogViews(TForm1& form) {
-  form.MainWindow = new LogWindow(&form);
-  form.MainWindow->setObjectName("MainWindow");
-  form.MainWindow->setReadOnly(true);
+LogViews buildLogViews(QWidget& form) {
+  LogViews views;
+  views.MainWindow = new LogWindow(&form);
+  views.MainWindow->setObjectName("MainWindow");
+  views.MainWindow->setReadOnly(true);
 
-  form.SecondWindow = new QPlainTextEdit(&form);
-  form.SecondWindow->setObjectName("SecondWindow");
-  setBackgroundColor(form.SecondWindow, colors::tooltipBackground());
-  form.SecondWindow->hide();
+  views.SecondWindow = new QPlainTextEdit(&form);
+  views.SecondWindow->setObjectName("SecondWindow");
+  setBackgroundColor(views.SecondWindow, colors::tooltipBackground());
+  views.SecondWindow->hide();
 
   const layout::MainGeometry design = layout::designGeometry();
-  form.MainWindow->setGeometry(toQRect(design.MainWindow));
-  form.SecondWindow->setGeometry(toQRect(design.SecondWindow));
-  for (QAbstractScrollArea* view : {static_cast<QAbstractScrollArea*>(form.MainWindow),
-                                    static_cast<QAbstractScrollArea*>(form.SecondWindow)}) {
+  views.MainWindow->setGeometry(toQRect(design.MainWindow));
+  views.SecondWindow->setGeometry(toQRect(design.SecondWindow));
+  for (QAbstractScrollArea* view : {static_cast<QAbstractScrollArea*>(views.MainWindow),
+                                    static_cast<QAbstractScrollArea*>(views.SecondWindow)}) {
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     view->setToolTip(kLogHint);
   }
+  return views;
 }

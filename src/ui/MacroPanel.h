@@ -1,14 +1,68 @@
 #pragma once
-// MacroPanel: builds MainPanel, the lower part of the main window: the
-// console line MainStrCmd and the tail AddStrCmd with their arrow glyphs Str1
-// and Str2, the list chooser CBLists and its hidden name fields, the display
-// mode buttons, the list and file buttons, the 48 macro buttons with the 48
-// hidden fields over them (MacroButtons, MacroEdits, numbered down the
-// columns), the twelve description lines HelpLabels, the status lines and the
-// three drop-down lists, hidden, made last so they open over the grid.
-// Stores every control in its named member of the form and connects
-// nothing. Called once by TForm1's constructor.
+// MacroPanel: MainPanel, the lower part of the main window, built with every
+// control at its design geometry. Besides the console row (ui/ConsoleRow),
+// its regions, one per owner:
+//   MacroControls        the panel frame, the list chooser CBLists and its
+//                        hidden name fields, the display mode buttons, the
+//                        list buttons and "Редактор", the 48 macro buttons
+//                        with the 48 hidden fields over them (MacroButtons,
+//                        MacroEdits, numbered down the columns), the twelve
+//                        description lines HelpLabels and the editor's hint
+//                        StaticText1 (macros/);
+//   CommandFileControls  "Файл команд", "Команда из файла" and the command
+//                        list OldCmdList, hidden (sending/);
+//   StatusLines          the log file's status STLog and the byte totals
+//                        StaticText3 (receive/).
+// buildMacroPanel() connects nothing. Called once by TForm1's constructor.
 
-class TForm1;
+#include <array>
 
-void buildMacroPanel(TForm1& form);
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+struct ConsoleRow;
+
+struct MacroControls {
+  static constexpr int kMacroCount = 48;
+  static constexpr int kHelpLineCount = 12;
+
+  QFrame* MainPanel = nullptr;
+  QComboBox* CBLists = nullptr;
+  QLabel* STListName = nullptr;
+  QLineEdit* ListNameEDT = nullptr;
+  QRadioButton* RBName = nullptr;
+  QRadioButton* RbData = nullptr;
+  QPushButton* SaveF = nullptr;
+  QPushButton* ListDec = nullptr;
+  QPushButton* ListInc = nullptr;
+  QPushButton* DelList = nullptr;
+  QPushButton* EditAllCmd = nullptr;
+  std::array<QPushButton*, kMacroCount> MacroButtons{};
+  std::array<QLineEdit*, kMacroCount> MacroEdits{};
+  std::array<QLabel*, kHelpLineCount> HelpLabels{};
+  QLabel* StaticText1 = nullptr;
+};
+
+struct CommandFileControls {
+  QPushButton* ButtonReadFile = nullptr;
+  QPushButton* SendStart = nullptr;
+  QListWidget* OldCmdList = nullptr;
+};
+
+struct StatusLines {
+  QLabel* STLog = nullptr;
+  QLabel* StaticText3 = nullptr;
+};
+
+struct MacroPanel {
+  MacroControls macros;
+  CommandFileControls commandFile;
+  StatusLines status;
+};
+
+MacroPanel buildMacroPanel(QWidget& form, ConsoleRow& console);

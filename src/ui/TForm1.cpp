@@ -1,14 +1,20 @@
 #include "ui/TForm1.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPalette>
-#include <QTimer>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
+#include "ui/ClickableLabel.h"
 #include "ui/Colors.h"
-#include "ui/LogPanel.h"
-#include "ui/LogViews.h"
-#include "ui/MacroPanel.h"
-#include "ui/TopBar.h"
+#include "ui/LogWindow.h"
 #include "ui/layout/LayoutApplier.h"
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
@@ -21,27 +27,59 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setPalette(face);
   resize(kClientWidth, kClientHeight);
 
-  buildTopBar(*this);
-  buildLogViews(*this);
-  buildLogPanel(*this);
-  buildMacroPanel(*this);
-  buildTimers();
+  m_topBar = buildTopBar(*this);
+  m_logViews = buildLogViews(*this);
+  m_logPanel = buildLogPanel(*this);
+  m_macroPanel = buildMacroPanel(*this, m_consoleRow);
 
   m_layout = new LayoutApplier(*this);
 }
 
-void TForm1::buildTimers() {
-  const auto makeTimer = [this](const char* name, int intervalMs, Qt::TimerType type) {
-    auto* timer = new QTimer(this);
-    timer->setObjectName(name);
-    timer->setInterval(intervalMs);
-    timer->setTimerType(type);
-    return timer;
-  };
-  RxTimer = makeTimer("RxTimer", 1, Qt::PreciseTimer);
-  TimerPeriod = makeTimer("TimerPeriod", 1, Qt::PreciseTimer);
-  CustomFunctions = makeTimer("CustomFunctions", 10, Qt::CoarseTimer);
-  CheckConnect = makeTimer("CheckConnect", 1000, Qt::CoarseTimer);
+HoverTargets TForm1::hoverTargets() const {
+  const PortControls& port = m_topBar.port;
+  const SendModeBox& modes = m_logPanel.sendMode;
+  const MacroControls& macros = m_macroPanel.macros;
+  const CommandFileControls& files = m_macroPanel.commandFile;
+  HoverTargets targets;
+  targets.topics = {port.BTConnect,
+                    port.BTRescan,
+                    port.AutoConnect,
+                    m_topBar.log.TimeOutAns,
+                    m_topBar.log.FiltrLog,
+                    modes.RBManual,
+                    modes.RBSel,
+                    modes.RBAfterAns,
+                    modes.RBPeriod,
+                    modes.SendAsReconn,
+                    m_consoleRow.MainStrCmd,
+                    m_consoleRow.AddStrCmd,
+                    modes.CiklSend,
+                    m_logPanel.plot.BTPlot};
+  targets.blanking = {macros.EditAllCmd,
+                      macros.DelList,
+                      macros.ListInc,
+                      macros.ListDec,
+                      files.ButtonReadFile,
+                      files.SendStart,
+                      m_consoleRow.ButtonSend,
+                      m_logViews.MainWindow->viewport(),
+                      m_logViews.SecondWindow->viewport(),
+                      m_topBar.Panel1,
+                      m_logPanel.LogPanel};
+  return targets;
+}
+
+AppearanceView TForm1::appearanceView() const {
+  const ConsoleRow& row = m_consoleRow;
+  AppearanceView view;
+  view.startUpAreas = {m_logViews.MainWindow, row.MainStrCmd, row.AddStrCmd,
+                       row.FastOldCmd,        row.LBTail,     m_macroPanel.macros.CBLists};
+  view.schemeAreas = {row.MainStrCmd, row.FastOldCmd,
+                      row.AddStrCmd,  m_macroPanel.commandFile.OldCmdList,
+                      row.LBTail,     m_logViews.MainWindow};
+  view.arrows = {row.Str1, row.Str2};
+  view.lowerPanels = {m_logPanel.LogPanel, m_macroPanel.macros.MainPanel};
+  return view;
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -2,11 +2,11 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QPixmap>
 #include <QPlainTextEdit>
 
 #include "ui/FormWidgets.h"
 #include "ui/InfoPictures.h"
+#include "ui/PictureLabel.h"
 #include "ui/WidgetColors.h"
 
 namespace fw = formwidgets;
@@ -19,11 +19,9 @@ constexpr int kSmallLeft = kMargin + infopictures::kLargeWidth + 16;
 constexpr int kSmallGap = (infopictures::kLargeHeight - 3 * infopictures::kSmallHeight) / 2;
 constexpr int kTextLeft = kSmallLeft + infopictures::kSmallWidth + 10;
 
-QLabel* picture(QWidget* parent, const QString& name, const QImage& image, QPoint at) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(name);
-  label->setPixmap(QPixmap::fromImage(image));
-  label->setGeometry(QRect(at, image.size()));
+QLabel* picture(QWidget* parent, const QString& name, QImage (*draw)(), QRect at) {
+  auto* label = new PictureLabel(parent, name, at.size(), draw);
+  label->move(at.topLeft());
   return label;
 }
 
@@ -60,12 +58,14 @@ TInfo::TInfo(QWidget* parent)
   ProductLabel->setFont(fw::pixelFont(this, 24, true));
   for (QLabel* caption : {TitleLabel, ProductLabel}) caption->setAlignment(Qt::AlignCenter);
 
-  Image1 = picture(this, "Image1", infopictures::bench(), {kMargin, kPicturesTop});
-  const QImage small[] = {infopictures::frame(), infopictures::screen(), infopictures::chip()};
+  Image1 = picture(this, "Image1", infopictures::bench,
+                   {kMargin, kPicturesTop, infopictures::kLargeWidth, infopictures::kLargeHeight});
+  QImage (*const small[])() = {infopictures::frame, infopictures::screen, infopictures::chip};
   const int textWidth = kWidth - kMargin - kTextLeft;
   for (int i = 0; i < 3; ++i) {
     const int top = kPicturesTop + i * (infopictures::kSmallHeight + kSmallGap);
-    SmallImages[i] = picture(this, QString("Image%1").arg(i + 2), small[i], {kSmallLeft, top});
+    SmallImages[i] = picture(this, QString("Image%1").arg(i + 2), small[i],
+                             {kSmallLeft, top, infopictures::kSmallWidth, infopictures::kSmallHeight});
   }
   const auto beside = [&](int i) {
     return QRect(kTextLeft, kPicturesTop + i * (infopictures::kSmallHeight + kSmallGap), textWidth,

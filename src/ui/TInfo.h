@@ -6,7 +6,8 @@
 // new versions are found, how to reach the makers and what the program
 // costs. Whenever the window is activated the keyboard focus goes to a
 // control no one sees, so no text shows a caret or a selection. No other
-// behaviour. Created once at start-up and kept until the end.
+// behaviour. Created once at start-up and kept until the end; the pictures
+// are drawn when the window is first shown (PictureLabel).
 
 #include <QDialog>
 #include <array>

@@ -1,10 +1,9 @@
 #include "ui/TOpenPortError.h"
 
-#include <QLabel>
-#include <QPixmap>
 #include <QResizeEvent>
 
 #include "ui/OpenPortPicture.h"
+#include "ui/PictureLabel.h"
 
 TOpenPortError::TOpenPortError(QWidget* parent)
     : QDialog(parent,
@@ -13,15 +12,14 @@ TOpenPortError::TOpenPortError(QWidget* parent)
   setWindowTitle("OpenPortError");
   setSizeGripEnabled(false);
 
-  Image1 = new QLabel(this);
-  Image1->setObjectName("Image1");
+  Image1 = new PictureLabel(this, "Image1", {openportpicture::kWidth, openportpicture::kHeight},
+                            openportpicture::draw);
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // The picture's own white continues past its edges when the window is larger.
   Image1->setAutoFillBackground(true);
   QPalette palette = Image1->palette();
   palette.setColor(QPalette::Window, Qt::white);
   Image1->setPalette(palette);
-  Image1->setPixmap(QPixmap::fromImage(openportpicture::draw()));
 
   resize(kClientWidth, kClientHeight);
 }

@@ -41,7 +41,7 @@ using SettingsIniRestartTest = TerminalHarness;
 
 TEST_F(SettingsIniRestartTest, APortNameLongerThanFiveCharactersComesBackWhole) {
   start();
-  form().ComPort->setCurrentText("/tmp/ttyDemo");
+  form().topBar().port.ComPort->setCurrentText("/tmp/ttyDemo");
   ASSERT_TRUE(terminal->FormClose());
   EXPECT_EQ(getText(readFile("ConfigTerminal"), 0), "/tmp/") << "the record keeps its five characters";
   EXPECT_EQ(readFile("Quorvane.ini"),
@@ -54,7 +54,7 @@ TEST_F(SettingsIniRestartTest, APortNameLongerThanFiveCharactersComesBackWhole) 
 
   terminal.reset();
   start();
-  EXPECT_EQ(form().ComPort->currentText(), "/tmp/ttyDemo");
+  EXPECT_EQ(form().topBar().port.ComPort->currentText(), "/tmp/ttyDemo");
   EXPECT_TRUE(notifier.errors.isEmpty());
 }
 
@@ -76,7 +76,7 @@ TEST_F(SettingsIniRestartTest, TheWholeNameStandsOnlyWhileTheRecordStillBeginsIt
     writeFile("ConfigTerminal", recordNaming(c.record));
     writeFile("Quorvane.ini", iniNaming(c.whole));
     start();
-    EXPECT_EQ(form().ComPort->currentText(), c.shown);
+    EXPECT_EQ(form().topBar().port.ComPort->currentText(), c.shown);
     terminal.reset();
   }
 }
@@ -151,8 +151,8 @@ TEST_F(SettingsIniRestartTest, ADamagedFileIsReportedLeftOutAndKeptAsideAtTheClo
     notifier.clear();
     start();
     EXPECT_EQ(notifier.errors, QStringList{c.error});
-    EXPECT_EQ(form().ComPort->currentText(), "/tmp/") << "nothing of it applied";
-    EXPECT_EQ(form().BaudRate->currentText(), "9600") << "the record still applied";
+    EXPECT_EQ(form().topBar().port.ComPort->currentText(), "/tmp/") << "nothing of it applied";
+    EXPECT_EQ(form().topBar().port.BaudRate->currentText(), "9600") << "the record still applied";
 
     ASSERT_TRUE(terminal->FormClose());
     EXPECT_TRUE(readFile("Quorvane.ini.damaged-20240305-140307") == c.content);
@@ -165,7 +165,7 @@ TEST_F(SettingsIniRestartTest, AMissingFileIsNoErrorAndTheCloseMakesIt) {
   writeFile("ConfigTerminal", recordNaming("USB0"));
   start();
   EXPECT_TRUE(notifier.errors.isEmpty());
-  EXPECT_EQ(form().ComPort->currentText(), "USB0");
+  EXPECT_EQ(form().topBar().port.ComPort->currentText(), "USB0");
   EXPECT_FALSE(std::filesystem::exists("Quorvane.ini")) << "nothing written before the close";
   ASSERT_TRUE(terminal->FormClose());
   EXPECT_EQ(readFile("Quorvane.ini"), "[General]\nversion=1\n\n[Port]\nname=USB0\n");

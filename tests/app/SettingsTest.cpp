@@ -18,6 +18,7 @@
 #include "assist/AppearanceController.h"
 #include "macros/MacroStore.h"
 #include "receive/ReceiveController.h"
+#include "sending/SendModeController.h"
 #include "support/ConfigTerminalImage.h"
 #include "support/FileContents.h"
 #include "support/TerminalHarness.h"
@@ -72,37 +73,39 @@ TEST_F(SettingsTest, AStoredRecordComesBackOnEveryControl) {
   writeSettings(storedFile());
   start();
   TForm1& f = form();
-  EXPECT_EQ(f.ComPort->currentText(), "ACM0");
-  EXPECT_EQ(f.BaudRate->currentText(), "9600");
-  EXPECT_EQ(f.ComBits->currentText(), "8");
-  EXPECT_EQ(f.ComStopBits->currentText(), "2");
-  EXPECT_TRUE(f.AutoConnect->isChecked());
+  EXPECT_EQ(f.topBar().port.ComPort->currentText(), "ACM0");
+  EXPECT_EQ(f.topBar().port.BaudRate->currentText(), "9600");
+  EXPECT_EQ(f.topBar().port.ComBits->currentText(), "8");
+  EXPECT_EQ(f.topBar().port.ComStopBits->currentText(), "2");
+  EXPECT_TRUE(f.topBar().port.AutoConnect->isChecked());
   EXPECT_EQ(notifier.messages, QStringList{kAutoConnectWarning}) << "ticking it ran its handler";
   EXPECT_EQ(terminal->receive().RxIdleTimeoutMs(), 50);
-  EXPECT_EQ(f.TimeOutAns->text(), "TimeRX: 50");
-  EXPECT_EQ(backgroundColor(f.TimeOutAns), colors::yellow());
-  EXPECT_EQ(f.FiltrLog->text(), "OK");
-  EXPECT_EQ(backgroundColor(f.FiltrLog), colors::yellow());
+  EXPECT_EQ(f.topBar().log.TimeOutAns->text(), "TimeRX: 50");
+  EXPECT_EQ(backgroundColor(f.topBar().log.TimeOutAns), colors::yellow());
+  EXPECT_EQ(f.topBar().log.FiltrLog->text(), "OK");
+  EXPECT_EQ(backgroundColor(f.topBar().log.FiltrLog), colors::yellow());
   EXPECT_EQ(terminal->appearance().LogFontSize(), 14);
-  EXPECT_EQ(f.MainWindow->font().pointSize(), 14);
-  EXPECT_EQ(f.SecondWindow->font().pointSize(), 14);
-  EXPECT_EQ(f.SriftText->text(), "14");
-  EXPECT_TRUE(f.VisTime->isChecked());
-  EXPECT_TRUE(f.RBPeriod->isChecked());
-  EXPECT_TRUE(f.TimerPeriod->isActive()) << "the periodic mode's handler starts the timer";
-  EXPECT_TRUE(f.RBHEX->isChecked());
-  EXPECT_EQ(f.AddStrCmd->text(), "0D 0A") << "the stored tail, not the one HEX's handler left";
-  EXPECT_EQ(f.PeriodTX->text(), "250");
-  EXPECT_TRUE(f.SendAsReconn->isChecked());
-  EXPECT_EQ(f.MainStrCmd->text(), "41 54 ");
-  EXPECT_TRUE(f.RbData->isChecked());
-  EXPECT_FALSE(f.RBName->isChecked());
+  EXPECT_EQ(f.logViews().MainWindow->font().pointSize(), 14);
+  EXPECT_EQ(f.logViews().SecondWindow->font().pointSize(), 14);
+  EXPECT_EQ(f.topBar().view.SriftText->text(), "14");
+  EXPECT_TRUE(f.logPanel().output.VisTime->isChecked());
+  EXPECT_TRUE(f.logPanel().sendMode.RBPeriod->isChecked());
+  EXPECT_TRUE(terminal->sendModes().periodTimer()->isActive())
+      << "the periodic mode's handler starts the timer";
+  EXPECT_TRUE(f.logPanel().output.RBHEX->isChecked());
+  EXPECT_EQ(f.consoleRow().AddStrCmd->text(), "0D 0A") << "the stored tail, not the one HEX's handler left";
+  EXPECT_EQ(f.logPanel().sendMode.PeriodTX->text(), "250");
+  EXPECT_TRUE(f.logPanel().sendMode.SendAsReconn->isChecked());
+  EXPECT_EQ(f.consoleRow().MainStrCmd->text(), "41 54 ");
+  EXPECT_TRUE(f.macroPanel().macros.RbData->isChecked());
+  EXPECT_FALSE(f.macroPanel().macros.RBName->isChecked());
   EXPECT_EQ(terminal->macros().GetCurrentList(), 37);
-  EXPECT_EQ(f.CBLists->currentIndex(), 36);
-  EXPECT_TRUE(f.ListDec->isEnabled());
-  EXPECT_TRUE(f.ListInc->isEnabled());
-  for (QWidget* area : std::initializer_list<QWidget*>{f.MainStrCmd, f.FastOldCmd, f.AddStrCmd, f.OldCmdList,
-                                                       f.LBTail, f.MainWindow}) {
+  EXPECT_EQ(f.macroPanel().macros.CBLists->currentIndex(), 36);
+  EXPECT_TRUE(f.macroPanel().macros.ListDec->isEnabled());
+  EXPECT_TRUE(f.macroPanel().macros.ListInc->isEnabled());
+  for (QWidget* area : std::initializer_list<QWidget*>{
+           f.consoleRow().MainStrCmd, f.consoleRow().FastOldCmd, f.consoleRow().AddStrCmd,
+           f.macroPanel().commandFile.OldCmdList, f.consoleRow().LBTail, f.logViews().MainWindow}) {
     SCOPED_TRACE(area->objectName().toStdString());
     EXPECT_EQ(backgroundColor(area), QColor(0, 0, 0));
     EXPECT_EQ(textColor(area), QColor(0, 255, 0));
@@ -122,14 +125,15 @@ TEST_F(SettingsTest, ACloseWritesTheControlsBackByteForByte) {
 TEST_F(SettingsTest, AFirstStartMakesAZeroFileAndTheCloseStoresTheDesignState) {
   start();
   EXPECT_TRUE(readFile("ConfigTerminal") == zeros());
-  EXPECT_EQ(form().SriftText->text(), "8");
-  for (QWidget* area : std::initializer_list<QWidget*>{form().MainWindow, form().MainStrCmd, form().AddStrCmd,
-                                                       form().FastOldCmd, form().LBTail, form().CBLists}) {
+  EXPECT_EQ(form().topBar().view.SriftText->text(), "8");
+  for (QWidget* area : std::initializer_list<QWidget*>{
+           form().logViews().MainWindow, form().consoleRow().MainStrCmd, form().consoleRow().AddStrCmd,
+           form().consoleRow().FastOldCmd, form().consoleRow().LBTail, form().macroPanel().macros.CBLists}) {
     SCOPED_TRACE(area->objectName().toStdString());
     EXPECT_EQ(backgroundColor(area), colors::buttonFace()) << "the window's own colour until settings apply";
   }
 
-  form().PeriodTX->clear();
+  form().logPanel().sendMode.PeriodTX->clear();
   ASSERT_TRUE(terminal->FormClose());
   const std::string saved = readFile("ConfigTerminal");
   ASSERT_EQ(saved.size(), kFile);
@@ -152,22 +156,22 @@ TEST_F(SettingsTest, AnAllZeroFileIsAppliedWithTheFallbacks) {
   writeSettings(zeros());
   start();
   TForm1& f = form();
-  EXPECT_TRUE(f.ComPort->currentText().isEmpty());
-  EXPECT_EQ(f.BaudRate->currentText(), "1200");
-  EXPECT_EQ(f.ComBits->currentText(), "5");
-  EXPECT_EQ(f.ComStopBits->currentText(), "1");
-  EXPECT_TRUE(f.RBManual->isChecked()) << "mode 0 selects nothing";
-  EXPECT_TRUE(f.RBASCII->isChecked());
-  EXPECT_TRUE(f.AddStrCmd->text().isEmpty());
-  EXPECT_EQ(f.PeriodTX->text(), "0");
-  EXPECT_TRUE(f.RbData->isChecked());
+  EXPECT_TRUE(f.topBar().port.ComPort->currentText().isEmpty());
+  EXPECT_EQ(f.topBar().port.BaudRate->currentText(), "1200");
+  EXPECT_EQ(f.topBar().port.ComBits->currentText(), "5");
+  EXPECT_EQ(f.topBar().port.ComStopBits->currentText(), "1");
+  EXPECT_TRUE(f.logPanel().sendMode.RBManual->isChecked()) << "mode 0 selects nothing";
+  EXPECT_TRUE(f.logPanel().output.RBASCII->isChecked());
+  EXPECT_TRUE(f.consoleRow().AddStrCmd->text().isEmpty());
+  EXPECT_EQ(f.logPanel().sendMode.PeriodTX->text(), "0");
+  EXPECT_TRUE(f.macroPanel().macros.RbData->isChecked());
   EXPECT_EQ(terminal->macros().GetCurrentList(), 1);
-  EXPECT_FALSE(f.ListDec->isEnabled());
-  EXPECT_EQ(f.SriftText->text(), "8");
-  EXPECT_EQ(f.MainWindow->font().pointSize(), 8);
-  EXPECT_EQ(backgroundColor(f.TimeOutAns), colors::buttonFace()) << "a separation time of 0";
-  EXPECT_EQ(backgroundColor(f.MainStrCmd), colors::buttonFace()) << "not black on black";
-  EXPECT_EQ(textColor(f.MainStrCmd), colors::windowText());
+  EXPECT_FALSE(f.macroPanel().macros.ListDec->isEnabled());
+  EXPECT_EQ(f.topBar().view.SriftText->text(), "8");
+  EXPECT_EQ(f.logViews().MainWindow->font().pointSize(), 8);
+  EXPECT_EQ(backgroundColor(f.topBar().log.TimeOutAns), colors::buttonFace()) << "a separation time of 0";
+  EXPECT_EQ(backgroundColor(f.consoleRow().MainStrCmd), colors::buttonFace()) << "not black on black";
+  EXPECT_EQ(textColor(f.consoleRow().MainStrCmd), colors::windowText());
   EXPECT_TRUE(notifier.errors.isEmpty());
   EXPECT_TRUE(notifier.messages.isEmpty());
 }
@@ -178,9 +182,10 @@ TEST_F(SettingsTest, AShortFileIsReportedStartUpGoesOnAndTheCloseKeepsItAside) {
   start();
   EXPECT_EQ(notifier.errors, QStringList{"ConfigTerminal: unexpected end of file (795 of 796 bytes)"});
   EXPECT_TRUE(notifier.messages.isEmpty()) << "nothing of it applied: no AutoConnect warning";
-  EXPECT_TRUE(form().RBManual->isChecked());
-  EXPECT_EQ(form().MacroButtons[0]->font().bold(), true) << "the macro panel was still filled";
-  EXPECT_EQ(form().SriftText->text(), "8") << "the font-size check still ran";
+  EXPECT_TRUE(form().logPanel().sendMode.RBManual->isChecked());
+  EXPECT_EQ(form().macroPanel().macros.MacroButtons[0]->font().bold(), true)
+      << "the macro panel was still filled";
+  EXPECT_EQ(form().topBar().view.SriftText->text(), "8") << "the font-size check still ran";
 
   clock.time.minute = 30;
   ASSERT_TRUE(terminal->FormClose());
@@ -201,35 +206,35 @@ TEST_F(SettingsTest, ALongerFileIsReadAndTheCloseEndsItAtTheRecord) {
 
 TEST_F(SettingsTest, NoSelectedBaudRateIsStoredAs255AndComesBackAsNone) {
   start();
-  form().BaudRate->setCurrentIndex(-1);
+  form().topBar().port.BaudRate->setCurrentIndex(-1);
   ASSERT_TRUE(terminal->FormClose());
   const std::string saved = readFile("ConfigTerminal");
   EXPECT_EQ(static_cast<unsigned char>(saved[6]), 255);
 
   terminal.reset();
   start();
-  EXPECT_EQ(form().BaudRate->currentIndex(), -1);
+  EXPECT_EQ(form().topBar().port.BaudRate->currentIndex(), -1);
 }
 
 TEST_F(SettingsTest, AFiveCharacterPortNameComesBackWhole) {
   start();
-  form().ComPort->setCurrentText("COM12");
+  form().topBar().port.ComPort->setCurrentText("COM12");
   ASSERT_TRUE(terminal->FormClose());
   EXPECT_EQ(readFile("ConfigTerminal").substr(0, 6),
             "\x05"
             "COM12");
   terminal.reset();
   start();
-  EXPECT_EQ(form().ComPort->currentText(), "COM12");
+  EXPECT_EQ(form().topBar().port.ComPort->currentText(), "COM12");
 }
 
 TEST_F(SettingsTest, AfterARestartTheStoredColoursShowAndColorsStartsAtTheFirstScheme) {
   writeSettings(storedFile());
   start();
-  ASSERT_EQ(backgroundColor(form().MainWindow), QColor(0, 0, 0));
-  form().BTPalitra->click();
-  EXPECT_EQ(backgroundColor(form().MainWindow), colourOf(0xFF00000B)) << "inactive border";
-  EXPECT_EQ(textColor(form().MainWindow), colourOf(0xFF000008));
+  ASSERT_EQ(backgroundColor(form().logViews().MainWindow), QColor(0, 0, 0));
+  form().topBar().view.BTPalitra->click();
+  EXPECT_EQ(backgroundColor(form().logViews().MainWindow), colourOf(0xFF00000B)) << "inactive border";
+  EXPECT_EQ(textColor(form().logViews().MainWindow), colourOf(0xFF000008));
 }
 
 }  // namespace

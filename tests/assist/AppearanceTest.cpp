@@ -24,7 +24,9 @@ namespace {
 using AppearanceTest = TerminalHarness;
 
 std::vector<QWidget*> textAreas(TForm1& f) {
-  return {f.MainStrCmd, f.FastOldCmd, f.AddStrCmd, f.OldCmdList, f.LBTail, f.MainWindow};
+  return {f.consoleRow().MainStrCmd, f.consoleRow().FastOldCmd,
+          f.consoleRow().AddStrCmd,  f.macroPanel().commandFile.OldCmdList,
+          f.consoleRow().LBTail,     f.logViews().MainWindow};
 }
 
 TEST_F(AppearanceTest, ColorsStepsTheSixTextAreasThroughTheSixSchemesAndStartsOver) {
@@ -42,18 +44,19 @@ TEST_F(AppearanceTest, ColorsStepsTheSixTextAreasThroughTheSixSchemesAndStartsOv
       {theme.color(QPalette::Base), theme.color(QPalette::Text)},  // window
       {theme.color(QPalette::Midlight), theme.color(QPalette::Text)},
   };
-  const QColor pauseView = backgroundColor(form().SecondWindow);
+  const QColor pauseView = backgroundColor(form().logViews().SecondWindow);
   int press = 0;
   for (const Scheme& scheme : schemes) {
     SCOPED_TRACE(press++);
-    form().BTPalitra->click();
+    form().topBar().view.BTPalitra->click();
     for (QWidget* area : textAreas(form())) {
       SCOPED_TRACE(area->objectName().toStdString());
       EXPECT_EQ(backgroundColor(area), scheme.background);
       EXPECT_EQ(textColor(area), scheme.text);
     }
   }
-  EXPECT_EQ(backgroundColor(form().SecondWindow), pauseView) << "the pause view keeps its own colours";
+  EXPECT_EQ(backgroundColor(form().logViews().SecondWindow), pauseView)
+      << "the pause view keeps its own colours";
   EXPECT_EQ(terminal->appearance().colours(), appearance::kColourSchemes[0]);
 }
 
@@ -67,12 +70,15 @@ TEST_F(AppearanceTest, TheFontArrowsStepWithinTwoToAHundred) {
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << row.from << (row.up ? " up" : " down"));
     terminal->appearance().setLogFontSize(row.from);
-    form().SriftText->setText("stale");
-    QTest::mouseClick(row.up ? form().Srift->upButton() : form().Srift->downButton(), Qt::LeftButton);
+    form().topBar().view.SriftText->setText("stale");
+    QTest::mouseClick(
+        row.up ? form().topBar().view.Srift->upButton() : form().topBar().view.Srift->downButton(),
+        Qt::LeftButton);
     EXPECT_EQ(terminal->appearance().LogFontSize(), row.to);
-    EXPECT_EQ(form().SriftText->text(), QString::number(row.to)) << "refreshed even when unchanged";
-    EXPECT_EQ(form().MainWindow->font().pointSize(), row.to);
-    EXPECT_EQ(form().SecondWindow->font().pointSize(), row.to);
+    EXPECT_EQ(form().topBar().view.SriftText->text(), QString::number(row.to))
+        << "refreshed even when unchanged";
+    EXPECT_EQ(form().logViews().MainWindow->font().pointSize(), row.to);
+    EXPECT_EQ(form().logViews().SecondWindow->font().pointSize(), row.to);
   }
 }
 
@@ -80,43 +86,43 @@ TEST_F(AppearanceTest, MonitorModeGivesTheLogThePanelsRoomAndTwoPressesRestoreTh
   start();
   TForm1& f = form();
   f.show();
-  const QRect main = f.MainWindow->geometry();
-  const QRect second = f.SecondWindow->geometry();
-  const int room = f.LogPanel->height() + f.MainPanel->height();
+  const QRect main = f.logViews().MainWindow->geometry();
+  const QRect second = f.logViews().SecondWindow->geometry();
+  const int room = f.logPanel().LogPanel->height() + f.macroPanel().macros.MainPanel->height();
 
-  f.MonDialog->click();
+  f.topBar().view.MonDialog->click();
   EXPECT_TRUE(terminal->appearance().monitorMode());
-  EXPECT_EQ(f.MonDialog->text(), "D");
-  EXPECT_FALSE(f.LogPanel->isVisible());
-  EXPECT_FALSE(f.MainPanel->isVisible());
-  EXPECT_TRUE(f.Panel1->isVisible());
-  EXPECT_EQ(f.MainWindow->geometry(), main.adjusted(0, 0, 0, room));
-  EXPECT_EQ(f.SecondWindow->geometry(), second.adjusted(0, 0, 0, room));
+  EXPECT_EQ(f.topBar().view.MonDialog->text(), "D");
+  EXPECT_FALSE(f.logPanel().LogPanel->isVisible());
+  EXPECT_FALSE(f.macroPanel().macros.MainPanel->isVisible());
+  EXPECT_TRUE(f.topBar().Panel1->isVisible());
+  EXPECT_EQ(f.logViews().MainWindow->geometry(), main.adjusted(0, 0, 0, room));
+  EXPECT_EQ(f.logViews().SecondWindow->geometry(), second.adjusted(0, 0, 0, room));
 
-  f.MonDialog->click();
+  f.topBar().view.MonDialog->click();
   EXPECT_FALSE(terminal->appearance().monitorMode());
-  EXPECT_EQ(f.MonDialog->text(), "M");
-  EXPECT_TRUE(f.LogPanel->isVisible());
-  EXPECT_TRUE(f.MainPanel->isVisible());
-  EXPECT_EQ(f.MainWindow->geometry(), main);
-  EXPECT_EQ(f.SecondWindow->geometry(), second);
+  EXPECT_EQ(f.topBar().view.MonDialog->text(), "M");
+  EXPECT_TRUE(f.logPanel().LogPanel->isVisible());
+  EXPECT_TRUE(f.macroPanel().macros.MainPanel->isVisible());
+  EXPECT_EQ(f.logViews().MainWindow->geometry(), main);
+  EXPECT_EQ(f.logViews().SecondWindow->geometry(), second);
 }
 
 TEST_F(AppearanceTest, ADoubleClickOnEitherLogViewSwitchesTheModeAndDropsThatViewsHint) {
   start();
   TForm1& f = form();
   f.show();
-  f.MainWindow->appendPlainText("hello world");
-  QTest::mouseDClick(f.MainWindow->viewport(), Qt::LeftButton, {}, QPoint(10, 8));
+  f.logViews().MainWindow->appendPlainText("hello world");
+  QTest::mouseDClick(f.logViews().MainWindow->viewport(), Qt::LeftButton, {}, QPoint(10, 8));
   EXPECT_TRUE(terminal->appearance().monitorMode());
-  EXPECT_TRUE(f.MainWindow->toolTip().isEmpty());
-  EXPECT_FALSE(f.SecondWindow->toolTip().isEmpty());
+  EXPECT_TRUE(f.logViews().MainWindow->toolTip().isEmpty());
+  EXPECT_FALSE(f.logViews().SecondWindow->toolTip().isEmpty());
 
-  f.StartStop->click();  // the pause view shows
-  ASSERT_TRUE(f.SecondWindow->isVisible());
-  QTest::mouseDClick(f.SecondWindow->viewport(), Qt::LeftButton, {}, QPoint(10, 8));
+  f.topBar().log.StartStop->click();  // the pause view shows
+  ASSERT_TRUE(f.logViews().SecondWindow->isVisible());
+  QTest::mouseDClick(f.logViews().SecondWindow->viewport(), Qt::LeftButton, {}, QPoint(10, 8));
   EXPECT_FALSE(terminal->appearance().monitorMode());
-  EXPECT_TRUE(f.SecondWindow->toolTip().isEmpty());
+  EXPECT_TRUE(f.logViews().SecondWindow->toolTip().isEmpty());
 }
 
 TEST_F(AppearanceTest, TheArrowsOpenAndCloseTheirDropDowns) {
@@ -128,7 +134,7 @@ TEST_F(AppearanceTest, TheArrowsOpenAndCloseTheirDropDowns) {
   struct Row {
     ClickableLabel* arrow;
     QListWidget* list;
-  } rows[] = {{f.Str1, f.FastOldCmd}, {f.Str2, f.LBTail}};
+  } rows[] = {{f.consoleRow().Str1, f.consoleRow().FastOldCmd}, {f.consoleRow().Str2, f.consoleRow().LBTail}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.arrow->objectName().toStdString());
     ASSERT_TRUE(row.list->isHidden());
@@ -139,22 +145,27 @@ TEST_F(AppearanceTest, TheArrowsOpenAndCloseTheirDropDowns) {
     EXPECT_TRUE(row.list->isHidden());
   }
   terminal->history().AddOldCmd("AT");
-  QTest::mouseClick(f.Str1, Qt::LeftButton);
-  EXPECT_EQ(f.FastOldCmd->count(), 1) << "the history is read afresh";
-  EXPECT_EQ(f.Str1->text(), QString(QChar(0x2193)));
+  QTest::mouseClick(f.consoleRow().Str1, Qt::LeftButton);
+  EXPECT_EQ(f.consoleRow().FastOldCmd->count(), 1) << "the history is read afresh";
+  EXPECT_EQ(f.consoleRow().Str1->text(), QString(QChar(0x2193)));
 }
 
 TEST_F(AppearanceTest, IOpensTheAboutWindowModally) {
   start();
-  form().BtInfo->click();
+  form().topBar().view.BtInfo->click();
   EXPECT_EQ(notifier.modalWindows, QStringList{"TInfo"});
   TInfo& info = terminal->info();
   EXPECT_EQ(info.windowTitle(), "Info");
   EXPECT_EQ(info.size(), QSize(581, 476));
   EXPECT_EQ(info.TitleLabel->text(), "Терминал для работы с COM-портом");
   EXPECT_EQ(info.ProductLabel->text(), "Quorvane v1.14");
+  // The pictures are drawn as the window shows (the test's notifier only
+  // records the modal window).
+  info.show();
   EXPECT_EQ(info.Image1->pixmap().size(), QSize(253, 309));
+  EXPECT_EQ(info.Image1->geometry(), QRect(16, 76, 253, 309));
   for (QLabel* small : info.SmallImages) EXPECT_EQ(small->pixmap().size(), QSize(107, 75));
+  info.hide();
   for (QPlainTextEdit* text : {info.CreditText, info.DownloadText, info.ContactText, info.PaymentText}) {
     EXPECT_TRUE(text->isReadOnly());
     EXPECT_FALSE(text->toPlainText().isEmpty());

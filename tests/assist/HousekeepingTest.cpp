@@ -1,6 +1,8 @@
-// The housekeeping in the real window: the clock label, the period timer
-// kept running for a cyclic run from a file, and the history drop-down
-// following the console line's width, by the tick and by the changes alone.
+// What the window keeps in step, in the real window: the clock label (the
+// housekeeping), and the duties each owner follows by itself: the period
+// timer kept running for a cyclic run from a file, the history drop-down
+// following the console line's width, the connection supervisor and the
+// log's line limit.
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -11,6 +13,9 @@
 #include <QTimer>
 
 #include "assist/HousekeepingController.h"
+#include "receive/LogView.h"
+#include "sending/SendModeController.h"
+#include "serial/ConnectionController.h"
 #include "support/EventPump.h"
 #include "support/TerminalHarness.h"
 #include "ui/LogWindow.h"
@@ -23,7 +28,7 @@ TEST_F(HousekeepingTest, TheClockLabelShowsTheTimeOfDay) {
   start();
   clock.time = LocalTime{2024, 3, 5, 9, 5, 7, 999, 2};
   terminal->housekeeping().CustomFunctionsTimer();
-  EXPECT_EQ(form().TextTime->text(), "9:05:07");
+  EXPECT_EQ(form().logPanel().clock.TextTime->text(), "9:05:07");
 }
 
 TEST_F(HousekeepingTest, ACyclicRunInThePeriodModeKeepsThePeriodTimerRunning) {
@@ -35,12 +40,12 @@ TEST_F(HousekeepingTest, ACyclicRunInThePeriodModeKeepsThePeriodTimerRunning) {
   } cases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "period " << c.period << ", cyclic " << c.cyclic);
-    (c.period ? form().RBPeriod : form().RBManual)->setChecked(true);
-    form().CiklSend->setChecked(c.cyclic);
+    (c.period ? form().logPanel().sendMode.RBPeriod : form().logPanel().sendMode.RBManual)->setChecked(true);
+    form().logPanel().sendMode.CiklSend->setChecked(false);
     // The run has ended and stopped the timer.
-    form().TimerPeriod->stop();
-    terminal->housekeeping().CustomFunctionsTimer();
-    EXPECT_EQ(form().TimerPeriod->isActive(), c.running);
+    terminal->sendModes().periodTimer()->stop();
+    form().logPanel().sendMode.CiklSend->setChecked(c.cyclic);
+    EXPECT_EQ(terminal->sendModes().periodTimer()->isActive(), c.running);
   }
 }
 
@@ -48,9 +53,9 @@ TEST_F(HousekeepingTest, TheHistoryDropDownIsAsWideAsTheConsoleLineAfterAResize)
   start();
   form().show();
   form().resize(TForm1::kClientWidth + 120, TForm1::kClientHeight);
-  ASSERT_TRUE(runEventsUntil([&] { return form().MainStrCmd->width() == 641 + 120; }));
-  terminal->housekeeping().CustomFunctionsTimer();
-  EXPECT_EQ(form().FastOldCmd->width(), form().MainStrCmd->width());
+  ASSERT_TRUE(runEventsUntil([&] { return form().consoleRow().MainStrCmd->width() == 641 + 120; }));
+  EXPECT_TRUE(runEventsUntil(
+      [&] { return form().consoleRow().FastOldCmd->width() == form().consoleRow().MainStrCmd->width(); }));
 }
 
 // An idle window has no housekeeping tick: each duty is done when what it
@@ -58,34 +63,36 @@ TEST_F(HousekeepingTest, TheHistoryDropDownIsAsWideAsTheConsoleLineAfterAResize)
 TEST_F(HousekeepingTest, EveryDutyFollowsItsChangeWithoutATick) {
   start();
   form().show();
-  ASSERT_FALSE(form().CustomFunctions->isActive());
+  ASSERT_FALSE(terminal->housekeeping().tickTimer()->isActive());
 
-  form().AutoConnect->setChecked(true);
-  EXPECT_TRUE(form().CheckConnect->isActive());
-  form().AutoConnect->setChecked(false);
-  EXPECT_FALSE(form().CheckConnect->isActive());
+  form().topBar().port.AutoConnect->setChecked(true);
+  EXPECT_TRUE(terminal->connection().checkConnectTimer()->isActive());
+  form().topBar().port.AutoConnect->setChecked(false);
+  EXPECT_FALSE(terminal->connection().checkConnectTimer()->isActive());
 
-  form().RBPeriod->setChecked(true);
-  form().TimerPeriod->stop();  // a run has ended
-  form().CiklSend->setChecked(true);
-  EXPECT_TRUE(form().TimerPeriod->isActive());
+  form().logPanel().sendMode.RBPeriod->setChecked(true);
+  terminal->sendModes().periodTimer()->stop();  // a run has ended
+  form().logPanel().sendMode.CiklSend->setChecked(true);
+  EXPECT_TRUE(terminal->sendModes().periodTimer()->isActive());
 
   form().resize(TForm1::kClientWidth + 90, TForm1::kClientHeight);
   EXPECT_TRUE(runEventsUntil([&] {
-    return form().MainStrCmd->width() == 641 + 90 && form().FastOldCmd->width() == form().MainStrCmd->width();
+    return form().consoleRow().MainStrCmd->width() == 641 + 90 &&
+           form().consoleRow().FastOldCmd->width() == form().consoleRow().MainStrCmd->width();
   }));
 
-  for (int i = 0; i < HousekeepingController::kMaxLogLines; ++i) form().MainWindow->appendPlainText("x");
+  for (int i = 0; i < LogView::kMaxLogLines; ++i) form().logViews().MainWindow->appendPlainText("x");
   QCoreApplication::processEvents();
-  EXPECT_EQ(form().MainWindow->blockCount(), HousekeepingController::kMaxLogLines) << "10000 lines stay";
-  form().MainWindow->appendPlainText("y");
-  EXPECT_TRUE(runEventsUntil([&] { return form().MainWindow->blockCount() == 1; })) << "the 10001st empties";
+  EXPECT_EQ(form().logViews().MainWindow->blockCount(), LogView::kMaxLogLines) << "10000 lines stay";
+  form().logViews().MainWindow->appendPlainText("y");
+  EXPECT_TRUE(runEventsUntil([&] { return form().logViews().MainWindow->blockCount() == 1; }))
+      << "the 10001st empties";
 
   // The clock label changes with the second, a millisecond after it.
   clock.time = LocalTime{2024, 3, 5, 23, 59, 58, 995, 2};
-  EXPECT_TRUE(runEventsUntil([&] { return form().TextTime->text() == "23:59:58"; }, 2000));
+  EXPECT_TRUE(runEventsUntil([&] { return form().logPanel().clock.TextTime->text() == "23:59:58"; }, 2000));
   clock.time = LocalTime{2024, 3, 5, 23, 59, 59, 996, 2};
-  EXPECT_TRUE(runEventsUntil([&] { return form().TextTime->text() == "23:59:59"; }, 2000));
+  EXPECT_TRUE(runEventsUntil([&] { return form().logPanel().clock.TextTime->text() == "23:59:59"; }, 2000));
 }
 
 }  // namespace

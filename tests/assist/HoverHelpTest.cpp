@@ -1,5 +1,5 @@
 // Hover help in the real window, on the fake pointer and clock: resting the
-// pointer on each of the thirteen controls shows its topic, exactly; the
+// pointer on each of the fourteen controls shows its topic, exactly; the
 // other main controls blank the lines, the rest leave them alone; the
 // introduction stands there from start-up.
 
@@ -239,13 +239,28 @@ const Topic kTopics[] = {
          "  ",
          "  ",
      }},
+    {"BTPlot",
+     {
+         "График чисел из принятых строк",
+         "   ",
+         "   Открывает  окно с графиком  чисел, кото-",
+         "   рые  устройство  выводит в строках: пары",
+         "   \"имя:число\" или  числа через пробел, за-",
+         "   пятую или  табуляцию (ряд по номеру  ко-",
+         "   лонки). До 16 рядов, у каждого свой цвет.",
+         "   Щелчок  по  подписи ряда  скрывает  его.",
+         "   Пауза  останавливает  картинку,  но  не",
+         "   приём. Точки  сохраняются  в CSV,  кар-",
+         "   тинка - в PNG.",
+         "   ",
+     }},
 };
 
 class HoverHelpTest : public TerminalHarness {
  protected:
   QStringList helpLines() {
     QStringList lines;
-    for (QLabel* line : form().HelpLabels) lines << line->text();
+    for (QLabel* line : form().macroPanel().macros.HelpLabels) lines << line->text();
     return lines;
   }
   // The window system's report of a pointer movement over `widget`, with the
@@ -294,40 +309,40 @@ TEST_F(HoverHelpTest, RestingOnEachControlShowsItsTopic) {
 
 TEST_F(HoverHelpTest, TheHousekeepingTickRunsOnlyWhileACountdownDoes) {
   start();
-  EXPECT_FALSE(form().CustomFunctions->isActive()) << "an idle window sleeps";
-  moveOver(form().BTConnect, {40, 40});
-  EXPECT_TRUE(form().CustomFunctions->isActive());
+  EXPECT_FALSE(terminal->housekeeping().tickTimer()->isActive()) << "an idle window sleeps";
+  moveOver(form().topBar().port.BTConnect, {40, 40});
+  EXPECT_TRUE(terminal->housekeeping().tickTimer()->isActive());
   rest();
   EXPECT_EQ(helpLines()[0], "Создание соединения");
-  EXPECT_FALSE(form().CustomFunctions->isActive()) << "stopped once the countdown ended";
+  EXPECT_FALSE(terminal->housekeeping().tickTimer()->isActive()) << "stopped once the countdown ended";
 }
 
 TEST_F(HoverHelpTest, APointerThatMovedOnShowsNothingAndTheMainButtonsBlankTheLines) {
   start();
-  moveOver(form().RBPeriod, {500, 420});
+  moveOver(form().logPanel().sendMode.RBPeriod, {500, 420});
   tick();
   pointer.position = {501, 420};
   rest();
   EXPECT_EQ(helpLines(), Page(12, "")) << "moved by a pixel";
 
   const QList<QWidget*> blanking = {
-      form().EditAllCmd,
-      form().DelList,
-      form().ListInc,
-      form().ListDec,
-      form().ButtonReadFile,
-      form().SendStart,
-      form().ButtonSend,
-      form().MainWindow->viewport(),
-      form().SecondWindow->viewport(),
-      form().Panel1,
-      form().LogPanel,
-      form().MainPanel,
+      form().macroPanel().macros.EditAllCmd,
+      form().macroPanel().macros.DelList,
+      form().macroPanel().macros.ListInc,
+      form().macroPanel().macros.ListDec,
+      form().macroPanel().commandFile.ButtonReadFile,
+      form().macroPanel().commandFile.SendStart,
+      form().consoleRow().ButtonSend,
+      form().logViews().MainWindow->viewport(),
+      form().logViews().SecondWindow->viewport(),
+      form().topBar().Panel1,
+      form().logPanel().LogPanel,
+      form().macroPanel().macros.MainPanel,
   };
   for (QWidget* control : blanking) {
     SCOPED_TRACE(control->objectName().toStdString() + " in " +
                  control->parent()->objectName().toStdString());
-    moveOver(form().RBPeriod, {500, 420});
+    moveOver(form().logPanel().sendMode.RBPeriod, {500, 420});
     rest();
     ASSERT_EQ(helpLines()[0], "Периодическая отправка команд");
     moveOver(control, {500, 420});
@@ -335,9 +350,10 @@ TEST_F(HoverHelpTest, APointerThatMovedOnShowsNothingAndTheMainButtonsBlankTheLi
   }
 
   // Neither a help control nor a blanking one: the lines stay.
-  moveOver(form().RBPeriod, {500, 420});
+  moveOver(form().logPanel().sendMode.RBPeriod, {500, 420});
   rest();
-  for (QWidget* control : {static_cast<QWidget*>(form().BTLog), static_cast<QWidget*>(form().HelpLabels[3])})
+  for (QWidget* control : {static_cast<QWidget*>(form().topBar().log.BTLog),
+                           static_cast<QWidget*>(form().macroPanel().macros.HelpLabels[3])})
     moveOver(control, {500, 420});
   rest();
   EXPECT_EQ(helpLines()[0], "Периодическая отправка команд");

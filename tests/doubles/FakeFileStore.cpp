@@ -1,5 +1,6 @@
 #include "doubles/FakeFileStore.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -38,36 +39,31 @@ const FakeFileStore::Failure* FakeFileStore::failureAt(Step step, const std::str
   return nullptr;
 }
 
-FileRead FakeFileStore::read(const std::string& path, size_t atMost) {
+FileRead FakeFileStore::readPieces(const std::string& path, size_t pieceSize, size_t atMost,
+                                   const std::function<bool(std::string_view)>& take) {
   const auto file = files.find(path);
   if (file == files.end()) return {FileRead::Status::Missing, {}, {}};
-  for (Step step : {Step::Open, Step::Read}) {
-    if (const Failure* f = failureAt(step, path))
-      return {FileRead::Status::Failed, {}, systemError(path, f->error)};
-  }
-  std::string bytes = file->second.substr(0, atMost);
-  if (failureAt(Step::ShortRead, path)) bytes.resize(bytes.size() / 2);
-  return {FileRead::Status::Read, std::move(bytes), {}};
+  if (const Failure* f = failureAt(Step::Open, path))
+    return {FileRead::Status::Failed, {}, systemError(path, f->error)};
+  const Failure* failsPartWay = failureAt(Step::Read, path);
+  std::string_view bytes = std::string_view(file->second).substr(0, atMost);
+  if (failsPartWay || failureAt(Step::ShortRead, path)) bytes = bytes.substr(0, bytes.size() / 2);
+  pieceSize = std::max<size_t>(pieceSize, 1);
+  for (size_t at = 0; at < bytes.size(); at += pieceSize)
+    if (!take(bytes.substr(at, pieceSize))) break;
+  if (failsPartWay) return {FileRead::Status::Failed, {}, systemError(path, failsPartWay->error)};
+  return {FileRead::Status::Read, {}, {}};
 }
 
-FileResult FakeFileStore::writeAtomically(const std::string& path, std::span<const std::string_view> pieces) {
+FileResult FakeFileStore::replace(const std::string& path, std::span<const std::string_view> pieces,
+                                  const std::string& keptSuffix) {
   for (Step step : {Step::Open, Step::Write, Step::Fsync, Step::Rename}) {
     if (const Failure* f = failureAt(step, path)) return FileResult::failure(systemError(path, f->error));
   }
+  if (!keptSuffix.empty() && exists(path)) files[path + keptSuffix] = files[path];
   std::string& file = files[path];
   file.clear();
   for (std::string_view piece : pieces) file += piece;
-  return {};
-}
-
-FileResult FakeFileStore::rename(const std::string& from, const std::string& to) {
-  const auto file = files.find(from);
-  if (file == files.end()) return FileResult::failure(systemError(from, ENOENT));
-  if (const Failure* f = failureAt(Step::Rename, from))
-    return FileResult::failure(systemError(from, f->error));
-  std::string bytes = std::move(file->second);
-  files.erase(file);
-  files[to] = std::move(bytes);
   return {};
 }
 

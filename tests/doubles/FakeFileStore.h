@@ -5,10 +5,11 @@
 //   files.fail(FakeFileStore::Step::Write, ENOSPC);
 // makes every later save fail at its write with "<path>: No space left on
 // device", until clearFailures(). A save passes its steps in the order the
-// real one does (open the temporary file, write, fsync, rename over the
-// target) and changes the target only when all of them succeed. A file
-// created for appending is an entry of `files` that grows with each append;
-// creating it fails at Open.
+// real one does (open the temporary file, write, fsync, keep the old file
+// aside when asked, rename over the target) and changes the target only when
+// all of them succeed. A read hands out pieces of the file as the real one
+// does. A file created for appending is an entry of `files` that grows with
+// each append; creating it fails at Open. There are no links.
 
 #include <cerrno>
 #include <map>
@@ -21,11 +22,11 @@ class FakeFileStore : public FileStore {
  public:
   enum class Step {
     Open,       // opening for reading, creating a save's temporary file or a file for appending
-    Read,       // a read that fails part-way
+    Read,       // a read that fails part-way: the pieces of the first half come, then the error
     ShortRead,  // a read that ends early: half the bytes, no error
     Write,
     Fsync,
-    Rename,  // the rename of a save, and rename()
+    Rename,  // the renames of a save: keeping the old file aside, and putting the new one in place
     Append,  // an append to a file created for appending
   };
 
@@ -37,11 +38,13 @@ class FakeFileStore : public FileStore {
   void clearFailures() { m_failures.clear(); }
 
   bool exists(const std::string& path) override { return files.count(path) > 0; }
-  FileRead read(const std::string& path, size_t atMost) override;
-  using FileStore::writeAtomically;
-  FileResult writeAtomically(const std::string& path, std::span<const std::string_view> pieces) override;
-  FileResult rename(const std::string& from, const std::string& to) override;
+  FileRead readPieces(const std::string& path, size_t pieceSize, size_t atMost,
+                      const std::function<bool(std::string_view)>& take) override;
   CreatedFile createForAppending(const std::string& path) override;
+
+ protected:
+  FileResult replace(const std::string& path, std::span<const std::string_view> pieces,
+                     const std::string& keptSuffix) override;
 
  private:
   class Appender;

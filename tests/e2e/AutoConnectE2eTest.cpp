@@ -20,12 +20,13 @@ TEST_F(AutoConnectE2eTest, UnpluggedDeviceGoesYellowCostsNothingAndComesBackGree
   start();
   connectTo(device.path());
   ASSERT_TRUE(terminal->link().PortOpen());
-  form().AutoConnect->click();  // the warning is recorded, not shown
-  form().SendAsReconn->setChecked(true);
-  form().MainStrCmd->setText("hello");
+  form().topBar().port.AutoConnect->click();  // the warning is recorded, not shown
+  form().logPanel().sendMode.SendAsReconn->setChecked(true);
+  form().consoleRow().MainStrCmd->setText("hello");
 
   device.unplug();
-  EXPECT_TRUE(waitUntil([&] { return backgroundColor(form().ComPort) == colors::yellow(); }, 5000))
+  EXPECT_TRUE(
+      waitUntil([&] { return backgroundColor(form().topBar().port.ComPort) == colors::yellow(); }, 5000))
       << "the supervisor ticks once a second";
   EXPECT_FALSE(terminal->link().PortOpen());
 
@@ -36,7 +37,8 @@ TEST_F(AutoConnectE2eTest, UnpluggedDeviceGoesYellowCostsNothingAndComesBackGree
   EXPECT_LT(processCpuSeconds() - cpuBefore, 1.0);
 
   device.plug();
-  EXPECT_TRUE(waitUntil([&] { return backgroundColor(form().ComPort) == colors::green(); }, 5000));
+  EXPECT_TRUE(
+      waitUntil([&] { return backgroundColor(form().topBar().port.ComPort) == colors::green(); }, 5000));
   EXPECT_TRUE(terminal->link().PortOpen());
   // After the settling wait the console line goes out on its own.
   EXPECT_TRUE(waitUntil([&] { return device.received() >= 6; }, 5000));

@@ -32,13 +32,13 @@ class CommandFileE2eTest : public E2eHarness {
     ASSERT_TRUE(terminal->link().PortOpen());
     std::ofstream(dir.file("commands.txt"), std::ios::binary) << commands;
     notifier.fileToChoose = QString::fromStdString(dir.file("commands.txt"));
-    form().ButtonReadFile->click();
-    ASSERT_EQ(form().ButtonReadFile->text(), "Макросы");
+    form().macroPanel().commandFile.ButtonReadFile->click();
+    ASSERT_EQ(form().macroPanel().commandFile.ButtonReadFile->text(), "Макросы");
   }
   // The sent commands in the order the log shows them (answers left out).
   QStringList sentInLog() const {
     QStringList sent;
-    for (const QString& line : terminal->form().MainWindow->toPlainText().split('\n'))
+    for (const QString& line : terminal->form().logViews().MainWindow->toPlainText().split('\n'))
       if (line.startsWith('C')) sent << line.trimmed();
     return sent;
   }
@@ -47,8 +47,8 @@ class CommandFileE2eTest : public E2eHarness {
 TEST_F(CommandFileE2eTest, AfterAnswerWalksTheFileOneCommandPerAnswerAndStopsWithTheNotice) {
   VirtualDevice device({{}, "answer", "OK"});
   connectAndLoad(device.path(), "C1\r\nC2\r\nC3\r\n");
-  form().RBAfterAns->click();
-  form().SendStart->click();
+  form().logPanel().sendMode.RBAfterAns->click();
+  form().macroPanel().commandFile.SendStart->click();
 
   ASSERT_TRUE(waitUntil([&] { return notifier.messages.contains(kAllSent); }, 10000))
       << "log:\n"
@@ -57,19 +57,19 @@ TEST_F(CommandFileE2eTest, AfterAnswerWalksTheFileOneCommandPerAnswerAndStopsWit
   waitUntil([] { return false; }, 300);
   EXPECT_EQ(device.received(), 9);
   EXPECT_EQ(sentInLog(), (QStringList{"C1", "C2", "C3"}));
-  EXPECT_EQ(terminal->form().MainWindow->toPlainText().count("OK"), 3);
+  EXPECT_EQ(terminal->form().logViews().MainWindow->toPlainText().count("OK"), 3);
   EXPECT_EQ(notifier.messages, QStringList{kAllSent});
 }
 
 TEST_F(CommandFileE2eTest, AfterAnswerWithCiklSendGoesRoundAgain) {
   VirtualDevice device({{}, "answer", "OK"});
   connectAndLoad(device.path(), "C1\nC2\nC3\n");
-  form().RBAfterAns->click();
-  form().CiklSend->setChecked(true);
-  form().SendStart->click();
+  form().logPanel().sendMode.RBAfterAns->click();
+  form().logPanel().sendMode.CiklSend->setChecked(true);
+  form().macroPanel().commandFile.SendStart->click();
 
   ASSERT_TRUE(waitUntil([&] { return sentInLog().size() >= 7; }, 10000));
-  form().RBManual->click();  // ends the chain: answers no longer send
+  form().logPanel().sendMode.RBManual->click();  // ends the chain: answers no longer send
   waitUntil([] { return false; }, 200);
   EXPECT_EQ(sentInLog().mid(0, 7), (QStringList{"C1", "C2", "C3", "C1", "C2", "C3", "C1"}));
   EXPECT_TRUE(notifier.messages.isEmpty());
@@ -81,8 +81,8 @@ TEST_F(CommandFileE2eTest, PeriodicSendingKeepsAboutOnePerPeriodOverSeconds) {
   for (int i = 100; i < 300; ++i)
     commands.append("C").append(std::to_string(i)).append("\n");  // 5 bytes on the wire each
   connectAndLoad(device.path(), commands);
-  form().PeriodTX->setText("100");
-  form().RBPeriod->click();
+  form().logPanel().sendMode.PeriodTX->setText("100");
+  form().logPanel().sendMode.RBPeriod->click();
   ASSERT_TRUE(waitUntil([&] { return device.received() >= 5; }, 5000));
   const long first = device.received();
   constexpr int kRunMs = 3000;
@@ -93,33 +93,33 @@ TEST_F(CommandFileE2eTest, PeriodicSendingKeepsAboutOnePerPeriodOverSeconds) {
   // every millisecond: a few percent fewer than 30, never more.
   EXPECT_GE(sends, 18) << "far fewer sends than periods";
   EXPECT_LE(sends, 31) << "more sends than periods";
-  form().RBManual->click();
+  form().logPanel().sendMode.RBManual->click();
 }
 
 TEST_F(CommandFileE2eTest, CommandFromFileStepsThroughTheFileAndTheMacrosComeBack) {
   PtyPair device;
   connectAndLoad(device.slavePath(), "C1\nC2\nC3\n");
-  ASSERT_EQ(form().OldCmdList->count(), 3);
+  ASSERT_EQ(form().macroPanel().commandFile.OldCmdList->count(), 3);
   for (const char* expected : {"C1\r", "C2\r", "C3\r"}) {
-    form().SendStart->click();
+    form().macroPanel().commandFile.SendStart->click();
     EXPECT_EQ(device.receive(3, 5000), expected);
   }
-  form().SendStart->click();
+  form().macroPanel().commandFile.SendStart->click();
   EXPECT_EQ(notifier.messages, QStringList{kAllSent});
-  form().SendStart->click();
+  form().macroPanel().commandFile.SendStart->click();
   EXPECT_EQ(device.receive(3, 5000), "C1\r");
 
-  form().ButtonReadFile->click();
-  EXPECT_EQ(form().ButtonReadFile->text(), "Файл команд");
-  EXPECT_TRUE(form().OldCmdList->isHidden());
-  EXPECT_FALSE(form().CBLists->isHidden());
-  EXPECT_FALSE(form().MacroButtons[0]->isHidden());
-  EXPECT_FALSE(form().EditAllCmd->isHidden());
-  EXPECT_TRUE(form().SendStart->isHidden());
+  form().macroPanel().commandFile.ButtonReadFile->click();
+  EXPECT_EQ(form().macroPanel().commandFile.ButtonReadFile->text(), "Файл команд");
+  EXPECT_TRUE(form().macroPanel().commandFile.OldCmdList->isHidden());
+  EXPECT_FALSE(form().macroPanel().macros.CBLists->isHidden());
+  EXPECT_FALSE(form().macroPanel().macros.MacroButtons[0]->isHidden());
+  EXPECT_FALSE(form().macroPanel().macros.EditAllCmd->isHidden());
+  EXPECT_TRUE(form().macroPanel().commandFile.SendStart->isHidden());
 
   // The console line is the source again.
-  form().MainStrCmd->setText("LINE");
-  form().ButtonSend->click();
+  form().consoleRow().MainStrCmd->setText("LINE");
+  form().consoleRow().ButtonSend->click();
   EXPECT_EQ(device.receive(5, 5000), "LINE\r");
   EXPECT_TRUE(notifier.errors.isEmpty());
 }

@@ -1,13 +1,15 @@
 // Starting in a folder that works against the program: read-only, on a full
 // disk, or with a data file that is a folder, a link to nothing, a FIFO or
 // unreadable. In every case the user is told why, with the system's text,
-// the window still sends and receives, nothing already on disk is cut
-// short or lost, and the window can always be closed.
+// the window still sends and receives, a save of the macros and the close
+// cut short or lose nothing already on disk, and the window can always be
+// closed.
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -114,6 +116,15 @@ const HostileCase kCases[] = {
        fs::create_symlink("gone/OldCmd", "OldCmd");
      },
      "OldCmd: No such file or directory", ""},
+    // Settings that cannot be written through their link: the close says
+    // so once, and never puts a file in the link's place.
+    {"SettingsIsALinkToNothing", Disk::Writable,
+     [] {
+       writeFile("CmdConfig", cmdconfig::soundFile());
+       writeFile("OldCmd", historyFile());
+       fs::create_symlink("/media/usb/ConfigTerminal", "ConfigTerminal");
+     },
+     "ConfigTerminal: No such file or directory", "ConfigTerminal: No such file or directory"},
     {"MacroFileIsAFifo", Disk::Writable, [] { mkfifo("CmdConfig", 0600); }, "CmdConfig: not a regular file",
      ""},
     {"HistoryIsAFifo", Disk::Writable,
@@ -207,11 +218,17 @@ TEST_P(HostileFolderE2eTest, TellsWhyKeepsWorkingLosesNothingAndLetsTheUserLeave
     // The window works: a line goes out and the answer comes in.
     connectTo(device.slavePath());
     ASSERT_TRUE(terminal->link().PortOpen());
-    form().MainStrCmd->setText("AT");
-    QTest::keyClick(form().MainStrCmd, Qt::Key_Return);
+    form().consoleRow().MainStrCmd->setText("AT");
+    QTest::keyClick(form().consoleRow().MainStrCmd, Qt::Key_Return);
     EXPECT_EQ(device.receive(2).substr(0, 2), "AT");
     device.send("OK\r");
     EXPECT_TRUE(waitUntil([&] { return terminal->totals().RxByteTotal == 3; }));
+
+    // Leaving the macro editor saves the lists: where the disk takes them,
+    // never over a file that start-up could not read.
+    form().macroPanel().macros.EditAllCmd->click();
+    form().macroPanel().macros.MacroEdits[0]->setText("ATZ");
+    form().macroPanel().macros.EditAllCmd->click();
 
     // The user can always leave: at worst the second close does.
     notifier.clear();
@@ -232,8 +249,12 @@ TEST_P(HostileFolderE2eTest, TellsWhyKeepsWorkingLosesNothingAndLetsTheUserLeave
   const Snapshot after = snapshot(m_folder);
   for (const auto& [name, what] : before) {
     if (name == "filler") continue;
-    // Where the disk takes it, a close writes the settings of this run.
-    if (name == "ConfigTerminal" && c.disk == Disk::Writable) continue;
+    // Where the disk takes them, the saves write this run's macros and
+    // settings over the files start-up read; a file it could not read is
+    // never written over.
+    const bool readAtStart =
+        what.rfind("file ", 0) == 0 && std::string(c.startError).find(name) == std::string::npos;
+    if (readAtStart && c.disk == Disk::Writable) continue;
     bool kept = after.count(name) && after.at(name) == what;
     for (const auto& [other, otherWhat] : after)
       if (other.rfind(name + ".damaged-", 0) == 0 && otherWhat == what) kept = true;

@@ -44,14 +44,16 @@ class LiveSendE2eTest : public E2eHarness {
  protected:
   void connectAt(PtyPair& device, int baudIndex) {
     start();
-    form().BaudRate->setCurrentIndex(baudIndex);
+    form().topBar().port.BaudRate->setCurrentIndex(baudIndex);
     connectTo(device.slavePath());
     ASSERT_TRUE(terminal->link().PortOpen());
   }
   // Types the line into the console and presses Enter (Ctrl+Enter keeps it).
   void typeAndSend(const std::string& line, bool ctrl = false) {
-    form().MainStrCmd->setText(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
-    QTest::keyClick(form().MainStrCmd, Qt::Key_Return, ctrl ? Qt::ControlModifier : Qt::NoModifier);
+    form().consoleRow().MainStrCmd->setText(
+        QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
+    QTest::keyClick(form().consoleRow().MainStrCmd, Qt::Key_Return,
+                    ctrl ? Qt::ControlModifier : Qt::NoModifier);
   }
   PortWriter& writer() { return terminal->portWriter(); }
   // Connects at 115200 and sends two 20,001-byte lines with Ctrl+Enter to a
@@ -66,7 +68,7 @@ class LiveSendE2eTest : public E2eHarness {
     EXPECT_FALSE(writer().idle());
     return lines;
   }
-  QString log() const { return terminal->form().MainWindow->toPlainText(); }
+  QString log() const { return terminal->form().logViews().MainWindow->toPlainText(); }
 
   // The log's reports of bytes that did not go out.
   std::vector<Notice> notices() const {
@@ -113,7 +115,7 @@ TEST_F(LiveSendE2eTest, TheWindowStaysLiveWhileASlowDeviceTakesALineAndItsAnswer
   const qint64 sendMs = clock.elapsed();
   EXPECT_LT(sendMs, 300) << "the send must not wait for the device";
   EXPECT_FALSE(writer().idle());
-  EXPECT_EQ(form().StaticText3->text(), "TX: 2048 RX: 0");
+  EXPECT_EQ(form().macroPanel().status.StaticText3->text(), "TX: 2048 RX: 0");
 
   // The device answers at once, is busy for 400 ms, then reads 16 bytes
   // every 2 ms: about two seconds for the filler and the line.
@@ -151,7 +153,7 @@ TEST_F(LiveSendE2eTest, TheWindowStaysLiveWhileASlowDeviceTakesALineAndItsAnswer
   EXPECT_EQ(arrived.substr(0, filler), std::string(filler, '~'));
   EXPECT_TRUE(arrived.substr(filler) == bytes) << "the line arrived changed or out of order";
   EXPECT_EQ(log(), QString::fromLatin1(line) + "\nOK");
-  EXPECT_EQ(form().StaticText3->text(), "TX: 2048 RX: 4");
+  EXPECT_EQ(form().macroPanel().status.StaticText3->text(), "TX: 2048 RX: 4");
 }
 
 TEST_F(LiveSendE2eTest, TwoLongLinesSentBackToBackArriveWholeAndInOrder) {
@@ -169,7 +171,7 @@ TEST_F(LiveSendE2eTest, TwoLongLinesSentBackToBackArriveWholeAndInOrder) {
   EXPECT_EQ(arrived.size(), 40004u);
   EXPECT_TRUE(arrived == first + "\r" + second + "\r") << "the bytes differ";
   EXPECT_TRUE(notices().empty());
-  EXPECT_EQ(form().StaticText3->text(), "TX: 40004 RX: 0");
+  EXPECT_EQ(form().macroPanel().status.StaticText3->text(), "TX: 40004 RX: 0");
 }
 
 TEST_F(LiveSendE2eTest, DisconnectAbandonsTheRestSaysHowMuchOfWhichLineAndTheDeviceOpensAgain) {
@@ -180,7 +182,7 @@ TEST_F(LiveSendE2eTest, DisconnectAbandonsTheRestSaysHowMuchOfWhichLineAndTheDev
   waitUntil([] { return false; }, 200);
   ASSERT_FALSE(writer().idle());
 
-  form().BTConnect->click();
+  form().topBar().port.BTConnect->click();
   ASSERT_FALSE(terminal->link().PortOpen());
   EXPECT_TRUE(writer().idle());
   const std::vector<Notice> cut = notices();
@@ -228,7 +230,7 @@ TEST_F(LiveSendE2eTest, AHangUpAbandonsTheRestWithoutSpinningAndTheNextDeviceWor
   waitUntil([] { return false; }, 1000);
   EXPECT_LT(processCpuSeconds() - cpuBefore, 0.5);
 
-  form().BTConnect->click();
+  form().topBar().port.BTConnect->click();
   ASSERT_FALSE(terminal->link().PortOpen());
   PtyPair other;
   connectTo(other.slavePath());
@@ -248,12 +250,14 @@ TEST_F(LiveSendE2eTest, ADeviceThatTakesNothingHasTheRestAbandonedAtTheStallLimi
   QElapsedTimer clock;
   clock.start();
   typeAndSend(line, true);
-  const double cpuBefore = processCpuSeconds();
+  // Waiting for room is one wait on the port, not a poll: the writer is not
+  // woken while the pty stays full.
+  const long long pumpsBefore = writer().pumps();
   ASSERT_TRUE(waitUntil([&] { return !notices().empty(); }, 10000));
   const qint64 waited = clock.elapsed();
   EXPECT_GE(waited, 1000);
   EXPECT_LT(waited, 4000);
-  EXPECT_LT(processCpuSeconds() - cpuBefore, waited / 1000.0 / 2) << "waiting for room must not spin";
+  EXPECT_LE(writer().pumps() - pumpsBefore, 10) << "waiting for room must not spin";
 
   const std::vector<Notice> cut = notices();
   ASSERT_EQ(cut.size(), 1u);

@@ -24,12 +24,12 @@ TEST_F(MacroE2eTest, AMacroClickedOnChoiceArrivesAtTheDevice) {
   start();
   connectTo(device.slavePath());
   ASSERT_TRUE(terminal->link().PortOpen());
-  form().RBSel->click();
-  ASSERT_EQ(form().MacroButtons[16]->text(), "ping");
+  form().logPanel().sendMode.RBSel->click();
+  ASSERT_EQ(form().macroPanel().macros.MacroButtons[16]->text(), "ping");
 
-  form().MacroButtons[16]->click();
+  form().macroPanel().macros.MacroButtons[16]->click();
   EXPECT_EQ(device.receive(8, 5000), "AT+PING\r");
-  EXPECT_TRUE(form().MainStrCmd->text().isEmpty()) << "the console line is left alone";
+  EXPECT_TRUE(form().consoleRow().MainStrCmd->text().isEmpty()) << "the console line is left alone";
   EXPECT_TRUE(notifier.messages.isEmpty());
   EXPECT_TRUE(notifier.errors.isEmpty());
 }

@@ -42,13 +42,13 @@ class ReceiveE2eTest : public E2eHarness {
     connectTo(device.slavePath());
     ASSERT_TRUE(terminal->link().PortOpen());
     terminal->receive().setRxIdleTimeoutMs(separationMs);
-    form().StartLog->click();
+    form().topBar().log.StartLog->click();
     ASSERT_TRUE(terminal->logFile().LogFileActive());
   }
 
   std::string logFile() const { return readFile(dir.file(terminal->logFile().LogFileName())); }
   QString readLabel(int n) const { return QStringLiteral("Read: %1").arg(n); }
-  bool logged(int n) { return form().LRead->text() == readLabel(n); }
+  bool logged(int n) { return form().logPanel().stats.LRead->text() == readLabel(n); }
 };
 
 struct BurstCase {
@@ -78,18 +78,19 @@ TEST_P(ReceiveBursts, EachBurstBecomesOneEntryInTheWindowAndTheFile) {
   const BurstCase& c = GetParam();
   PtyPair device;
   connectDevice(device, 50);
-  if (c.hex) form().RBHEX->click();
-  form().VisTime->setChecked(c.visTime);
+  if (c.hex) form().logPanel().output.RBHEX->click();
+  form().logPanel().output.VisTime->setChecked(c.visTime);
 
   device.send(c.first);
   ASSERT_TRUE(waitUntil([&] { return logged(1); }));
   // The first entry is out, so the line has been quiet longer than the
   // separation time before the second burst starts.
   device.send(c.second);
-  ASSERT_TRUE(waitUntil([&] { return logged(2); })) << form().LRead->text().toStdString();
-  EXPECT_EQ(form().StaticText3->text(), QStringLiteral("TX: 0 RX: %1").arg(c.first.size() + c.second.size()));
+  ASSERT_TRUE(waitUntil([&] { return logged(2); })) << form().logPanel().stats.LRead->text().toStdString();
+  EXPECT_EQ(form().macroPanel().status.StaticText3->text(),
+            QStringLiteral("TX: 0 RX: %1").arg(c.first.size() + c.second.size()));
 
-  QStringList shown = form().MainWindow->toPlainText().split('\n');
+  QStringList shown = form().logViews().MainWindow->toPlainText().split('\n');
   std::vector<std::string> lines = split(logFile(), "\r\n");
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), "") << "the file ends with a complete line";
@@ -148,8 +149,8 @@ TEST_F(ReceiveE2eTest, LongBurstArrivesWholeCutIntoPacketsOfAtMost2048Bytes) {
     waitUntil([] { return false; }, 1);
   }
 
-  ASSERT_TRUE(waitUntil([&] { return form().StaticText3->text() == "TX: 0 RX: 5000"; }))
-      << form().StaticText3->text().toStdString();
+  ASSERT_TRUE(waitUntil([&] { return form().macroPanel().status.StaticText3->text() == "TX: 0 RX: 5000"; }))
+      << form().macroPanel().status.StaticText3->text().toStdString();
   ASSERT_TRUE(waitUntil([&] { return logFile().size() >= data.size(); }));
   // The last packet ends when the line goes quiet.
   ASSERT_TRUE(waitUntil([&] {
@@ -162,7 +163,7 @@ TEST_F(ReceiveE2eTest, LongBurstArrivesWholeCutIntoPacketsOfAtMost2048Bytes) {
   ASSERT_EQ(packets.back(), "");
   packets.pop_back();
   ASSERT_GE(packets.size(), 3u);
-  EXPECT_EQ(form().LRead->text(), readLabel(static_cast<int>(packets.size())));
+  EXPECT_EQ(form().logPanel().stats.LRead->text(), readLabel(static_cast<int>(packets.size())));
   for (std::size_t i = 0; i < packets.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_LE(packets[i].size(), 2048u);
@@ -170,7 +171,7 @@ TEST_F(ReceiveE2eTest, LongBurstArrivesWholeCutIntoPacketsOfAtMost2048Bytes) {
       EXPECT_GT(packets[i].size(), 1500u);
     }
   }
-  EXPECT_EQ(Cp1251::fromUnicode(form().MainWindow->toPlainText().remove('\n')), data);
+  EXPECT_EQ(Cp1251::fromUnicode(form().logViews().MainWindow->toPlainText().remove('\n')), data);
 }
 
 }  // namespace

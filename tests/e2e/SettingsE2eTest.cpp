@@ -18,6 +18,7 @@
 #include "assist/AppearanceController.h"
 #include "macros/MacroStore.h"
 #include "receive/ReceiveController.h"
+#include "sending/SendModeController.h"
 #include "support/E2eHarness.h"
 #include "support/PtyPair.h"
 #include "ui/LogWindow.h"
@@ -32,26 +33,26 @@ TEST_F(SettingsE2eTest, EverythingSetBeforeACloseIsThereAfterTheRestart) {
   start();
   TForm1& f = form();
   f.show();
-  f.ComPort->setCurrentText("USB3");
-  f.BaudRate->setCurrentIndex(7);  // 115200
-  f.ComBits->setCurrentIndex(3);   // 8: a pty takes no other
-  f.ComStopBits->setCurrentIndex(2);
-  for (int i = 0; i < 3; ++i) f.TimeOutRx->upButton()->click();
-  f.FiltrLog->setText("OK");
-  for (int i = 0; i < 4; ++i) f.BTPalitra->click();  // lime on black
-  for (int i = 0; i < 4; ++i) f.Srift->upButton()->click();
-  f.VisTime->click();
-  f.RBHEX->click();
-  f.AddStrCmd->setText("0D");
-  f.MainStrCmd->setText("50 49 4E 47 ");
-  f.PeriodTX->setText("200");
-  f.RBPeriod->click();
-  f.SendAsReconn->click();
-  f.RbData->click();
+  f.topBar().port.ComPort->setCurrentText("USB3");
+  f.topBar().port.BaudRate->setCurrentIndex(7);  // 115200
+  f.topBar().port.ComBits->setCurrentIndex(3);   // 8: a pty takes no other
+  f.topBar().port.ComStopBits->setCurrentIndex(2);
+  for (int i = 0; i < 3; ++i) f.topBar().log.TimeOutRx->upButton()->click();
+  f.topBar().log.FiltrLog->setText("OK");
+  for (int i = 0; i < 4; ++i) f.topBar().view.BTPalitra->click();  // lime on black
+  for (int i = 0; i < 4; ++i) f.topBar().view.Srift->upButton()->click();
+  f.logPanel().output.VisTime->click();
+  f.logPanel().output.RBHEX->click();
+  f.consoleRow().AddStrCmd->setText("0D");
+  f.consoleRow().MainStrCmd->setText("50 49 4E 47 ");
+  f.logPanel().sendMode.PeriodTX->setText("200");
+  f.logPanel().sendMode.RBPeriod->click();
+  f.logPanel().sendMode.SendAsReconn->click();
+  f.macroPanel().macros.RbData->click();
   terminal->macros().SetCurrentList(37);  // as by paging, without 36 clicks
   const int separation = terminal->receive().RxIdleTimeoutMs();
-  const QColor background = backgroundColor(f.MainStrCmd);
-  const QColor text = textColor(f.MainStrCmd);
+  const QColor background = backgroundColor(f.consoleRow().MainStrCmd);
+  const QColor text = textColor(f.consoleRow().MainStrCmd);
   ASSERT_EQ(background, QColor(0, 0, 0));
 
   ASSERT_TRUE(f.close()) << "the close went ahead";
@@ -59,29 +60,29 @@ TEST_F(SettingsE2eTest, EverythingSetBeforeACloseIsThereAfterTheRestart) {
 
   start();
   TForm1& g = form();
-  EXPECT_EQ(g.ComPort->currentText(), "USB3");
-  EXPECT_EQ(g.BaudRate->currentText(), "115200");
-  EXPECT_EQ(g.ComBits->currentText(), "8");
-  EXPECT_EQ(g.ComStopBits->currentText(), "2");
+  EXPECT_EQ(g.topBar().port.ComPort->currentText(), "USB3");
+  EXPECT_EQ(g.topBar().port.BaudRate->currentText(), "115200");
+  EXPECT_EQ(g.topBar().port.ComBits->currentText(), "8");
+  EXPECT_EQ(g.topBar().port.ComStopBits->currentText(), "2");
   EXPECT_EQ(terminal->receive().RxIdleTimeoutMs(), separation);
-  EXPECT_EQ(g.TimeOutAns->text(), QString("TimeRX: %1").arg(separation));
-  EXPECT_EQ(g.FiltrLog->text(), "OK");
-  EXPECT_EQ(backgroundColor(g.MainStrCmd), background);
-  EXPECT_EQ(textColor(g.MainStrCmd), text);
-  EXPECT_EQ(backgroundColor(g.MainWindow), background);
-  EXPECT_EQ(g.SriftText->text(), "12");
-  EXPECT_EQ(g.MainWindow->font().pointSize(), 12);
-  EXPECT_TRUE(g.VisTime->isChecked());
-  EXPECT_TRUE(g.RBHEX->isChecked());
-  EXPECT_EQ(g.AddStrCmd->text(), "0D");
-  EXPECT_EQ(g.MainStrCmd->text(), "50 49 4E 47 ");
-  EXPECT_EQ(g.PeriodTX->text(), "200");
-  EXPECT_TRUE(g.RBPeriod->isChecked());
-  EXPECT_TRUE(g.TimerPeriod->isActive());
-  EXPECT_TRUE(g.SendAsReconn->isChecked());
-  EXPECT_TRUE(g.RbData->isChecked());
+  EXPECT_EQ(g.topBar().log.TimeOutAns->text(), QString("TimeRX: %1").arg(separation));
+  EXPECT_EQ(g.topBar().log.FiltrLog->text(), "OK");
+  EXPECT_EQ(backgroundColor(g.consoleRow().MainStrCmd), background);
+  EXPECT_EQ(textColor(g.consoleRow().MainStrCmd), text);
+  EXPECT_EQ(backgroundColor(g.logViews().MainWindow), background);
+  EXPECT_EQ(g.topBar().view.SriftText->text(), "12");
+  EXPECT_EQ(g.logViews().MainWindow->font().pointSize(), 12);
+  EXPECT_TRUE(g.logPanel().output.VisTime->isChecked());
+  EXPECT_TRUE(g.logPanel().output.RBHEX->isChecked());
+  EXPECT_EQ(g.consoleRow().AddStrCmd->text(), "0D");
+  EXPECT_EQ(g.consoleRow().MainStrCmd->text(), "50 49 4E 47 ");
+  EXPECT_EQ(g.logPanel().sendMode.PeriodTX->text(), "200");
+  EXPECT_TRUE(g.logPanel().sendMode.RBPeriod->isChecked());
+  EXPECT_TRUE(terminal->sendModes().periodTimer()->isActive());
+  EXPECT_TRUE(g.logPanel().sendMode.SendAsReconn->isChecked());
+  EXPECT_TRUE(g.macroPanel().macros.RbData->isChecked());
   EXPECT_EQ(terminal->macros().GetCurrentList(), 37);
-  EXPECT_EQ(g.CBLists->currentIndex(), 36);
+  EXPECT_EQ(g.macroPanel().macros.CBLists->currentIndex(), 36);
   EXPECT_TRUE(notifier.errors.isEmpty());
 
   // The restored modes at work: connecting sends once (SendAsReconn), and
@@ -105,17 +106,17 @@ TEST_F(SettingsE2eTest, ADevicePathLongerThanFiveCharactersConnectsAgainAfterARe
   form().show();
   connectTo(device.slavePath());
   ASSERT_TRUE(terminal->link().PortOpen());
-  form().BTConnect->click();
+  form().topBar().port.BTConnect->click();
   ASSERT_FALSE(terminal->link().PortOpen());
   ASSERT_TRUE(form().close()) << "the close went ahead";
   terminal.reset();
 
   start();
-  EXPECT_EQ(form().ComPort->currentText().toStdString(), device.slavePath());
-  form().BTConnect->click();
+  EXPECT_EQ(form().topBar().port.ComPort->currentText().toStdString(), device.slavePath());
+  form().topBar().port.BTConnect->click();
   ASSERT_TRUE(terminal->link().PortOpen()) << notifier.errors.join("; ").toStdString();
-  form().MainStrCmd->setText("AT");
-  QTest::keyClick(form().MainStrCmd, Qt::Key_Return);
+  form().consoleRow().MainStrCmd->setText("AT");
+  QTest::keyClick(form().consoleRow().MainStrCmd, Qt::Key_Return);
   EXPECT_EQ(device.receive(3), "AT\r");
 }
 

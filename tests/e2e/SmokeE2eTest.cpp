@@ -180,9 +180,9 @@ TEST_F(Smoke, TheProgramSendsATypedLineReceivesTheAnswerAndKeepsTheLineInItsHist
   // what it shows at first start.
   const TForm1 layout;
   const std::string title = layout.windowTitle().toStdString();
-  const std::string firstSettings = layout.BaudRate->currentText().toStdString() + " " +
-                                    layout.ComBits->currentText().toStdString() + " " +
-                                    layout.ComStopBits->currentText().toStdString();
+  const std::string firstSettings = layout.topBar().port.BaudRate->currentText().toStdString() + " " +
+                                    layout.topBar().port.ComBits->currentText().toStdString() + " " +
+                                    layout.topBar().port.ComStopBits->currentText().toStdString();
 
   // A folder the program has run in before: at a first start its macro-file
   // message would come up before the window.
@@ -214,22 +214,23 @@ TEST_F(Smoke, TheProgramSendsATypedLineReceivesTheAnswerAndKeepsTheLineInItsHist
     return join(join({"mousemove", "--window", window}, place), {"click", "1"});
   };
   // Keys go to the window from here on, whatever the pointer does.
-  ASSERT_TRUE(xdo(join(join({"mousemove", "--window", window}, centreOf(layout, layout.BTConnect)),
-                       {"windowfocus", "--sync", window})));
+  ASSERT_TRUE(
+      xdo(join(join({"mousemove", "--window", window}, centreOf(layout, layout.topBar().port.BTConnect)),
+               {"windowfocus", "--sync", window})));
 
   // The port chooser: its text part (its right end opens the list), then
   // the whole text replaced by the device's path.
-  const QComboBox* chooser = layout.ComPort;
+  const QComboBox* chooser = layout.topBar().port.ComPort;
   ASSERT_TRUE(xdo(join(clickAt(placeOf(layout, chooser, {chooser->width() / 3, chooser->height() / 2})),
                        {"key", "ctrl+a", "type", device->path()})));
-  ASSERT_TRUE(
-      xdo(join(clickAt(centreOf(layout, layout.StartLog)), clickAt(centreOf(layout, layout.BTConnect)))));
+  ASSERT_TRUE(xdo(join(clickAt(centreOf(layout, layout.topBar().log.StartLog)),
+                       clickAt(centreOf(layout, layout.topBar().port.BTConnect)))));
   std::string seen;
   EXPECT_TRUE(waitUntil([&] { return (seen = device->termios()) == firstSettings; }, kWaitMs))
       << "Connect did not open the device with the window's settings " << firstSettings << "; it has " << seen
       << ". " << programLog();
 
-  ASSERT_TRUE(xdo(join(clickAt(centreOf(layout, layout.MainStrCmd)), {"type", line})));
+  ASSERT_TRUE(xdo(join(clickAt(centreOf(layout, layout.consoleRow().MainStrCmd)), {"type", line})));
   ASSERT_TRUE(xdo({"key", "Return"}));
   long received = 0;
   EXPECT_TRUE(waitUntil([&] { return (received = device->received()) >= static_cast<long>(line.size() + 1); },

@@ -38,23 +38,23 @@ TEST_F(TransmitE2eTest, TypedLinesArriveWithTheirTailEscapesAndChecksums) {
   };
   PtyPair device;
   start();
-  form().BaudRate->setCurrentIndex(7);
+  form().topBar().port.BaudRate->setCurrentIndex(7);
   connectTo(device.slavePath());
   ASSERT_TRUE(terminal->link().PortOpen());
 
   size_t total = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line.toStdString() + " + " + c.tail.toStdString());
-    (c.hex ? form().RBHEX : form().RBASCII)->click();
-    form().AddStrCmd->setText(c.tail);
-    form().MainStrCmd->setText(c.line);
-    QTest::keyClick(form().MainStrCmd, Qt::Key_Return);
-    EXPECT_TRUE(form().MainStrCmd->text().isEmpty());
+    (c.hex ? form().logPanel().output.RBHEX : form().logPanel().output.RBASCII)->click();
+    form().consoleRow().AddStrCmd->setText(c.tail);
+    form().consoleRow().MainStrCmd->setText(c.line);
+    QTest::keyClick(form().consoleRow().MainStrCmd, Qt::Key_Return);
+    EXPECT_TRUE(form().consoleRow().MainStrCmd->text().isEmpty());
     // The device reads each line before the next one is typed.
     EXPECT_EQ(device.receive(c.bytes.size(), 5000), c.bytes);
     total += c.bytes.size();
   }
-  EXPECT_EQ(form().StaticText3->text(), QString("TX: %1 RX: 0").arg(total));
+  EXPECT_EQ(form().macroPanel().status.StaticText3->text(), QString("TX: %1 RX: 0").arg(total));
   EXPECT_TRUE(notifier.modalWindows.isEmpty());
   EXPECT_TRUE(notifier.errors.isEmpty());
 }
@@ -77,13 +77,14 @@ TEST_F(TransmitE2eTest, ALineFarLongerThanAnEditorsUsualLimitArrivesWholeWithIts
 
   PtyPair device;
   start();
-  form().BaudRate->setCurrentIndex(16);
+  form().topBar().port.BaudRate->setCurrentIndex(16);
   connectTo(device.slavePath());
   ASSERT_TRUE(terminal->link().PortOpen());
-  form().AddStrCmd->setText(tail);
-  form().MainStrCmd->setText(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
-  ASSERT_EQ(form().MainStrCmd->text().size(), static_cast<qsizetype>(line.size()));
-  ASSERT_EQ(form().AddStrCmd->text(), tail);
+  form().consoleRow().AddStrCmd->setText(tail);
+  form().consoleRow().MainStrCmd->setText(
+      QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
+  ASSERT_EQ(form().consoleRow().MainStrCmd->text().size(), static_cast<qsizetype>(line.size()));
+  ASSERT_EQ(form().consoleRow().AddStrCmd->text(), tail);
 
   // The device reads while the program writes: the line is larger than the
   // pty holds, and the rest goes out from the event loop.
@@ -93,13 +94,13 @@ TEST_F(TransmitE2eTest, ALineFarLongerThanAnEditorsUsualLimitArrivesWholeWithIts
     arrived = device.receive(expected.size(), 20000);
     read = true;
   });
-  QTest::keyClick(form().MainStrCmd, Qt::Key_Return, Qt::ControlModifier);
+  QTest::keyClick(form().consoleRow().MainStrCmd, Qt::Key_Return, Qt::ControlModifier);
   waitUntil([&] { return read.load(); }, 25000);
   reader.join();
   EXPECT_TRUE(terminal->portWriter().idle());
   EXPECT_EQ(arrived.size(), expected.size());
   EXPECT_TRUE(arrived == expected) << "the bytes differ";
-  EXPECT_EQ(form().StaticText3->text(), QString("TX: %1 RX: 0").arg(expected.size()));
+  EXPECT_EQ(form().macroPanel().status.StaticText3->text(), QString("TX: %1 RX: 0").arg(expected.size()));
 }
 
 TEST_F(TransmitE2eTest, AnswerArrivingAfterTheSendIsLoggedBehindTheEcho) {
@@ -107,12 +108,12 @@ TEST_F(TransmitE2eTest, AnswerArrivingAfterTheSendIsLoggedBehindTheEcho) {
   start();
   connectTo(device.slavePath());
   ASSERT_TRUE(terminal->link().PortOpen());
-  form().MainStrCmd->setText("AT");
-  QTest::keyClick(form().MainStrCmd, Qt::Key_Return);
+  form().consoleRow().MainStrCmd->setText("AT");
+  QTest::keyClick(form().consoleRow().MainStrCmd, Qt::Key_Return);
   ASSERT_EQ(device.receive(3, 5000), "AT\r");
   device.send("OK\r\n");
-  ASSERT_TRUE(waitUntil([&] { return form().MainWindow->toPlainText().contains("OK"); }));
-  EXPECT_TRUE(form().MainWindow->toPlainText().startsWith("AT\n"));
+  ASSERT_TRUE(waitUntil([&] { return form().logViews().MainWindow->toPlainText().contains("OK"); }));
+  EXPECT_TRUE(form().logViews().MainWindow->toPlainText().startsWith("AT\n"));
 }
 
 }  // namespace

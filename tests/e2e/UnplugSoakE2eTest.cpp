@@ -21,6 +21,7 @@
 #include "doubles/FakeSleeper.h"
 #include "receive/LogFileController.h"
 #include "receive/ReceiveController.h"
+#include "serial/ConnectionController.h"
 #include "support/CmdConfigImage.h"
 #include "support/E2eHarness.h"
 #include "support/FileContents.h"
@@ -69,12 +70,15 @@ class UnplugSoakE2eTest : public E2eHarness {
   void startWithoutSettling() {
     if (withMacroFile) cmdconfig::createIfMissing("CmdConfig");
     terminal = std::make_unique<Terminal>(
-        PlatformServices{port, ports, clock, settling, pointer, notifier, files, devices}, 0);
+        PlatformServices{system.portFactory(), ports, clock, settling, pointer, notifier, files}, 0);
+    terminal->finishStartUp();
   }
   bool connected() {
-    return terminal->link().PortOpen() && backgroundColor(form().ComPort) == colors::green();
+    return terminal->link().PortOpen() && backgroundColor(form().topBar().port.ComPort) == colors::green();
   }
-  bool gone() { return !terminal->link().PortOpen() && backgroundColor(form().ComPort) == colors::yellow(); }
+  bool gone() {
+    return !terminal->link().PortOpen() && backgroundColor(form().topBar().port.ComPort) == colors::yellow();
+  }
 };
 
 TEST_F(UnplugSoakE2eTest, AHundredUnplugsWhileStreamingLeakNothingAndLoseNothingUnreported) {
@@ -85,15 +89,15 @@ TEST_F(UnplugSoakE2eTest, AHundredUnplugsWhileStreamingLeakNothingAndLoseNothing
 
   VirtualDevice device({dir.file("ttyVirtual"), "silent", ""});
   startWithoutSettling();
-  form().RBHEX->setChecked(true);
-  form().VisTime->setChecked(true);
-  form().MainStrCmd->setText("70 69 6E 67");  // "ping", sent on every reconnect
-  form().SendAsReconn->setChecked(true);
-  form().CheckConnect->setInterval(10);
+  form().logPanel().output.RBHEX->setChecked(true);
+  form().logPanel().output.VisTime->setChecked(true);
+  form().consoleRow().MainStrCmd->setText("70 69 6E 67");  // "ping", sent on every reconnect
+  form().logPanel().sendMode.SendAsReconn->setChecked(true);
+  terminal->connection().checkConnectTimer()->setInterval(10);
   connectTo(device.path());
   ASSERT_TRUE(terminal->link().PortOpen());
-  form().AutoConnect->click();
-  form().StartLog->click();
+  form().topBar().port.AutoConnect->click();
+  form().topBar().log.StartLog->click();
   ASSERT_TRUE(terminal->logFile().LogFileActive());
   const int descriptorsConnected = openDescriptors();
 
@@ -133,7 +137,7 @@ TEST_F(UnplugSoakE2eTest, AHundredUnplugsWhileStreamingLeakNothingAndLoseNothing
 
   // The log holds every received byte, each packet a piece of a stream.
   waitUntil([] { return false; }, 50);
-  form().StartLog->click();  // pauses the log: nothing more is written
+  form().topBar().log.StartLog->click();  // pauses the log: nothing more is written
   const LoggedTraffic traffic = parseLog(readFile(dir.file(terminal->logFile().LogFileName())));
   EXPECT_EQ(device.received() + traffic.droppedBytes, sent);
   long logged = 0;

@@ -3,8 +3,10 @@
 // and tail are encoded in the chosen mode. An input is the line (up to a
 // backslash that is not doubled), the tail, and a last byte whose low bit
 // chooses HEX. What must hold: ASCII sends the line literally and echoes
-// what it sends; HEX echoes the text and sends a byte for every three
-// characters begun; every template is worth a byte.
+// what it sends; HEX echoes the text and either sends a byte for every three
+// characters begun or, when a digit position holds something that is
+// neither a digit nor a space, sends nothing and names the first such
+// position; every template is worth a byte.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -68,8 +70,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzCheck(payload.echo == payload.bytes, "ASCII echoes what it sends");
   } else {
     fuzzCheck(payload.echo == line + tail, "HEX echoes the text");
-    fuzzCheck(payload.bytes.size() == (payload.echo.size() + 2) / 3,
-              "a byte for every three characters begun");
+    const std::string& text = payload.echo;
+    size_t firstUnreadable = text.size();
+    for (size_t p = 0; p < text.size() && firstUnreadable == text.size(); ++p)
+      if (p % 3 != 2 && text[p] != ' ' && !isHexDigit(text[p])) firstUnreadable = p;
+    if (firstUnreadable < text.size()) {
+      fuzzCheck(payload.unreadableAt == firstUnreadable, "the first unreadable digit is named");
+      fuzzCheck(payload.bytes.empty(), "an unreadable text sends nothing");
+    } else {
+      fuzzCheck(!payload.unreadableAt, "a readable text is sent");
+      fuzzCheck(payload.bytes.size() == (text.size() + 2) / 3, "a byte for every three characters begun");
+    }
   }
+  if (mode == OutputMode::Ascii) fuzzCheck(!payload.unreadableAt, "ASCII sends any text");
   return 0;
 }

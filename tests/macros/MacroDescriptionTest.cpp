@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QRadioButton>
 
+#include "assist/HousekeepingController.h"
 #include "macros/MacroEditorController.h"
 #include "macros/MacroHelpController.h"
 #include "macros/MacroStore.h"
@@ -36,9 +37,9 @@ TEST_F(MacroDescriptionTest, HoverAndFocusShowTheMacrosLinesAndThePanelBlanksThe
   pointerOver(button(3));
   EXPECT_EQ(helpLines(), QStringList(12, "")) << "a macro without a description";
   pointerOver(button(5));
-  pointerOver(form().HelpLabels[4]);
+  pointerOver(form().macroPanel().macros.HelpLabels[4]);
   EXPECT_EQ(helpLines(), signalLines()) << "the lines themselves leave them alone";
-  pointerOver(form().MainPanel);
+  pointerOver(form().macroPanel().macros.MainPanel);
   EXPECT_EQ(helpLines(), QStringList(12, ""));
 
   toggleEditor();
@@ -111,7 +112,7 @@ TEST_F(MacroDescriptionTest, TheFullEditorsEditsGoThroughTheFile) {
     type(e.CmdData, ";+CREG?");
     e.Edits[2]->setFocus();
     type(e.Edits[2], "0..31, 99 = unknown");
-    EXPECT_EQ(form().HelpLabels[2]->text(), "0..31, 99 = unknown")
+    EXPECT_EQ(form().macroPanel().macros.HelpLabels[2]->text(), "0..31, 99 = unknown")
         << "the main window follows each keystroke";
     e.Edits[0]->clear();
   };
@@ -137,7 +138,7 @@ TEST_F(MacroDescriptionTest, TheFullEditorsEditsGoThroughTheFile) {
 TEST_F(MacroDescriptionTest, ClosingTheFullEditorUntouchedKeepsEveryLineWhole) {
   start();
   toggleEditor();
-  form().RbData->click();
+  form().macroPanel().macros.RbData->click();
   pointerOver(edit(5));
   doubleClick(edit(5));
   EXPECT_EQ(edit(5)->text(), "AT+CSQ");
@@ -145,6 +146,51 @@ TEST_F(MacroDescriptionTest, ClosingTheFullEditorUntouchedKeepsEveryLineWhole) {
   for (int j = 1; j <= 12; ++j)
     EXPECT_EQ(fileText(helpAt(1, 5, j)), signalLines()[j - 1].toStdString()) << "line " << j;
   EXPECT_EQ(fileText(nameAt(1, 5)), "signal");
+}
+
+// A hover-help countdown armed on the console line just before the double
+// click would end while the full editor is open: it must not write its topic
+// into the lines, nor into the macro's description.
+TEST_F(MacroDescriptionTest, AHelpTopicDueWhileTheFullEditorIsOpenNeverBecomesTheDescription) {
+  start();
+  toggleEditor();
+  pointer.position = {120, 340};
+  pointerOver(form().consoleRow().MainStrCmd);
+  terminal->housekeeping().CustomFunctionsTimer();
+  notifier.onModal = [&] {
+    clock.advanceMs(1000);
+    terminal->housekeeping().CustomFunctionsTimer();
+    EXPECT_EQ(helpLines(), signalLines()) << "no topic over the description being edited";
+    type(editor().Edits[1], "; ber 99");
+  };
+  pointerOver(edit(5));
+  doubleClick(edit(5));
+
+  QStringList expected = signalLines();
+  expected[1] += "; ber 99";
+  EXPECT_EQ(helpLines(), expected);
+  clock.advanceMs(1000);
+  terminal->housekeeping().CustomFunctionsTimer();
+  EXPECT_EQ(helpLines(), expected) << "the countdown is gone, not postponed";
+  for (int j = 1; j <= 12; ++j)
+    EXPECT_EQ(terminal->macros().GetCmdHelp(1, 5, j), expected[j - 1].toStdString()) << "line " << j;
+}
+
+// The display lines only follow the editor: whatever else writes them while
+// it is open, the description stored is what the editor's lines hold.
+TEST_F(MacroDescriptionTest, TheDescriptionStoredIsWhatTheFullEditorsLinesHold) {
+  start();
+  toggleEditor();
+  notifier.onModal = [&] {
+    type(editor().Edits[2], "0..31");
+    terminal->macroHelp().ClearHelp();
+  };
+  pointerOver(edit(5));
+  doubleClick(edit(5));
+  QStringList expected = signalLines();
+  expected[2] = "0..31";
+  for (int j = 1; j <= 12; ++j)
+    EXPECT_EQ(terminal->macros().GetCmdHelp(1, 5, j), expected[j - 1].toStdString()) << "line " << j;
 }
 
 TEST(FullEditorResize, FieldsKeepTheirRightMarginAtEveryWidth) {

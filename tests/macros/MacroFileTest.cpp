@@ -25,12 +25,13 @@ struct MacroFileTest : ::testing::Test {
   FakeFileStore files;
   FakeClock clock;
   MacroStore store;
+  MacroFile cmdConfig{files, clock};
   int warnings = 0;
 
   MacroFileTest() { clock.time = LocalTime{2024, 3, 5, 14, 3, 7, 125, 2}; }
 
   FileResult load() {
-    return MacroFile::LoadCmdConfig(files, clock, store, [this] { ++warnings; });
+    return cmdConfig.LoadCmdConfig(store, [this] { ++warnings; });
   }
   std::string& file() { return files.files["CmdConfig"]; }
 };
@@ -128,7 +129,7 @@ TEST_F(MacroFileTest, RecordsAfterTheHundredthAreIgnoredAndTheNextSaveLeavesExac
   ASSERT_TRUE(load().ok);
   EXPECT_EQ(warnings, 0);
   EXPECT_EQ(file(), longer) << "loading writes nothing";
-  ASSERT_TRUE(MacroFile::WriteCmdConfig(files, store).ok);
+  ASSERT_TRUE(cmdConfig.WriteCmdConfig(store).ok);
   EXPECT_EQ(file(), longer.substr(0, kFile));
 }
 
@@ -142,7 +143,7 @@ TEST_F(MacroFileTest, ReservedBytesAndBytesBehindTheTextsGoBackOutWithASave) {
 
   ASSERT_TRUE(load().ok);
   store.PutCmdName(8, 1, "edited");
-  ASSERT_TRUE(MacroFile::WriteCmdConfig(files, store).ok);
+  ASSERT_TRUE(cmdConfig.WriteCmdConfig(store).ok);
 
   std::string expected = withLeftovers;
   putText(expected, nameAt(8, 1), "edited");
@@ -167,18 +168,20 @@ TEST_F(MacroFileTest, AClearedListSurvivesASaveAndARestartWithoutAWarning) {
   ASSERT_TRUE(load().ok);
   store.PutCmdData(12, 3, "AT");
   store.ClrListCmd(12);
-  ASSERT_TRUE(MacroFile::WriteCmdConfig(files, store).ok);
+  ASSERT_TRUE(cmdConfig.WriteCmdConfig(store).ok);
 
   MacroStore restarted;
+  MacroFile reopened(files, clock);
   warnings = 0;
-  ASSERT_TRUE(MacroFile::LoadCmdConfig(files, clock, restarted, [this] { ++warnings; }).ok);
+  ASSERT_TRUE(reopened.LoadCmdConfig(restarted, [this] { ++warnings; }).ok);
   EXPECT_EQ(warnings, 0);
   EXPECT_EQ(restarted.GetListName(12), "");
   EXPECT_EQ(restarted.GetCmdData(12, 3), "");
 }
 
 // File errors: reported with the system's text; a file that could not be
-// read or put aside is never written over.
+// read or put aside is never written over, and the first save that can
+// keeps it aside whole before it writes the lists of this run.
 struct ErrorCase {
   const char* name;
   Step step;
@@ -201,15 +204,24 @@ TEST_P(FileError, IsReportedAndLeavesTheFileAlone) {
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.error, c.text);
   EXPECT_EQ(warnings, c.warnings);
-  EXPECT_EQ(file(), onDisk);
+  EXPECT_TRUE(file() == onDisk);
   EXPECT_EQ(files.files.size(), 1u);
   for (int n = 1; n <= 100; ++n) ASSERT_TRUE(store.hasMagic(n)) << "the store is usable all the same";
+  EXPECT_EQ(store.GetCmdData(1, 1), "") << "nothing read before the failure is used";
+  EXPECT_TRUE(cmdConfig.unread());
+
+  files.clearFailures();
+  store.PutCmdData(2, 1, "edited");
+  ASSERT_TRUE(cmdConfig.WriteCmdConfig(store).ok);
+  EXPECT_TRUE(files.files[kDamagedCopy] == onDisk);
+  EXPECT_TRUE(file() == storeImage(store));
+  EXPECT_FALSE(cmdConfig.unread());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     CmdConfig, FileError,
     ::testing::Values(ErrorCase{"Open", Step::Open, false, 0, "CmdConfig: Permission denied"},
-                      ErrorCase{"Read", Step::Read, false, 0, "CmdConfig: Permission denied"},
+                      ErrorCase{"ReadFailsPartWay", Step::Read, false, 0, "CmdConfig: Permission denied"},
                       ErrorCase{"RenameOfADamagedFile", Step::Rename, true, 1,
                                 "CmdConfig: Permission denied"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -221,7 +233,7 @@ TEST_F(MacroFileTest, AFailedSaveLeavesTheOldFile) {
   for (Step step : {Step::Open, Step::Write, Step::Fsync, Step::Rename}) {
     files.clearFailures();
     files.fail(step, ENOSPC);
-    EXPECT_EQ(MacroFile::WriteCmdConfig(files, store).error, "CmdConfig: No space left on device");
+    EXPECT_EQ(cmdConfig.WriteCmdConfig(store).error, "CmdConfig: No space left on device");
     EXPECT_TRUE(file() == old);
   }
 }

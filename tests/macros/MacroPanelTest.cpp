@@ -41,33 +41,33 @@ class MacroPanelTest : public TerminalHarness {
   }
 
   void choose(int index) {
-    form().CBLists->setCurrentIndex(index);
-    emit form().CBLists->activated(index);
+    form().macroPanel().macros.CBLists->setCurrentIndex(index);
+    emit form().macroPanel().macros.CBLists->activated(index);
   }
   // What the panel shows for list n; fails the test where it is not.
   void expectShowing(int n) {
     const QString name = n == 1 ? "Modem" : QString("List %1").arg(n);
     ASSERT_EQ(terminal->macros().GetCurrentList(), n);
-    EXPECT_EQ(form().CBLists->currentIndex(), n - 1);
-    EXPECT_EQ(form().CBLists->currentText(), name);
-    EXPECT_EQ(form().STListName->text(), name);
-    EXPECT_EQ(form().ListDec->isEnabled(), n != 1) << "list " << n;
-    EXPECT_EQ(form().ListInc->isEnabled(), n != 100) << "list " << n;
+    EXPECT_EQ(form().macroPanel().macros.CBLists->currentIndex(), n - 1);
+    EXPECT_EQ(form().macroPanel().macros.CBLists->currentText(), name);
+    EXPECT_EQ(form().macroPanel().macros.STListName->text(), name);
+    EXPECT_EQ(form().macroPanel().macros.ListDec->isEnabled(), n != 1) << "list " << n;
+    EXPECT_EQ(form().macroPanel().macros.ListInc->isEnabled(), n != 100) << "list " << n;
   }
 };
 
 TEST_F(MacroPanelTest, PagingAndTheChooserKeepThePagingRuleOverAllLists) {
   start();
-  ASSERT_EQ(form().CBLists->count(), 100);
+  ASSERT_EQ(form().macroPanel().macros.CBLists->count(), 100);
   expectShowing(1);
   for (int n = 2; n <= 100; ++n) {
-    form().ListInc->click();
+    form().macroPanel().macros.ListInc->click();
     ASSERT_NO_FATAL_FAILURE(expectShowing(n));
   }
   terminal->macroPanel().ListIncClick();
   expectShowing(100);
   for (int n = 99; n >= 1; --n) {
-    form().ListDec->click();
+    form().macroPanel().macros.ListDec->click();
     ASSERT_NO_FATAL_FAILURE(expectShowing(n));
   }
   terminal->macroPanel().ListDecClick();
@@ -80,15 +80,55 @@ TEST_F(MacroPanelTest, PagingAndTheChooserKeepThePagingRuleOverAllLists) {
   terminal->macroPanel().CBListsClick(-1);
   expectShowing(2);
   // The arrow keys choose as well.
-  QTest::keyClick(form().CBLists, Qt::Key_Up);
+  QTest::keyClick(form().macroPanel().macros.CBLists, Qt::Key_Up);
   expectShowing(1);
-  EXPECT_EQ(form().MacroButtons[0]->text(), "") << "list 2 has no macros";
+  EXPECT_EQ(form().macroPanel().macros.MacroButtons[0]->text(), "") << "list 2 has no macros";
+}
+
+// Text typed into the chooser's field never picks a list: neither when the
+// field loses the focus nor on Enter, however closely it matches a name.
+TEST_F(MacroPanelTest, TextTypedIntoTheChooserNeverChangesTheList) {
+  start();
+  form().show();
+  form().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+  QLineEdit* field = form().macroPanel().macros.CBLists->lineEdit();
+
+  struct Case {
+    const char* typed;
+    bool enter;  // else the focus leaves the field
+  };
+  for (const Case& c : {Case{"l", false}, Case{"l", true}, Case{"list 7", true}, Case{"List 12", false},
+                        Case{"modem", true}, Case{"", true}}) {
+    SCOPED_TRACE(std::string(c.typed) + (c.enter ? " + Enter" : " + focus out"));
+    choose(4);
+    form().macroPanel().macros.CBLists->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, c.typed);
+    if (c.enter)
+      QTest::keyClick(field, Qt::Key_Return);
+    else
+      form().consoleRow().MainStrCmd->setFocus();
+    EXPECT_EQ(terminal->macros().GetCurrentList(), 5);
+    EXPECT_EQ(form().macroPanel().macros.CBLists->currentIndex(), 4);
+    EXPECT_EQ(form().macroPanel().macros.STListName->text(), "List 5");
+    EXPECT_EQ(form().macroPanel().macros.MacroButtons[0]->text(), "");
+  }
+
+  // Choosing still works after typing.
+  form().macroPanel().macros.CBLists->setFocus();
+  QTest::keyClick(form().macroPanel().macros.CBLists, Qt::Key_Down);
+  expectShowing(6);
+  choose(11);
+  expectShowing(12);
+  EXPECT_EQ(form().macroPanel().macros.MacroButtons[0]->text(), "twelve");
 }
 
 TEST_F(MacroPanelTest, NameModeShowsNamesInBoldAndCommandModeShowsCommands) {
   start();
-  QPushButton* button9 = form().MacroButtons[8];
-  QLineEdit* edit9 = form().MacroEdits[8];
+  QPushButton* button9 = form().macroPanel().macros.MacroButtons[8];
+  QLineEdit* edit9 = form().macroPanel().macros.MacroEdits[8];
   const auto expectMode = [&](const QString& text, const QString& tip, bool bold, int maxLength) {
     EXPECT_EQ(button9->text(), text);
     EXPECT_EQ(edit9->text(), text);
@@ -99,14 +139,14 @@ TEST_F(MacroPanelTest, NameModeShowsNamesInBoldAndCommandModeShowsCommands) {
     EXPECT_EQ(typedLengthLimit(edit9), maxLength);
   };
   expectMode("signal", "AT+CSQ", true, 50);
-  EXPECT_EQ(form().MacroButtons[47]->text(), "reset");
+  EXPECT_EQ(form().macroPanel().macros.MacroButtons[47]->text(), "reset");
 
-  form().RbData->click();
+  form().macroPanel().macros.RbData->click();
   expectMode("AT+CSQ", "signal", false, 250);
-  EXPECT_EQ(form().MacroButtons[47]->text(), "ATZ");
-  EXPECT_EQ(form().MacroButtons[1]->text(), "") << "a macro without a command";
+  EXPECT_EQ(form().macroPanel().macros.MacroButtons[47]->text(), "ATZ");
+  EXPECT_EQ(form().macroPanel().macros.MacroButtons[1]->text(), "") << "a macro without a command";
 
-  form().RBName->click();
+  form().macroPanel().macros.RBName->click();
   expectMode("signal", "AT+CSQ", true, 50);
 }
 
@@ -114,7 +154,7 @@ TEST_F(MacroPanelTest, NameModeShowsNamesInBoldAndCommandModeShowsCommands) {
 // (whatever the button shows); every other mode puts it into the console.
 struct ClickCase {
   const char* name;
-  QRadioButton* TForm1::*mode;
+  QRadioButton* SendModeBox::*mode;
   int slot;
   bool sends;
   const char* consoleAfter;
@@ -125,31 +165,32 @@ class MacroClick : public MacroPanelTest, public ::testing::WithParamInterface<C
 TEST_P(MacroClick, SendsOrFillsTheConsoleLine) {
   const ClickCase& c = GetParam();
   startConnected();
-  (form().*c.mode)->click();
-  form().MainStrCmd->setText("typed before");
+  (form().logPanel().sendMode.*c.mode)->click();
+  form().consoleRow().MainStrCmd->setText("typed before");
   port.written.clear();
 
-  form().MacroButtons[c.slot - 1]->click();
-  EXPECT_EQ(form().MainStrCmd->text(), c.consoleAfter);
+  form().macroPanel().macros.MacroButtons[c.slot - 1]->click();
+  EXPECT_EQ(form().consoleRow().MainStrCmd->text(), c.consoleAfter);
   EXPECT_EQ(port.written, c.sends ? "AT+CSQ\r" : "");
-  EXPECT_EQ(form().focusWidget(), c.sends ? static_cast<QWidget*>(form().ButtonSend) : form().MainStrCmd);
+  EXPECT_EQ(form().focusWidget(),
+            c.sends ? static_cast<QWidget*>(form().consoleRow().ButtonSend) : form().consoleRow().MainStrCmd);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SendModes, MacroClick,
-    ::testing::Values(ClickCase{"OnChoiceSends", &TForm1::RBSel, 9, true, "typed before"},
-                      ClickCase{"ManualFillsTheLine", &TForm1::RBManual, 9, false, "AT+CSQ"},
-                      ClickCase{"AfterAnswerFillsTheLine", &TForm1::RBAfterAns, 9, false, "AT+CSQ"},
-                      ClickCase{"PeriodFillsTheLine", &TForm1::RBPeriod, 9, false, "AT+CSQ"},
-                      ClickCase{"AnEmptyCommandEmptiesTheLine", &TForm1::RBManual, 2, false, ""}),
+    ::testing::Values(ClickCase{"OnChoiceSends", &SendModeBox::RBSel, 9, true, "typed before"},
+                      ClickCase{"ManualFillsTheLine", &SendModeBox::RBManual, 9, false, "AT+CSQ"},
+                      ClickCase{"AfterAnswerFillsTheLine", &SendModeBox::RBAfterAns, 9, false, "AT+CSQ"},
+                      ClickCase{"PeriodFillsTheLine", &SendModeBox::RBPeriod, 9, false, "AT+CSQ"},
+                      ClickCase{"AnEmptyCommandEmptiesTheLine", &SendModeBox::RBManual, 2, false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MacroPanelTest, AClickInCommandModeSendsTheSameCommand) {
   startConnected();
-  form().RbData->click();
-  form().RBSel->click();
+  form().macroPanel().macros.RbData->click();
+  form().logPanel().sendMode.RBSel->click();
   port.written.clear();
-  form().MacroButtons[47]->click();
+  form().macroPanel().macros.MacroButtons[47]->click();
   EXPECT_EQ(port.written, "ATZ\r");
 }
 
@@ -157,12 +198,12 @@ TEST_F(MacroPanelTest, AnEmptiedListShowsAndKeepsItsNumberAsName) {
   start();
   const std::string fileBefore = readFile("CmdConfig");
   choose(11);
-  ASSERT_EQ(form().MacroButtons[0]->text(), "twelve");
+  ASSERT_EQ(form().macroPanel().macros.MacroButtons[0]->text(), "twelve");
 
-  form().DelList->click();
-  EXPECT_EQ(form().MacroButtons[0]->text(), "");
-  EXPECT_EQ(form().CBLists->itemText(11), "[12]");
-  EXPECT_EQ(form().STListName->text(), "[12]");
+  form().macroPanel().macros.DelList->click();
+  EXPECT_EQ(form().macroPanel().macros.MacroButtons[0]->text(), "");
+  EXPECT_EQ(form().macroPanel().macros.CBLists->itemText(11), "[12]");
+  EXPECT_EQ(form().macroPanel().macros.STListName->text(), "[12]");
   EXPECT_EQ(terminal->macros().GetListName(12), "[12]");
   EXPECT_EQ(terminal->macros().GetListName(1), "Modem") << "other lists keep theirs";
   EXPECT_TRUE(readFile("CmdConfig") == fileBefore) << "only the editor's save writes the file";
@@ -171,30 +212,30 @@ TEST_F(MacroPanelTest, AnEmptiedListShowsAndKeepsItsNumberAsName) {
 TEST_F(MacroPanelTest, PagingWithTheEditorOnKeepsTheEditsOfTheListLeft) {
   start();
   terminal->macroPanel().setEditorOn(true);
-  form().MacroEdits[0]->setText("edited");
-  form().ListNameEDT->setText("Renamed");
-  form().ListInc->click();
+  form().macroPanel().macros.MacroEdits[0]->setText("edited");
+  form().macroPanel().macros.ListNameEDT->setText("Renamed");
+  form().macroPanel().macros.ListInc->click();
   EXPECT_EQ(terminal->macros().GetCmdName(1, 1), "edited");
   EXPECT_EQ(terminal->macros().GetListName(1), "Renamed");
   EXPECT_EQ(terminal->macros().GetCmdData(1, 9), "AT+CSQ") << "name mode writes names only";
-  EXPECT_EQ(form().CBLists->itemText(0), "Renamed");
+  EXPECT_EQ(form().macroPanel().macros.CBLists->itemText(0), "Renamed");
 }
 
 TEST_F(MacroPanelTest, DoubleClicksSwapTheChooserAndTheLargeNameUnlessACommandFileIsShown) {
   start();
-  QTest::mouseDClick(form().CBLists->lineEdit(), Qt::LeftButton);
-  EXPECT_TRUE(form().CBLists->isHidden());
-  EXPECT_FALSE(form().STListName->isHidden());
-  EXPECT_EQ(form().STListName->text(), "Modem");
+  QTest::mouseDClick(form().macroPanel().macros.CBLists->lineEdit(), Qt::LeftButton);
+  EXPECT_TRUE(form().macroPanel().macros.CBLists->isHidden());
+  EXPECT_FALSE(form().macroPanel().macros.STListName->isHidden());
+  EXPECT_EQ(form().macroPanel().macros.STListName->text(), "Modem");
 
   terminal->macroPanel().setCommandFileLoaded(true);
-  QTest::mouseDClick(form().STListName, Qt::LeftButton);
-  EXPECT_FALSE(form().STListName->isHidden()) << "a command file keeps the display";
+  QTest::mouseDClick(form().macroPanel().macros.STListName, Qt::LeftButton);
+  EXPECT_FALSE(form().macroPanel().macros.STListName->isHidden()) << "a command file keeps the display";
 
   terminal->macroPanel().setCommandFileLoaded(false);
-  QTest::mouseDClick(form().STListName, Qt::LeftButton);
-  EXPECT_FALSE(form().CBLists->isHidden());
-  EXPECT_TRUE(form().STListName->isHidden());
+  QTest::mouseDClick(form().macroPanel().macros.STListName, Qt::LeftButton);
+  EXPECT_FALSE(form().macroPanel().macros.CBLists->isHidden());
+  EXPECT_TRUE(form().macroPanel().macros.STListName->isHidden());
 }
 
 }  // namespace

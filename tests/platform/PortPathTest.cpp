@@ -34,6 +34,30 @@ TEST(PortPath, ResolvesChooserNamesToDevices) {
   for (const Case& c : cases) EXPECT_EQ(resolvePortPath(c.name, exists), c.path) << c.name;
 }
 
+TEST(PortPath, NetworkNamesAreToldApartFromLocalDevices) {
+  struct Case {
+    const char* name;
+    PortKind kind;
+  };
+  const Case cases[] = {
+      {"USB0", PortKind::LocalDevice},
+      {"COM3", PortKind::LocalDevice},
+      {"pts/3", PortKind::LocalDevice},
+      {"/dev/ttyUSB0", PortKind::LocalDevice},
+      {"/tmp/odd:2000", PortKind::LocalDevice},  // a path stays a path
+      {"localhost:4001", PortKind::TcpServer},
+      {"10.0.0.7:23", PortKind::TcpServer},
+      {"[::1]:2000", PortKind::TcpServer},
+      {"host:", PortKind::LocalDevice},
+      {":4001", PortKind::LocalDevice},
+      {"host:123456", PortKind::LocalDevice},  // no such TCP port
+      {"host:40x1", PortKind::LocalDevice},
+      {"rfc2217://10.0.0.7:2217", PortKind::Rfc2217Server},
+      {"RFC2217://bridge:7000", PortKind::Rfc2217Server},
+  };
+  for (const Case& c : cases) EXPECT_EQ(portKind(c.name), c.kind) << c.name;
+}
+
 TEST(PortPath, ShortNamesDropTheTtyPrefixAndResolveBack) {
   struct Case {
     const char* device;

@@ -146,16 +146,131 @@ TEST_F(PosixFileStoreTest, ATargetThatCannotBeReplacedIsReportedAndLeftAsItWas) 
   EXPECT_EQ(namesIn("."), std::vector<std::string>{"OldCmd"});
 }
 
-TEST_F(PosixFileStoreTest, RenameReplacesTheTargetOrReportsWhyNot) {
-  writeAll("CmdConfig", "damaged");
-  writeAll("CmdConfig.damaged-20240305-140307", "older copy");
-  ASSERT_TRUE(files.rename("CmdConfig", "CmdConfig.damaged-20240305-140307").ok);
-  EXPECT_EQ(namesIn("."), std::vector<std::string>{"CmdConfig.damaged-20240305-140307"});
-  EXPECT_EQ(readFile("CmdConfig.damaged-20240305-140307"), "damaged");
+TEST_F(PosixFileStoreTest, ReadPiecesHandsOutWholePiecesUntilTheEndTheLimitOrAStop) {
+  writeAll("data", "abcdefghij");
+  struct Case {
+    size_t pieceSize;
+    size_t atMost;
+    int stopAfter;  // pieces taken before `take` says stop; 0: never
+    std::vector<std::string> pieces;
+  };
+  const Case cases[] = {
+      {4, 100, 0, {"abcd", "efgh", "ij"}}, {5, 100, 0, {"abcde", "fghij"}},
+      {4, 6, 0, {"abcd", "ef"}},           {4, 100, 1, {"abcd"}},
+      {100, 100, 0, {"abcdefghij"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("pieces of " + std::to_string(c.pieceSize) + " up to " + std::to_string(c.atMost));
+    std::vector<std::string> pieces;
+    const FileRead result = files.readPieces("data", c.pieceSize, c.atMost, [&](std::string_view piece) {
+      pieces.emplace_back(piece);
+      return static_cast<int>(pieces.size()) != c.stopAfter;
+    });
+    EXPECT_EQ(result.status, FileRead::Status::Read) << result.error;
+    EXPECT_EQ(pieces, c.pieces);
+  }
+  int calls = 0;
+  EXPECT_TRUE(files.readPieces("missing", 4, 100, [&](std::string_view) { return ++calls > 0; }).missing());
+  EXPECT_EQ(calls, 0);
+}
 
-  const FileResult missing = files.rename("CmdConfig", "elsewhere");
-  EXPECT_FALSE(missing.ok);
-  EXPECT_EQ(missing.error, "CmdConfig: No such file or directory");
+// Data files linked from elsewhere (a synced folder): a save writes the
+// file at the end of the links, beside it, and every link stays as it was.
+TEST_F(PosixFileStoreTest, ASaveThroughALinkReplacesTheFileAtItsEndAndTheLinkStays) {
+  fs::create_directories("synced/deeper");
+  struct Case {
+    const char* link;
+    std::string linkTarget;  // as written in the link
+    const char* file;        // the file at the end of the links
+  };
+  const Case cases[] = {
+      {"OldCmd", "synced/OldCmd", "synced/OldCmd"},
+      {"CmdConfig", fs::absolute("synced/CmdConfig").string(), "synced/CmdConfig"},
+      // A link inside the synced folder, counted from there, leading to another.
+      {"ConfigTerminal", "synced/settings", "synced/deeper/ConfigTerminal"},
+  };
+  fs::create_symlink("deeper/ConfigTerminal", "synced/settings");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    writeAll(c.file, "old content");
+    ASSERT_EQ(chmod(c.file, 0640), 0);
+    fs::create_symlink(c.linkTarget, c.link);
+
+    const FileResult result = files.writeAtomically(c.link, "new content");
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_TRUE(fs::is_symlink(c.link));
+    EXPECT_EQ(fs::read_symlink(c.link).string(), c.linkTarget);
+    EXPECT_EQ(readFile(c.file), "new content");
+    EXPECT_EQ(fs::status(c.file).permissions(), fs::perms(0640));
+  }
+  EXPECT_TRUE(fs::is_symlink("synced/settings"));
+  EXPECT_EQ(namesIn("synced"), (std::vector<std::string>{"CmdConfig", "OldCmd", "deeper", "settings"}));
+  EXPECT_EQ(namesIn("synced/deeper"), std::vector<std::string>{"ConfigTerminal"});
+}
+
+// A save never puts a file where there was none to replace behind a link,
+// nor over something that is no file.
+TEST_F(PosixFileStoreTest, ASaveIsRefusedOverALinkToNothingAndOverWhatIsNoFile) {
+  fs::create_directory("unmounted");
+  fs::create_symlink("unmounted/CmdConfig", "CmdConfig");
+  ASSERT_EQ(mkfifo("OldCmd", 0600), 0);
+  fs::create_symlink("OldCmd", "ConfigTerminal");
+  struct Case {
+    const char* path;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"CmdConfig", "CmdConfig: No such file or directory (link to unmounted/CmdConfig)"},
+      {"OldCmd", "OldCmd: not a regular file"},
+      {"ConfigTerminal", "ConfigTerminal: not a regular file"},
+  };
+  for (const Case& c : cases) {
+    for (const std::string& keep : {std::string(), std::string(".damaged-20240305-140307")}) {
+      SCOPED_TRACE(std::string(c.path) + " keeping " + keep);
+      const FileResult result = keep.empty() ? files.writeAtomically(c.path, "bytes")
+                                             : files.writeKeepingOld(c.path, "bytes", keep);
+      EXPECT_FALSE(result.ok);
+      EXPECT_EQ(result.error, c.text);
+    }
+  }
+  EXPECT_TRUE(fs::is_symlink("CmdConfig"));
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status("OldCmd")));
+  EXPECT_EQ(namesIn("."), (std::vector<std::string>{"CmdConfig", "ConfigTerminal", "OldCmd", "unmounted"}));
+  EXPECT_TRUE(namesIn("unmounted").empty());
+}
+
+// The file a save replaces, never read or found damaged, is kept beside
+// it (beside the file at the end of a link) under the name it is given.
+TEST_F(PosixFileStoreTest, AReplacedFileKeptAsideStaysWholeBesideIt) {
+  const std::string kept = ".damaged-20240305-140307";
+  fs::create_directory("synced");
+  writeAll("CmdConfig", "unread macros");
+  writeAll("synced/OldCmd", "unread history");
+  fs::create_symlink("synced/OldCmd", "OldCmd");
+
+  ASSERT_TRUE(files.writeKeepingOld("CmdConfig", "fresh macros", kept).ok);
+  ASSERT_TRUE(files.writeKeepingOld("OldCmd", "fresh history", kept).ok);
+  ASSERT_TRUE(files.writeKeepingOld("ConfigTerminal", "first settings", kept).ok) << "nothing there to keep";
+
+  EXPECT_EQ(readFile("CmdConfig" + kept), "unread macros");
+  EXPECT_EQ(readFile("CmdConfig"), "fresh macros");
+  EXPECT_EQ(readFile("synced/OldCmd" + kept), "unread history");
+  EXPECT_EQ(readFile("OldCmd"), "fresh history");
+  EXPECT_TRUE(fs::is_symlink("OldCmd"));
+  EXPECT_EQ(readFile("ConfigTerminal"), "first settings");
+  EXPECT_EQ(namesIn("."), (std::vector<std::string>{"CmdConfig", "CmdConfig" + kept, "ConfigTerminal",
+                                                    "OldCmd", "synced"}));
+
+  // A save that fails keeps nothing aside and leaves the file as it was.
+  writeAll("OldCmd", std::string(12800, 'k'));
+  FileResult result;
+  {
+    FileSizeLimit limit(1000);
+    result = files.writeKeepingOld("OldCmd", std::string(12800, 'n'), ".damaged-20240305-150000");
+  }
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(readFile("OldCmd"), std::string(12800, 'k'));
+  EXPECT_EQ(namesIn("synced"), (std::vector<std::string>{"OldCmd", "OldCmd" + kept}));
 }
 
 TEST_F(PosixFileStoreTest, AFileCreatedForAppendingReplacesAnOldOneAndHoldsEachAppendAtOnce) {

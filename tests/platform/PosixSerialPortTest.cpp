@@ -4,15 +4,19 @@
 #include <termios.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/LineRate.h"
 #include "platform/TermiosFrame.h"
+#include "support/EventPump.h"
 #include "support/PtyPair.h"
 
 namespace {
@@ -20,7 +24,7 @@ namespace {
 // The program's end of a test pty, opened and ready for settings.
 class PosixSerialPortTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(port.open(pty.slavePath())); }
+  void SetUp() override { ASSERT_TRUE(port.open()); }
 
   // Waits until the driver reports `count` bytes (the pty hands them over
   // asynchronously).
@@ -53,7 +57,7 @@ class PosixSerialPortTest : public ::testing::Test {
   }
 
   PtyPair pty;
-  PosixSerialPort port;
+  PosixSerialPort port{pty.slavePath()};
 };
 
 struct BaudCase {
@@ -141,18 +145,113 @@ TEST_F(PosixSerialPortTest, RefusesWhatThePtyOrLinuxCannotDo) {
   EXPECT_TRUE(port.configure({9600, 8, 0}));
 }
 
+TEST(TermiosFrame, ParityAndFlowControlFlags) {
+  struct ParityCase {
+    Parity parity;
+    tcflag_t flags;
+  };
+  const ParityCase parities[] = {
+      {Parity::None, 0},
+      {Parity::Odd, PARENB | PARODD},
+      {Parity::Even, PARENB},
+      {Parity::Mark, PARENB | CMSPAR | PARODD},
+      {Parity::Space, PARENB | CMSPAR},
+  };
+  for (const ParityCase& c : parities) {
+    EXPECT_EQ(parityFlags(c.parity), c.flags) << static_cast<int>(c.parity);
+    EXPECT_EQ(parityFlags(c.parity) & ~kParityBits, 0u);
+  }
+  struct FlowCase {
+    FlowControl flow;
+    tcflag_t control;
+    tcflag_t input;
+  };
+  const FlowCase flows[] = {
+      {FlowControl::None, 0, 0},
+      {FlowControl::RtsCts, CRTSCTS, 0},
+      {FlowControl::XonXoff, 0, IXON | IXOFF},
+  };
+  for (const FlowCase& c : flows) {
+    EXPECT_EQ(flowControlFlags(c.flow), c.control) << static_cast<int>(c.flow);
+    EXPECT_EQ(softwareFlowFlags(c.flow), c.input) << static_cast<int>(c.flow);
+  }
+}
+
+// The threads of this process, to see that nothing was started.
+int threadCount() {
+  int count = 0;
+  for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++count;
+  return count;
+}
+
+TEST_F(PosixSerialPortTest, APtyTakesSoftwareFlowControlButHasNoParityAndNoModemLines) {
+  // XON/XOFF is the line discipline's own: a pty honours it.
+  ASSERT_TRUE(port.configure({9600, 8, 0, Parity::None, FlowControl::XonXoff}));
+  EXPECT_EQ(pty.settings().c_iflag & (IXON | IXOFF | IXANY), static_cast<tcflag_t>(IXON | IXOFF));
+  ASSERT_TRUE(port.configure({9600, 8, 0}));
+  EXPECT_EQ(pty.settings().c_iflag & (IXON | IXOFF), 0u) << "back to no flow control";
+
+  // A pty drops PARENB whatever it is asked.
+  for (Parity parity : {Parity::Odd, Parity::Even, Parity::Mark, Parity::Space}) {
+    const PortAnswer answer = port.configure({9600, 8, 0, parity});
+    EXPECT_EQ(answer.outcome, PortAnswer::Outcome::Unsupported) << static_cast<int>(parity);
+    EXPECT_FALSE(answer.reason.empty());
+    EXPECT_TRUE(port.isHeld());
+  }
+
+  // Everything that needs modem lines: ENOTTY, "not supported", with the
+  // system's words, and nothing started to wait for a change that cannot come.
+  const int threads = threadCount();
+  ModemLines lines;
+  const std::pair<const char*, PortAnswer> refused[] = {
+      {"RTS/CTS", port.configure({9600, 8, 0, Parity::None, FlowControl::RtsCts})},
+      {"DTR on", port.setDtr(true)},
+      {"DTR off", port.setDtr(false)},
+      {"RTS on", port.setRts(true)},
+      {"RTS off", port.setRts(false)},
+      {"break", port.sendBreak(250)},
+      {"modem lines", port.modemLines(lines)},
+      {"modem watch", port.watchModemLines([](const ModemLines&) { ADD_FAILURE() << "no lines to change"; })},
+  };
+  for (const auto& [what, answer] : refused) {
+    EXPECT_EQ(answer.outcome, PortAnswer::Outcome::Unsupported) << what;
+    EXPECT_EQ(answer.error, ENOTTY) << what;
+    EXPECT_EQ(answer.reason, std::strerror(ENOTTY)) << what;
+  }
+  EXPECT_EQ(threadCount(), threads);
+  EXPECT_TRUE(port.watchModemLines(nullptr)) << "stopping a watch that never ran is fine";
+
+  // The line still works as before.
+  ASSERT_TRUE(port.configure({9600, 8, 0}));
+  EXPECT_EQ(port.writeSome("ok", 2), 2);
+  EXPECT_EQ(pty.receive(2), "ok");
+}
+
+TEST_F(PosixSerialPortTest, LineRequestsOnAClosedPortOrABreakOfNoLengthFail) {
+  EXPECT_EQ(port.sendBreak(0).error, EINVAL);
+  port.close();
+  ModemLines lines;
+  for (const PortAnswer& answer : {port.setDtr(true), port.setRts(false), port.sendBreak(100),
+                                   port.modemLines(lines), port.watchModemLines([](const ModemLines&) {})}) {
+    EXPECT_EQ(answer.outcome, PortAnswer::Outcome::Failed);
+    EXPECT_EQ(answer.error, EBADF);
+  }
+}
+
 TEST_F(PosixSerialPortTest, SecondOpenOfAHeldDeviceFails) {
-  PosixSerialPort other;
-  EXPECT_FALSE(other.open(pty.slavePath()));
+  PosixSerialPort other{pty.slavePath()};
+  const PortAnswer refused = other.open();
+  EXPECT_FALSE(refused);
+  EXPECT_EQ(refused.error, EBUSY) << refused.reason;
   EXPECT_FALSE(other.isHeld());
   port.close();
-  EXPECT_TRUE(other.open(pty.slavePath()));
+  EXPECT_TRUE(other.open());
 }
 
 TEST_F(PosixSerialPortTest, ReopenAfterCloseWorks) {
   port.close();
   EXPECT_FALSE(port.isHeld());
-  ASSERT_TRUE(port.open(pty.slavePath()));
+  ASSERT_TRUE(port.open());
   EXPECT_TRUE(port.configure({115200, 8, 0}));
 }
 
@@ -206,13 +305,6 @@ TEST_F(PosixSerialPortTest, ClosingLeavesWhatAPtyTookForItsFarEndToRead) {
 // Write readiness comes from the event loop, so these tests run one.
 class PosixSerialPortWatchTest : public PosixSerialPortTest {
  protected:
-  // Runs the event loop until `done` holds or timeoutMs passes.
-  bool runUntil(const std::function<bool()>& done, int timeoutMs) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-  }
   int argc = 1;
   char name[16] = "platform_tests";
   char* argv[1] = {name};
@@ -244,17 +336,17 @@ TEST_F(PosixSerialPortWatchTest, TheWriterIsWokenWhenTheDeviceReadsAndNoMoreOnce
   ASSERT_LT(filled, 1024 * 1024) << "the pty filled up";
   int wakes = 0;
   port.watchWritable([&] { ++wakes; });
-  runUntil([] { return false; }, 50);
+  runEventsUntil([] { return false; }, 50);
   EXPECT_EQ(wakes, 0) << "a full pty is not writable";
 
   EXPECT_GE(pty.receive(4096).size(), 4096u);
-  EXPECT_TRUE(runUntil([&] { return wakes > 0; }, 2000)) << "reading made room";
+  EXPECT_TRUE(runEventsUntil([&] { return wakes > 0; }, 2000)) << "reading made room";
   EXPECT_GT(port.writeSome("more", 4), 0);
 
   port.watchWritable(nullptr);
   const int before = wakes;
   pty.receive(1, 100);
-  runUntil([] { return false; }, 50);
+  runEventsUntil([] { return false; }, 50);
   EXPECT_EQ(wakes, before);
 }
 
@@ -266,12 +358,12 @@ TEST_F(PosixSerialPortWatchTest, CloseEndsTheWatchBeforeTheDescriptorGoes) {
     ++wakes;
     port.close();
   });
-  EXPECT_TRUE(runUntil([&] { return wakes > 0; }, 2000)) << "an empty pty is writable";
+  EXPECT_TRUE(runEventsUntil([&] { return wakes > 0; }, 2000)) << "an empty pty is writable";
   EXPECT_FALSE(port.isHeld());
   // A new descriptor, likely with the old number: the old watch must not
   // call anyone for it.
-  ASSERT_TRUE(port.open(pty.slavePath()));
-  runUntil([] { return false; }, 50);
+  ASSERT_TRUE(port.open());
+  runEventsUntil([] { return false; }, 50);
   EXPECT_EQ(wakes, 1);
 }
 
@@ -284,7 +376,7 @@ TEST_F(PosixSerialPortWatchTest, AHungUpDeviceWakesTheWriterAndFailsTheWrite) {
     port.watchWritable(nullptr);
   });
   pty.hangUp();
-  EXPECT_TRUE(runUntil([&] { return wakes > 0; }, 2000));
+  EXPECT_TRUE(runEventsUntil([&] { return wakes > 0; }, 2000));
   EXPECT_EQ(port.writeSome("x", 1), -1);
   EXPECT_EQ(port.outputHeld(), 0);
 }
@@ -298,18 +390,18 @@ TEST_F(PosixSerialPortWatchTest, TheReaderIsWokenWhileBytesWaitAndSleepsOtherwis
     char buffer[64];
     got.append(buffer, static_cast<size_t>(port.read(buffer, sizeof buffer)));
   });
-  runUntil([] { return false; }, 50);
+  runEventsUntil([] { return false; }, 50);
   EXPECT_EQ(wakes, 0) << "a silent device wakes nobody";
 
   pty.send("hello");
-  EXPECT_TRUE(runUntil([&] { return got == "hello"; }, 2000));
+  EXPECT_TRUE(runEventsUntil([&] { return got == "hello"; }, 2000));
   const int afterReading = wakes;
-  runUntil([] { return false; }, 50);
+  runEventsUntil([] { return false; }, 50);
   EXPECT_EQ(wakes, afterReading) << "everything read: back to sleep";
 
   port.watchReadable(nullptr);
   pty.send("more");
-  runUntil([] { return false; }, 50);
+  runEventsUntil([] { return false; }, 50);
   EXPECT_EQ(wakes, afterReading);
 }
 
@@ -318,8 +410,8 @@ TEST_F(PosixSerialPortWatchTest, AHungUpDeviceWakesTheReaderOnceNotInALoop) {
   int wakes = 0;
   port.watchReadable([&] { ++wakes; });
   pty.hangUp();
-  EXPECT_TRUE(runUntil([&] { return wakes > 0; }, 2000));
-  runUntil([] { return false; }, 100);
+  EXPECT_TRUE(runEventsUntil([&] { return wakes > 0; }, 2000));
+  runEventsUntil([] { return false; }, 100);
   EXPECT_EQ(wakes, 1);
 }
 
@@ -331,10 +423,10 @@ TEST_F(PosixSerialPortWatchTest, CloseEndsTheReadWatchBeforeTheDescriptorGoes) {
     port.close();
   });
   pty.send("x");
-  EXPECT_TRUE(runUntil([&] { return wakes > 0; }, 2000));
-  ASSERT_TRUE(port.open(pty.slavePath()));
+  EXPECT_TRUE(runEventsUntil([&] { return wakes > 0; }, 2000));
+  ASSERT_TRUE(port.open());
   pty.send("y");
-  runUntil([] { return false; }, 50);
+  runEventsUntil([] { return false; }, 50);
   EXPECT_EQ(wakes, 1) << "a new open needs a new watch";
 }
 
@@ -363,9 +455,11 @@ TEST_F(PosixSerialPortTest, PurgeDiscardsWaitingInput) {
 
 TEST_F(PosixSerialPortTest, AGoneDeviceFailsEveryCallWithoutWaiting) {
   ASSERT_TRUE(port.configure({9600, 8, 0}));
+  EXPECT_TRUE(port.alive());
   pty.hangUp();
+  EXPECT_FALSE(port.alive());
   EXPECT_FALSE(port.configure({9600, 8, 0}));
-  EXPECT_TRUE(port.isHeld()) << "the supervisor closes it, not the probe";
+  EXPECT_TRUE(port.isHeld()) << "the supervisor closes it, not the liveness check";
   EXPECT_EQ(port.bytesWaiting(), 0);
   char buffer[16];
   EXPECT_EQ(port.read(buffer, sizeof buffer), 0);
@@ -379,11 +473,24 @@ TEST_F(PosixSerialPortTest, AGoneDeviceFailsEveryCallWithoutWaiting) {
   EXPECT_FALSE(port.isHeld());
 }
 
-TEST(PosixSerialPortNoDevice, OpenFailsAndNothingElseWorks) {
-  PosixSerialPort port;
-  EXPECT_FALSE(port.open("/dev/quorvane-no-such-port"));
-  EXPECT_FALSE(port.open("/dev/null")) << "not a terminal";
+TEST(PosixSerialPortNoDevice, OpenFailsWithTheSystemsReasonAndNothingElseWorks) {
+  struct Case {
+    const char* path;
+    int error;
+  };
+  const Case cases[] = {{"/dev/quorvane-no-such-port", ENOENT}, {"/dev/null", ENOTTY}};
+  for (const Case& c : cases) {
+    PosixSerialPort missing{c.path};
+    const PortAnswer answer = missing.open();
+    EXPECT_EQ(answer.outcome, PortAnswer::Outcome::Failed) << c.path;
+    EXPECT_EQ(answer.error, c.error) << c.path;
+    EXPECT_EQ(answer.reason, std::strerror(c.error)) << c.path;
+    EXPECT_EQ(missing.address(), c.path);
+  }
+  PosixSerialPort port{"/dev/quorvane-no-such-port"};
+  EXPECT_FALSE(port.open());
   EXPECT_FALSE(port.isHeld());
+  EXPECT_FALSE(port.alive());
   EXPECT_FALSE(port.configure({9600, 8, 0}));
   EXPECT_EQ(port.bytesWaiting(), 0);
   char c;

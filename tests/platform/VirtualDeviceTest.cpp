@@ -42,13 +42,14 @@ class VirtualDeviceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     device = std::make_unique<VirtualDevice>(VirtualDevice::Options{dir.file("port"), "echo", ""});
-    ASSERT_TRUE(port.open(device->path()));
+    ASSERT_TRUE(port.open());
     ASSERT_TRUE(port.configure({115200, 8, 0}));
   }
 
   TempWorkDir dir;
   std::unique_ptr<VirtualDevice> device;
-  PosixSerialPort port;
+  // The device's link in the directory.
+  PosixSerialPort port{dir.file("port")};
 };
 
 TEST_F(VirtualDeviceTest, AnnouncesItsLinkAndReportsTheLineSettings) {
@@ -89,10 +90,10 @@ TEST_F(VirtualDeviceTest, UnplugKillsTheLineAndPlugBringsTheSameNameBack) {
   device->unplug();
   EXPECT_FALSE(port.configure({115200, 8, 0}));
   port.close();
-  EXPECT_FALSE(port.open(device->path())) << "the link is gone while unplugged";
+  EXPECT_FALSE(port.open()) << "the link is gone while unplugged";
 
   EXPECT_EQ(device->plug(), dir.file("port"));
-  ASSERT_TRUE(port.open(device->path()));
+  ASSERT_TRUE(port.open());
   ASSERT_TRUE(port.configure({57600, 8, 2}));
   EXPECT_EQ(device->termios(), "57600 8 2");
   writeToPort(port, "again");
@@ -115,8 +116,8 @@ TEST(VirtualDeviceLifetime, EndingTheHelperEndsTheProcessAndRemovesTheLink) {
 TEST(VirtualDeviceLifetime, WithoutALinkThePtyPathIsAnnounced) {
   VirtualDevice device;
   EXPECT_EQ(device.path().rfind("/dev/pts/", 0), 0u) << device.path();
-  PosixSerialPort port;
-  EXPECT_TRUE(port.open(device.path()));
+  PosixSerialPort port{device.path()};
+  EXPECT_TRUE(port.open());
 }
 
 }  // namespace

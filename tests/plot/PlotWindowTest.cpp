@@ -50,7 +50,7 @@ TEST_F(PlotWindowTest, TheButtonSitsInFreeRoomWithItsHintAndTakesTheKeyboard) {
   EXPECT_FALSE(button->toolTip().isEmpty());
   EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus);
   QWidget* panel = button->parentWidget();
-  ASSERT_EQ(panel, form().LogPanel);
+  ASSERT_EQ(panel, form().logPanel().LogPanel);
   EXPECT_TRUE(panel->rect().contains(button->geometry()));
   for (QObject* child : panel->children()) {
     auto* sibling = qobject_cast<QWidget*>(child);
@@ -59,7 +59,8 @@ TEST_F(PlotWindowTest, TheButtonSitsInFreeRoomWithItsHintAndTakesTheKeyboard) {
   }
   // Tab reaches it: it lies on the window's focus chain.
   bool onChain = false;
-  for (QWidget* w = form().BTConnect->nextInFocusChain(); w != form().BTConnect; w = w->nextInFocusChain())
+  for (QWidget* w = form().topBar().port.BTConnect->nextInFocusChain(); w != form().topBar().port.BTConnect;
+       w = w->nextInFocusChain())
     onChain = onChain || w == button;
   EXPECT_TRUE(onChain);
   // Space presses it like any other button.
@@ -81,7 +82,7 @@ TEST_F(PlotWindowTest, ClosedItCollectsNothingOpenItPlotsEveryLine) {
   EXPECT_EQ(lastValues(), (std::vector<double>{3, 4}));
 
   // Lines split across reads, in HEX mode too: the plot reads the raw bytes.
-  form().RBHEX->click();
+  form().logPanel().output.RBHEX->click();
   send("a:-1");
   send("0.5 c:7\n");
   EXPECT_EQ(lastValues(), (std::vector<double>{-10.5, 4, 7}));

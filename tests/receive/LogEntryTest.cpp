@@ -3,6 +3,7 @@
 #include <string>
 
 #include "receive/LogEntry.h"
+#include "receive/WeekClock.h"
 
 namespace {
 
@@ -64,6 +65,20 @@ INSTANTIATE_TEST_SUITE_P(
         RenderCase{"AsciiBareCrGivesAnEmptyLine", "\r", OutputMode::Ascii, "\r\n", "\r"}),
     [](const ::testing::TestParamInfo<RenderCase>& info) { return info.param.name; });
 
+// The entry of a packet end is the rendered packet's entry, and only a
+// packet that renders to something makes one.
+TEST_P(RenderPacket, LogEntryOfThePacketEnd) {
+  const RenderCase& c = GetParam();
+  std::string entry = "left from the previous entry";
+  const TrafficRecord end = TrafficRecord::packetEnded(c.bytes, WeekClockUs(kAt), true);
+  EXPECT_EQ(logEntry(end, {c.mode, false, ""}, entry), !c.body.empty());
+  EXPECT_EQ(rendersNothing(c.bytes, c.mode), c.body.empty());
+  if (c.body.empty()) return;
+  EXPECT_EQ(entry, c.entry);
+  ASSERT_TRUE(logEntry(end, {c.mode, true, ""}, entry));
+  EXPECT_EQ(entry, kRxStamp + c.entry);
+}
+
 TEST(LogEntry, EmptyPacketRendersNothingInEitherMode) {
   EXPECT_EQ(renderPacket("", OutputMode::Ascii), "");
   EXPECT_EQ(renderPacket("", OutputMode::Hex), "");
@@ -82,6 +97,58 @@ TEST(LogEntry, FilterIsAnExactCaseSensitiveSubstring) {
       {received, "OK\r", true}, {received, "OK\r\n", false}, {sent, "14:03", true},
   };
   for (const Case& c : cases) EXPECT_EQ(passesFilter(c.entry, c.filter), c.passes) << "[" << c.filter << "]";
+}
+
+TEST(LogEntry, RecordsSpeltForTheLog) {
+  const long long at = WeekClockUs(kAt);
+  struct Case {
+    const char* name;
+    TrafficRecord record;
+    LogLook look;
+    bool made;
+    std::string entry;
+  } cases[] = {
+      {"a read inside a packet makes none", TrafficRecord::read("OK\r\n", at), {}, false, ""},
+      {"a sent line shows its text, not its bytes",
+       TrafficRecord::sent("\x01\x02\x0D", "01 02 0d", at),
+       {OutputMode::Hex, false, ""},
+       true,
+       "01 02 0d"},
+      {"a stamped sent line",
+       TrafficRecord::sent("AT\r\n", "AT\r\n", at),
+       {OutputMode::Ascii, true, ""},
+       true,
+       " [ 14:03:07:125 > ] AT\r\n"},
+      {"a sent line keeps its closing line break", TrafficRecord::sent("\r", "\r", at), {}, true, "\r"},
+      {"a received packet in HEX",
+       TrafficRecord::packetEnded("OK\r\n", at, false),
+       {OutputMode::Hex, true, ""},
+       true,
+       kRxStamp + "4F 4B 0D 0A"},
+      {"the filter sees the stamp",
+       TrafficRecord::packetEnded("OK", at, true),
+       {OutputMode::Ascii, true, " < ] "},
+       true,
+       kRxStamp + "OK"},
+      {"the filter hides a received packet",
+       TrafficRecord::packetEnded("OK", at, true),
+       {OutputMode::Ascii, true, " > ] "},
+       false,
+       ""},
+      {"the filter hides a sent line",
+       TrafficRecord::sent("AT", "AT", at),
+       {OutputMode::Ascii, false, "OK"},
+       false,
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string entry = "left from the previous entry";
+    EXPECT_EQ(logEntry(c.record, c.look, entry), c.made);
+    if (c.made) {
+      EXPECT_EQ(entry, c.entry);
+    }
+  }
 }
 
 TEST(LogEntry, DisplayText) {

@@ -7,19 +7,24 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/Cp1251.h"
 #include "receive/LogFileController.h"
 #include "receive/ReceiveController.h"
 #include "support/FileContents.h"
 #include "support/FileSizeLimit.h"
 #include "support/TerminalHarness.h"
+#include "transmit/OutgoingQueue.h"
+#include "transmit/TransmitController.h"
 #include "ui/LogWindow.h"
 
 namespace {
@@ -53,18 +58,18 @@ class LogMirrorTest : public TerminalHarness {
   }
 
   void expectState(const QString& caption, const QString& status) {
-    EXPECT_EQ(form().StartLog->text(), caption);
-    EXPECT_EQ(form().STLog->text(), status);
+    EXPECT_EQ(form().topBar().log.StartLog->text(), caption);
+    EXPECT_EQ(form().macroPanel().status.STLog->text(), status);
   }
 };
 
 TEST_F(LogMirrorTest, ABurstReachesTheFileAndTheWindowWholeBeforeTheStepThatActsOnIt) {
-  form().StartLog->click();
+  form().topBar().log.StartLog->click();
   std::vector<size_t> fileAtStep;
   std::vector<int> linesAtStep;
   QObject::connect(&terminal->receive(), &ReceiveController::packetRendered, [&] {
     fileAtStep.push_back(readFile(dir.file(kName)).size());
-    linesAtStep.push_back(form().MainWindow->blockCount());
+    linesAtStep.push_back(form().logViews().MainWindow->blockCount());
   });
   // Three packets cut from what one wake reads: the first two while more
   // bytes still wait, the last with the line quiet.
@@ -75,7 +80,7 @@ TEST_F(LogMirrorTest, ABurstReachesTheFileAndTheWindowWholeBeforeTheStepThatActs
   EXPECT_EQ(linesAtStep.back(), 3);
   EXPECT_EQ(readFile(dir.file(kName)), std::string(2048, 'a') + "\r\n" + std::string(2048, 'b') + "\r\n" +
                                            std::string(1600, 'c') + "\r\n");
-  EXPECT_EQ(form().MainWindow->toPlainText(),
+  EXPECT_EQ(form().logViews().MainWindow->toPlainText(),
             QString(2048, 'a') + '\n' + QString(2048, 'b') + '\n' + QString(1600, 'c'));
 }
 
@@ -84,7 +89,7 @@ TEST_F(LogMirrorTest, StartPauseAndResumeUseOneFileNamedAfterTheFirstStart) {
   EXPECT_FALSE(terminal->logFile().LogFileActive());
 
   std::ofstream(kName) << "left by an earlier run in the same second";
-  form().StartLog->click();
+  form().topBar().log.StartLog->click();
   expectState("Pause Log", kWriting);
   EXPECT_TRUE(terminal->logFile().LogFileActive());
   EXPECT_EQ(terminal->logFile().LogFileName(), kName);
@@ -93,11 +98,11 @@ TEST_F(LogMirrorTest, StartPauseAndResumeUseOneFileNamedAfterTheFirstStart) {
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     clock.advanceMs(61000);
-    form().StartLog->click();
+    form().topBar().log.StartLog->click();
     expectState("Go Log", kPaused);
     EXPECT_FALSE(terminal->logFile().LogFileActive());
     clock.advanceMs(61000);
-    form().StartLog->click();
+    form().topBar().log.StartLog->click();
     expectState("Pause Log", kWriting);
     EXPECT_TRUE(terminal->logFile().LogFileActive());
   }
@@ -106,49 +111,104 @@ TEST_F(LogMirrorTest, StartPauseAndResumeUseOneFileNamedAfterTheFirstStart) {
 }
 
 TEST_F(LogMirrorTest, FileHoldsTheEntriesWrittenWhileOnAsWindows1251Lines) {
-  form().VisTime->setChecked(true);
-  form().AddStrCmd->clear();  // no tail: the sent entry is the line itself
-  form().StartLog->click();
+  form().logPanel().output.VisTime->setChecked(true);
+  form().consoleRow().AddStrCmd->clear();  // no tail: the sent entry is the line itself
+  form().topBar().log.StartLog->click();
 
   typeAndEnter(QStringLiteral("Привет"));
   deliver("\xCE\xF2\xE2\xE5\xF2");  // "Ответ"
-  form().StartLog->click();
+  form().topBar().log.StartLog->click();
   typeAndEnter("not mirrored");
   deliver("not mirrored either");
-  form().StartLog->click();
+  form().topBar().log.StartLog->click();
   deliver("A\rB\r\n");
 
   EXPECT_EQ(readFile(dir.file(kName)),
             " [ 14:03:07:125 > ] \xCF\xF0\xE8\xE2\xE5\xF2\r\n"
             " [ 14:03:07:127 < ] \xCE\xF2\xE2\xE5\xF2\r\n"
             " [ 14:03:07:131 < ] A\r\nB\r\r\n");
-  EXPECT_EQ(form().MainWindow->toPlainText(), QStringLiteral(" [ 14:03:07:125 > ] Привет\n"
-                                                             " [ 14:03:07:127 < ] Ответ\n"
-                                                             " [ 14:03:07:127 > ] not mirrored\n"
-                                                             " [ 14:03:07:129 < ] not mirrored either\n"
-                                                             " [ 14:03:07:131 < ] A\nB"));
+  EXPECT_EQ(form().logViews().MainWindow->toPlainText(),
+            QStringLiteral(" [ 14:03:07:125 > ] Привет\n"
+                           " [ 14:03:07:127 < ] Ответ\n"
+                           " [ 14:03:07:127 > ] not mirrored\n"
+                           " [ 14:03:07:129 < ] not mirrored either\n"
+                           " [ 14:03:07:131 < ] A\nB"));
+}
+
+// The program's own lines about sends that did not go out are entries of the
+// log like any other: the file gets them in their place among the traffic,
+// whatever the window's filter.
+TEST_F(LogMirrorTest, NoticesAboutUnsentLinesReachTheFileInTheirPlace) {
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    QString shown;  // the window, and the file line by line
+  };
+  const Case cases[] = {
+      {"a HEX line with a letter",
+       [this] {
+         form().logPanel().output.RBHEX->click();
+         terminal->transmit().SendPortData("0G");
+       },
+       "Не отправлено: «G» в позиции 2 строки «0G» — не шестнадцатеричная цифра"},
+      {"a line the queue has no room for",
+       [this] {
+         port.room = 0;
+         // The filter keeps the big line out; the notice shows all the same.
+         form().topBar().log.FiltrLog->setText("o");
+         terminal->transmit().SendPortData(std::string(OutgoingQueue::kMaxPendingBytes - 2, 'x'));
+         terminal->transmit().SendPortData("four");
+       },
+       "Не отправлено 4 из 4 байт строки «four»: очередь передачи заполнена (16 МиБ)"},
+      {"a line cut by Disconnect",
+       [this] {
+         port.room = 1;
+         terminal->transmit().SendPortData("one");
+         deliver("OK");
+         form().topBar().port.BTConnect->click();
+       },
+       "one\nOK\nНе отправлено 2 из 3 байт строки «one»: порт закрыт"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    terminal.reset();
+    // Each case starts afresh: the settings the previous start wrote go.
+    fs::remove("ConfigTerminal");
+    fs::remove("Quorvane.ini");
+    port = FakeSerialPort{};
+    port.existingPaths = {kDevice};
+    SetUp();
+    form().consoleRow().AddStrCmd->clear();
+    form().topBar().log.StartLog->click();
+
+    c.act();
+    EXPECT_EQ(log(), c.shown);
+    const std::string file = terminal->logFile().LogFileName();
+    EXPECT_EQ(Cp1251::toUnicode(readFile(file)), QString(c.shown).replace('\n', "\r\n") + "\r\n");
+    fs::remove(file);
+  }
 }
 
 TEST_F(LogMirrorTest, FileThatCannotBeCreatedIsReportedOnceAndMirroringStaysOff) {
   fs::create_directory(kName);
-  form().StartLog->click();
+  form().topBar().log.StartLog->click();
   ASSERT_EQ(notifier.errors.size(), 1);
   EXPECT_TRUE(notifier.errors.first().startsWith(QString::fromStdString(kName)))
       << notifier.errors.first().toStdString();
-  EXPECT_EQ(form().StartLog->text(), "Start Log");
-  EXPECT_TRUE(
-      form().STLog->text().startsWith(QStringLiteral("Не удалось создать файл лога LOG_2024 3 5 14 3 7.txt")))
-      << form().STLog->text().toStdString();
+  EXPECT_EQ(form().topBar().log.StartLog->text(), "Start Log");
+  EXPECT_TRUE(form().macroPanel().status.STLog->text().startsWith(
+      QStringLiteral("Не удалось создать файл лога LOG_2024 3 5 14 3 7.txt")))
+      << form().macroPanel().status.STLog->text().toStdString();
   EXPECT_FALSE(terminal->logFile().LogFileActive());
   EXPECT_FALSE(terminal->logFile().LogFileOpen());
 
   deliver("received\r\n");
   typeAndEnter("sent");
   EXPECT_EQ(notifier.errors.size(), 1) << "later entries do not fail again";
-  EXPECT_EQ(form().MainWindow->toPlainText(), "received\nsent");
+  EXPECT_EQ(form().logViews().MainWindow->toPlainText(), "received\nsent");
 
   fs::remove(kName);
-  form().StartLog->click();
+  form().topBar().log.StartLog->click();
   expectState("Pause Log", kWriting);
   deliver("now mirrored");
   EXPECT_EQ(readFile(dir.file(kName)), "now mirrored\r\n");
@@ -161,8 +221,8 @@ class LogWriteFailure : public LogMirrorTest, public ::testing::WithParamInterfa
 
 TEST_P(LogWriteFailure, IsReportedOnceAndStopsMirroringUntilResumed) {
   const bool failsInASend = GetParam();
-  form().AddStrCmd->clear();
-  form().StartLog->click();
+  form().consoleRow().AddStrCmd->clear();
+  form().topBar().log.StartLog->click();
   deliver("one");
   ASSERT_EQ(readFile(dir.file(kName)), "one\r\n");
   {
@@ -177,14 +237,15 @@ TEST_P(LogWriteFailure, IsReportedOnceAndStopsMirroringUntilResumed) {
   }
   ASSERT_EQ(notifier.errors.size(), 1);
   EXPECT_TRUE(notifier.errors.first().contains(QString::fromStdString(kName)));
-  EXPECT_EQ(form().StartLog->text(), "Go Log");
-  EXPECT_EQ(form().STLog->text(),
+  EXPECT_EQ(form().topBar().log.StartLog->text(), "Go Log");
+  EXPECT_EQ(form().macroPanel().status.STLog->text(),
             QStringLiteral(
                 "Запись в файл лога остановлена из-за ошибки (LOG_2024 3 5 14 3 7.txt: File too large)"));
   EXPECT_FALSE(terminal->logFile().LogFileActive());
-  EXPECT_EQ(form().MainWindow->toPlainText(), "one\ntwo\nthree\nfour") << "the window is not affected";
+  EXPECT_EQ(form().logViews().MainWindow->toPlainText(), "one\ntwo\nthree\nfour")
+      << "the window is not affected";
 
-  form().StartLog->click();
+  form().topBar().log.StartLog->click();
   expectState("Pause Log", kWriting);
   deliver("five");
   EXPECT_EQ(readFile(dir.file(kName)), "one\r\nfive\r\n") << "resuming appends to the same file";
@@ -208,22 +269,23 @@ class LogMirrorOnFakeFiles : public LogMirrorTest {
 
 TEST_F(LogMirrorOnFakeFiles, AFailedCreateOrAppendIsReportedOnceAndKeepsWhatWasWritten) {
   fakeFiles.fail(FakeFileStore::Step::Open, EACCES, kName);
-  form().StartLog->click();
+  form().topBar().log.StartLog->click();
   ASSERT_EQ(notifier.errors.size(), 1);
   EXPECT_EQ(notifier.errors.last(), QString::fromStdString(kName + ": Permission denied"));
-  EXPECT_EQ(form().StartLog->text(), "Start Log");
+  EXPECT_EQ(form().topBar().log.StartLog->text(), "Start Log");
   EXPECT_FALSE(fakeFiles.exists(kName));
 
   fakeFiles.clearFailures();
-  form().StartLog->click();
+  form().topBar().log.StartLog->click();
   deliver("one");
   fakeFiles.fail(FakeFileStore::Step::Append, ENOSPC, kName);
   deliver("two");
   typeAndEnter("three");
   ASSERT_EQ(notifier.errors.size(), 2);
   EXPECT_EQ(notifier.errors.last(), QString::fromStdString(kName + ": No space left on device"));
-  EXPECT_EQ(form().STLog->text(), QStringLiteral("Запись в файл лога остановлена из-за ошибки (") +
-                                      QString::fromStdString(kName) + ": No space left on device)");
+  EXPECT_EQ(form().macroPanel().status.STLog->text(),
+            QStringLiteral("Запись в файл лога остановлена из-за ошибки (") + QString::fromStdString(kName) +
+                ": No space left on device)");
   EXPECT_FALSE(terminal->logFile().LogFileActive());
   EXPECT_EQ(fakeFiles.files[kName], "one\r\n");
 }

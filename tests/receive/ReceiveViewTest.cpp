@@ -1,9 +1,10 @@
 // The receive path through the real widgets: bytes the device sent become
 // log entries once the line has been quiet long enough, and the controls
 // around the log (filter, statistics, separation-time arrows, Clear, pause,
-// the housekeeping clear) act on them.
+// the clear past 10000 lines) act on them.
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -17,7 +18,6 @@
 #include <iterator>
 #include <string>
 
-#include "assist/HousekeepingController.h"
 #include "receive/LogFileController.h"
 #include "receive/ReceiveController.h"
 #include "support/FileContents.h"
@@ -63,26 +63,27 @@ class ReceiveModes : public TerminalHarness, public ::testing::WithParamInterfac
 TEST_P(ReceiveModes, PacketIsLoggedOnlyOnceTheSeparationTimeHasPassed) {
   const ModeCase& c = GetParam();
   startConnected();
-  if (c.hex) form().RBHEX->click();
-  form().VisTime->setChecked(c.visTime);
+  if (c.hex) form().logPanel().output.RBHEX->click();
+  form().logPanel().output.VisTime->setChecked(c.visTime);
   terminal->receive().setRxIdleTimeoutMs(100);
 
   port.incoming = c.bytes;
   tickAfter(0);
   const QString rx = QStringLiteral("TX: 0 RX: %1").arg(c.bytes.size());
-  EXPECT_EQ(form().StaticText3->text(), rx) << "bytes are counted as soon as they are read";
+  EXPECT_EQ(form().macroPanel().status.StaticText3->text(), rx)
+      << "bytes are counted as soon as they are read";
   tickAfter(100);
   EXPECT_EQ(log(), "") << "quiet for exactly the separation time is not yet a gap";
-  EXPECT_EQ(form().LRead->text(), "Read: 0");
+  EXPECT_EQ(form().logPanel().stats.LRead->text(), "Read: 0");
 
   tickAfter(1);
   EXPECT_EQ(log(), c.shown);
-  EXPECT_EQ(form().LRead->text(), "Read: 1");
-  EXPECT_EQ(form().StaticText3->text(), rx);
+  EXPECT_EQ(form().logPanel().stats.LRead->text(), "Read: 1");
+  EXPECT_EQ(form().macroPanel().status.StaticText3->text(), rx);
 
   tickAfter(500);
   EXPECT_EQ(log(), c.shown) << "a quiet line adds nothing";
-  EXPECT_EQ(form().LRead->text(), "Read: 1");
+  EXPECT_EQ(form().logPanel().stats.LRead->text(), "Read: 1");
 }
 
 // The clock starts at 14:03:07.125; the packet is logged 101 ms later.
@@ -104,24 +105,25 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ReceiveViewTest, FilterHidesEntriesFromWindowFileAndCounterButTheAfterAnswerStepStillRuns) {
   int answers = 0;
   QObject::connect(&terminal->receive(), &ReceiveController::packetRendered, [&answers] { ++answers; });
-  form().FiltrLog->setText("OK");
-  form().StartLog->click();
+  form().topBar().log.FiltrLog->setText("OK");
+  form().topBar().log.StartLog->click();
   const std::string file = terminal->logFile().LogFileName();
 
   deliver("OK 1\r\n");
   deliver("ERROR\r\n");
   deliver("OK 2\r\n");
   EXPECT_EQ(log(), "OK 1\nOK 2");
-  EXPECT_EQ(form().LRead->text(), "Read: 2");
+  EXPECT_EQ(form().logPanel().stats.LRead->text(), "Read: 2");
   EXPECT_EQ(answers, 3) << "the after-answer step follows every rendered packet, shown or not";
-  EXPECT_EQ(form().StaticText3->text(), "TX: 0 RX: 19") << "hidden packets still count as bytes";
+  EXPECT_EQ(form().macroPanel().status.StaticText3->text(), "TX: 0 RX: 19")
+      << "hidden packets still count as bytes";
   EXPECT_EQ(readFile(dir.file(file)), "OK 1\r\r\nOK 2\r\r\n");
 
   deliver("\n\n");
   EXPECT_EQ(answers, 3) << "a packet of bare LFs renders to nothing and answers nothing";
-  EXPECT_EQ(form().LRead->text(), "Read: 2");
+  EXPECT_EQ(form().logPanel().stats.LRead->text(), "Read: 2");
 
-  form().FiltrLog->clear();
+  form().topBar().log.FiltrLog->clear();
   deliver("ERROR\r\n");
   EXPECT_EQ(log(), "OK 1\nOK 2\nERROR") << "an empty filter passes everything again";
 }
@@ -129,32 +131,34 @@ TEST_F(ReceiveViewTest, FilterHidesEntriesFromWindowFileAndCounterButTheAfterAns
 TEST_F(ReceiveViewTest, GapStatisticsAndTheirReset) {
   TForm1& f = form();
   deliver("first");
-  EXPECT_EQ(f.MinTimeWait->text(), "MIN_T_W:  NA") << "the first entry of the run has no gap";
-  EXPECT_EQ(f.MaxTimeWait->text(), "MAX_T_W: NA");
+  EXPECT_EQ(f.logPanel().stats.MinTimeWait->text(), "MIN_T_W:  NA")
+      << "the first entry of the run has no gap";
+  EXPECT_EQ(f.logPanel().stats.MaxTimeWait->text(), "MAX_T_W: NA");
 
   deliver("second", 249);
-  EXPECT_EQ(f.MinTimeWait->text(), "MIN_T_W:  250");
-  EXPECT_EQ(f.MaxTimeWait->text(), "MAX_T_W: 250");
+  EXPECT_EQ(f.logPanel().stats.MinTimeWait->text(), "MIN_T_W:  250");
+  EXPECT_EQ(f.logPanel().stats.MaxTimeWait->text(), "MAX_T_W: 250");
   deliver("third", 99);
-  EXPECT_EQ(f.MinTimeWait->text(), "MIN_T_W:  100");
-  EXPECT_EQ(f.MaxTimeWait->text(), "MAX_T_W: 250");
+  EXPECT_EQ(f.logPanel().stats.MinTimeWait->text(), "MIN_T_W:  100");
+  EXPECT_EQ(f.logPanel().stats.MaxTimeWait->text(), "MAX_T_W: 250");
 
   typeAndEnter("AT");
-  EXPECT_EQ(f.LSend->text(), "Send: 1");
-  const QString totals = f.StaticText3->text();
+  EXPECT_EQ(f.logPanel().stats.LSend->text(), "Send: 1");
+  const QString totals = f.macroPanel().status.StaticText3->text();
   EXPECT_EQ(totals, "TX: 3 RX: 16");
 
-  f.BTClrStat->click();
-  EXPECT_EQ(f.LSend->text(), "Send: 0");
-  EXPECT_EQ(f.LRead->text(), "Read: 0");
-  EXPECT_EQ(f.MinTimeWait->text(), "MIN_T_W:  NA");
-  EXPECT_EQ(f.MaxTimeWait->text(), "MAX_T_W: NA");
-  EXPECT_EQ(f.StaticText3->text(), totals) << "the byte totals are never reset";
+  f.logPanel().stats.BTClrStat->click();
+  EXPECT_EQ(f.logPanel().stats.LSend->text(), "Send: 0");
+  EXPECT_EQ(f.logPanel().stats.LRead->text(), "Read: 0");
+  EXPECT_EQ(f.logPanel().stats.MinTimeWait->text(), "MIN_T_W:  NA");
+  EXPECT_EQ(f.logPanel().stats.MaxTimeWait->text(), "MAX_T_W: NA");
+  EXPECT_EQ(f.macroPanel().status.StaticText3->text(), totals) << "the byte totals are never reset";
 
   deliver("fourth", 399);
-  EXPECT_EQ(f.LRead->text(), "Read: 1");
-  EXPECT_EQ(f.MinTimeWait->text(), "MIN_T_W:  400") << "measured from the last entry before the reset";
-  EXPECT_EQ(f.MaxTimeWait->text(), "MAX_T_W: 400");
+  EXPECT_EQ(f.logPanel().stats.LRead->text(), "Read: 1");
+  EXPECT_EQ(f.logPanel().stats.MinTimeWait->text(), "MIN_T_W:  400")
+      << "measured from the last entry before the reset";
+  EXPECT_EQ(f.logPanel().stats.MaxTimeWait->text(), "MAX_T_W: 400");
 }
 
 TEST_F(ReceiveViewTest, SeparationTimeArrowsStepTheValueAndColourTheCaption) {
@@ -166,14 +170,15 @@ TEST_F(ReceiveViewTest, SeparationTimeArrowsStepTheValueAndColourTheCaption) {
   const Case cases[] = {
       {0, true, 1}, {1, false, 0}, {0, false, 0}, {10, false, 5}, {95, true, 100}, {100000, true, 100000},
   };
-  UpDownArrows* arrows = form().TimeOutRx;
+  UpDownArrows* arrows = form().topBar().log.TimeOutRx;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.before << (c.up ? " up" : " down"));
     terminal->receive().setRxIdleTimeoutMs(c.before);
     (c.up ? arrows->upButton() : arrows->downButton())->click();
     EXPECT_EQ(terminal->receive().RxIdleTimeoutMs(), c.after);
-    EXPECT_EQ(form().TimeOutAns->text(), QStringLiteral("TimeRX: %1").arg(c.after));
-    EXPECT_EQ(backgroundColor(form().TimeOutAns), c.after != 0 ? colors::yellow() : colors::buttonFace());
+    EXPECT_EQ(form().topBar().log.TimeOutAns->text(), QStringLiteral("TimeRX: %1").arg(c.after));
+    EXPECT_EQ(backgroundColor(form().topBar().log.TimeOutAns),
+              c.after != 0 ? colors::yellow() : colors::buttonFace());
   }
 
   // The stepped value is the one the receive tick waits for.
@@ -188,20 +193,20 @@ TEST_F(ReceiveViewTest, SeparationTimeArrowsStepTheValueAndColourTheCaption) {
 }
 
 TEST_F(ReceiveViewTest, ClearEmptiesOnlyTheLogWindow) {
-  form().StartLog->click();
+  form().topBar().log.StartLog->click();
   const std::string file = terminal->logFile().LogFileName();
   deliver("one\r");
   deliver("two\r");
-  form().StartStop->click();
-  const QString frozen = form().SecondWindow->toPlainText();
+  form().topBar().log.StartStop->click();
+  const QString frozen = form().logViews().SecondWindow->toPlainText();
 
-  form().BTLog->click();
+  form().topBar().log.BTLog->click();
   EXPECT_EQ(log(), "");
-  EXPECT_EQ(form().SecondWindow->toPlainText(), frozen);
-  EXPECT_EQ(form().LRead->text(), "Read: 2");
+  EXPECT_EQ(form().logViews().SecondWindow->toPlainText(), frozen);
+  EXPECT_EQ(form().logPanel().stats.LRead->text(), "Read: 2");
   EXPECT_EQ(readFile(dir.file(file)), "one\r\r\ntwo\r\r\n");
 
-  form().StartStop->click();
+  form().topBar().log.StartStop->click();
   deliver("three\r");
   EXPECT_EQ(log(), "three");
   EXPECT_EQ(readFile(dir.file(file)), "one\r\r\ntwo\r\r\nthree\r\r\n");
@@ -213,29 +218,30 @@ TEST_F(ReceiveViewTest, PauseShowsAFrozenCopyWhileTheLogGoesOnUnderneath) {
   clipboard->setText("the user's own clipboard");
   deliver("before 1\r\n");
   deliver("before 2\r\n");
-  ASSERT_EQ(f.StartStop->text(), "||");
+  ASSERT_EQ(f.topBar().log.StartStop->text(), "||");
 
-  f.StartStop->click();
-  EXPECT_EQ(f.StartStop->text(), ">");
-  EXPECT_TRUE(f.SecondWindow->isVisibleTo(&f));
-  EXPECT_FALSE(f.MainWindow->isVisibleTo(&f));
+  f.topBar().log.StartStop->click();
+  EXPECT_EQ(f.topBar().log.StartStop->text(), ">");
+  EXPECT_TRUE(f.logViews().SecondWindow->isVisibleTo(&f));
+  EXPECT_FALSE(f.logViews().MainWindow->isVisibleTo(&f));
   const QString frozen = "before 1\nbefore 2\n\n>>>>>>>>>> STOP <<<<<<<<<<";
-  EXPECT_EQ(f.SecondWindow->toPlainText(), frozen);
+  EXPECT_EQ(f.logViews().SecondWindow->toPlainText(), frozen);
   EXPECT_EQ(clipboard->text(), "the user's own clipboard") << "the copy does not go through the clipboard";
 
   deliver("while paused\r\n");
-  EXPECT_EQ(f.SecondWindow->toPlainText(), frozen);
+  EXPECT_EQ(f.logViews().SecondWindow->toPlainText(), frozen);
   EXPECT_EQ(log(), "before 1\nbefore 2\nwhile paused") << "entries keep going to the hidden log";
-  EXPECT_EQ(f.LRead->text(), "Read: 3");
+  EXPECT_EQ(f.logPanel().stats.LRead->text(), "Read: 3");
 
-  f.StartStop->click();
-  EXPECT_EQ(f.StartStop->text(), "||");
-  EXPECT_TRUE(f.MainWindow->isVisibleTo(&f));
-  EXPECT_FALSE(f.SecondWindow->isVisibleTo(&f));
+  f.topBar().log.StartStop->click();
+  EXPECT_EQ(f.topBar().log.StartStop->text(), "||");
+  EXPECT_TRUE(f.logViews().MainWindow->isVisibleTo(&f));
+  EXPECT_FALSE(f.logViews().SecondWindow->isVisibleTo(&f));
   EXPECT_EQ(log(), "before 1\nbefore 2\nwhile paused");
 
-  f.StartStop->click();
-  EXPECT_EQ(f.SecondWindow->toPlainText(), "before 1\nbefore 2\nwhile paused\n\n>>>>>>>>>> STOP <<<<<<<<<<")
+  f.topBar().log.StartStop->click();
+  EXPECT_EQ(f.logViews().SecondWindow->toPlainText(),
+            "before 1\nbefore 2\nwhile paused\n\n>>>>>>>>>> STOP <<<<<<<<<<")
       << "each pause starts from an empty copy";
   EXPECT_EQ(clipboard->text(), "the user's own clipboard");
 }
@@ -253,10 +259,10 @@ TEST_F(ReceiveViewTest, TheFrozenCopyEndsWithExactlyOneEmptyLineBeforeTheStopLin
   TForm1& f = form();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.log.toStdString());
-    f.MainWindow->setPlainText(c.log);
-    f.StartStop->click();
-    EXPECT_EQ(f.SecondWindow->toPlainText(), c.frozen);
-    f.StartStop->click();
+    f.logViews().MainWindow->setPlainText(c.log);
+    f.topBar().log.StartStop->click();
+    EXPECT_EQ(f.logViews().SecondWindow->toPlainText(), c.frozen);
+    f.topBar().log.StartStop->click();
   }
 }
 
@@ -264,17 +270,17 @@ TEST_F(ReceiveViewTest, AnAnswerSentFromTheHandOverShowsTheBytesItAnswers) {
   QString shownAtSend;
   QObject::connect(&terminal->receive(), &ReceiveController::packetRendered, [&] {
     terminal->transmit().SendPortData("AT");
-    shownAtSend = form().StaticText3->text();
+    shownAtSend = form().macroPanel().status.StaticText3->text();
   });
   // Over 1500 bytes are handed over in the tick that reads them.
   port.incoming += std::string(1600, 'x');
   tickAfter(1);
   EXPECT_EQ(shownAtSend, "TX: 3 RX: 1600");
-  EXPECT_EQ(form().StaticText3->text(), "TX: 3 RX: 1600");
+  EXPECT_EQ(form().macroPanel().status.StaticText3->text(), "TX: 3 RX: 1600");
 }
 
 TEST_F(ReceiveViewTest, FilterFieldTurnsYellowWhileInUseAndStaysYellowWhileItHoldsText) {
-  QLineEdit* filter = form().FiltrLog;
+  QLineEdit* filter = form().topBar().log.FiltrLog;
   ASSERT_EQ(backgroundColor(filter), colors::buttonFace());
   struct Case {
     bool byMouse;
@@ -305,7 +311,7 @@ TEST_F(ReceiveViewTest, FilterFieldTurnsYellowWhileInUseAndStaysYellowWhileItHol
 }
 
 TEST_F(ReceiveViewTest, SwitchingWindowsLeavesTheFilterFieldsColourAlone) {
-  QLineEdit* filter = form().FiltrLog;
+  QLineEdit* filter = form().topBar().log.FiltrLog;
   const auto focus = [filter](QEvent::Type type, Qt::FocusReason reason) {
     QFocusEvent event(type, reason);
     QCoreApplication::sendEvent(filter, &event);
@@ -323,22 +329,22 @@ TEST_F(ReceiveViewTest, SwitchingWindowsLeavesTheFilterFieldsColourAlone) {
   EXPECT_EQ(backgroundColor(filter), colors::buttonFace());
 }
 
-TEST_F(ReceiveViewTest, HousekeepingEmptiesALogOfMoreThan10000Lines) {
+TEST_F(ReceiveViewTest, TheLogIsEmptiedOnceItHoldsMoreThan10000Lines) {
   struct Case {
     int lines;
     bool emptied;
   };
   for (const Case c : {Case{10000, false}, Case{10001, true}}) {
     SCOPED_TRACE(c.lines);
-    form().MainWindow->clear();
+    form().logViews().MainWindow->clear();
     // Entries of several lines count by their lines: 5000 two-line entries
     // make 10000 lines.
-    for (int i = 0; i < (c.lines - 1) / 2; ++i) form().MainWindow->appendPlainText("a\nb");
+    for (int i = 0; i < (c.lines - 1) / 2; ++i) form().logViews().MainWindow->appendPlainText("a\nb");
     if (c.lines % 2 == 1)
-      form().MainWindow->appendPlainText("c");
+      form().logViews().MainWindow->appendPlainText("c");
     else
-      form().MainWindow->appendPlainText("c\nd");
-    terminal->housekeeping().CustomFunctionsTimer();
+      form().logViews().MainWindow->appendPlainText("c\nd");
+    QCoreApplication::processEvents();
     EXPECT_EQ(log().isEmpty(), c.emptied);
   }
   // The log goes on after the clear.

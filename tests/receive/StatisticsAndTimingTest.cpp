@@ -24,6 +24,21 @@ TEST(WeekClockMs, CountsFromMondayMidnight) {
   EXPECT_EQ(WeekClockUs(last), 604799999999LL);
 }
 
+TEST(WeekClockTime, GivesBackTheWeekdayAndTimeOfAReading) {
+  const LocalTime times[] = {
+      {2024, 3, 4, 0, 0, 0, 0, 1, 0},
+      {2024, 3, 5, 21, 10, 1, 250, 2, 7},
+      {2024, 3, 7, 9, 59, 59, 999, 4, 999},
+      {2024, 3, 10, 23, 59, 59, 999, 7, 999},
+  };
+  for (const LocalTime& t : times) {
+    const LocalTime back = weekClockTime(WeekClockUs(t));
+    EXPECT_EQ(std::vector<int>(
+                  {back.weekday, back.hour, back.minute, back.second, back.millisecond, back.microsecond}),
+              std::vector<int>({t.weekday, t.hour, t.minute, t.second, t.millisecond, t.microsecond}));
+  }
+}
+
 std::vector<int> walk(int from, bool up, int clicks) {
   std::vector<int> values{from};
   for (int i = 0; i < clicks; ++i) values.push_back(stepSeparationTime(values.back(), up));

@@ -20,6 +20,7 @@
 #include <QtTest/QTest>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "assist/HousekeepingController.h"
 #include "platform/DialogNotifier.h"
@@ -44,17 +45,30 @@ class CommandFileViewTest : public TerminalHarness {
   }
   void open(const QString& path) {
     notifier.fileToChoose = path;
-    ASSERT_EQ(form().ButtonReadFile->text(), "Файл команд");
-    form().ButtonReadFile->click();
+    ASSERT_EQ(form().macroPanel().commandFile.ButtonReadFile->text(), "Файл команд");
+    form().macroPanel().commandFile.ButtonReadFile->click();
   }
   void openCommands(const std::string& bytes) { open(fileWith("scripts/commands.txt", bytes)); }
   QStringList items() const {
     QStringList shown;
-    for (int i = 0; i < terminal->form().OldCmdList->count(); ++i)
-      shown << terminal->form().OldCmdList->item(i)->text();
+    for (int i = 0; i < terminal->form().macroPanel().commandFile.OldCmdList->count(); ++i)
+      shown << terminal->form().macroPanel().commandFile.OldCmdList->item(i)->text();
     return shown;
   }
   bool shown(QWidget* w) { return w->isVisibleTo(&form()); }
+  // What the command file view shows, and the list's controls it hides.
+  std::vector<QWidget*> fileView() {
+    TForm1& f = form();
+    return {f.macroPanel().commandFile.OldCmdList, f.macroPanel().macros.STListName,
+            f.macroPanel().commandFile.SendStart, f.logPanel().sendMode.CiklSend};
+  }
+  std::vector<QWidget*> listControls() {
+    const MacroControls& m = form().macroPanel().macros;
+    return {m.CBLists, m.ListInc, m.ListDec, m.EditAllCmd, m.RBName, m.RbData};
+  }
+  void expectShown(const std::vector<QWidget*>& widgets, bool visible) {
+    for (QWidget* w : widgets) EXPECT_EQ(shown(w), visible) << w->objectName().toStdString();
+  }
   void periodTickAfter(int ms) {
     clock.advanceMs(ms);
     terminal->sendModes().TimerPeriodTimer();
@@ -76,54 +90,45 @@ class CommandFileViewTest : public TerminalHarness {
 TEST_F(CommandFileViewTest, OpeningShowsTheFileAndClosingGivesTheMacrosBack) {
   start();
   TForm1& f = form();
-  const QString hint = f.STListName->toolTip();
-  const int width = f.STListName->width();
+  const QString hint = f.macroPanel().macros.STListName->toolTip();
+  const int width = f.macroPanel().macros.STListName->width();
   const QString path = fileWith("scripts/modem.txt", "AT\r\nATI\r\n\r\nAT+CSQ");
   open(path);
 
   EXPECT_EQ(notifier.openFileStarts, QStringList{QString()});
-  EXPECT_EQ(f.ButtonReadFile->text(), "Макросы");
+  EXPECT_EQ(f.macroPanel().commandFile.ButtonReadFile->text(), "Макросы");
   EXPECT_EQ(items(), (QStringList{"AT", "ATI", "", "AT+CSQ"}));
-  EXPECT_EQ(f.STListName->text(), path);
-  EXPECT_TRUE(f.STListName->toolTip().isEmpty());
-  EXPECT_EQ(f.STListName->width(), 552);
-  EXPECT_TRUE(f.OldCmdList->isEnabled());
-  for (QWidget* w : {static_cast<QWidget*>(f.OldCmdList), static_cast<QWidget*>(f.STListName),
-                     static_cast<QWidget*>(f.SendStart), static_cast<QWidget*>(f.CiklSend)})
-    EXPECT_TRUE(shown(w)) << w->objectName().toStdString();
-  for (QWidget* w : {static_cast<QWidget*>(f.CBLists), static_cast<QWidget*>(f.ListInc),
-                     static_cast<QWidget*>(f.ListDec), static_cast<QWidget*>(f.EditAllCmd),
-                     static_cast<QWidget*>(f.RBName), static_cast<QWidget*>(f.RbData)})
-    EXPECT_FALSE(shown(w)) << w->objectName().toStdString();
+  EXPECT_EQ(f.macroPanel().macros.STListName->text(), path);
+  EXPECT_TRUE(f.macroPanel().macros.STListName->toolTip().isEmpty());
+  EXPECT_EQ(f.macroPanel().macros.STListName->width(), 552);
+  EXPECT_TRUE(f.macroPanel().commandFile.OldCmdList->isEnabled());
+  expectShown(fileView(), true);
+  expectShown(listControls(), false);
   EXPECT_TRUE(scheduler().commandFileLoaded());
   EXPECT_FALSE(terminal->console().HistoryShown());
   EXPECT_EQ(QDir::currentPath().toStdString(), dir.path()) << "the working directory stays";
-  QTest::mouseDClick(f.STListName, Qt::LeftButton);
-  EXPECT_TRUE(shown(f.STListName)) << "a double click keeps the path on show";
+  QTest::mouseDClick(f.macroPanel().macros.STListName, Qt::LeftButton);
+  EXPECT_TRUE(shown(f.macroPanel().macros.STListName)) << "a double click keeps the path on show";
   EXPECT_TRUE(notifier.messages.isEmpty());
   EXPECT_TRUE(notifier.errors.isEmpty());
 
-  f.ButtonReadFile->click();
-  EXPECT_EQ(f.ButtonReadFile->text(), "Файл команд");
-  EXPECT_EQ(f.STListName->text(), f.CBLists->currentText()) << "the macro list's name is back";
-  EXPECT_EQ(f.STListName->toolTip(), hint);
-  EXPECT_EQ(f.STListName->width(), width);
-  EXPECT_EQ(f.OldCmdList->count(), 0);
-  for (QWidget* w : {static_cast<QWidget*>(f.OldCmdList), static_cast<QWidget*>(f.STListName),
-                     static_cast<QWidget*>(f.SendStart), static_cast<QWidget*>(f.CiklSend)})
-    EXPECT_FALSE(shown(w)) << w->objectName().toStdString();
-  for (QWidget* w : {static_cast<QWidget*>(f.CBLists), static_cast<QWidget*>(f.ListInc),
-                     static_cast<QWidget*>(f.ListDec), static_cast<QWidget*>(f.EditAllCmd),
-                     static_cast<QWidget*>(f.RBName), static_cast<QWidget*>(f.RbData)})
-    EXPECT_TRUE(shown(w)) << w->objectName().toStdString();
+  f.macroPanel().commandFile.ButtonReadFile->click();
+  EXPECT_EQ(f.macroPanel().commandFile.ButtonReadFile->text(), "Файл команд");
+  EXPECT_EQ(f.macroPanel().macros.STListName->text(), f.macroPanel().macros.CBLists->currentText())
+      << "the macro list's name is back";
+  EXPECT_EQ(f.macroPanel().macros.STListName->toolTip(), hint);
+  EXPECT_EQ(f.macroPanel().macros.STListName->width(), width);
+  EXPECT_EQ(f.macroPanel().commandFile.OldCmdList->count(), 0);
+  expectShown(fileView(), false);
+  expectShown(listControls(), true);
   EXPECT_FALSE(scheduler().commandFileLoaded());
   EXPECT_TRUE(terminal->console().HistoryShown());
 
   notifier.fileToChoose.clear();
-  f.ButtonReadFile->click();
+  f.macroPanel().commandFile.ButtonReadFile->click();
   EXPECT_EQ(notifier.openFileStarts.last(), path) << "the dialog starts at the file chosen last";
-  EXPECT_EQ(f.ButtonReadFile->text(), "Файл команд") << "cancelled: nothing changes";
-  EXPECT_TRUE(shown(f.CBLists));
+  EXPECT_EQ(f.macroPanel().commandFile.ButtonReadFile->text(), "Файл команд") << "cancelled: nothing changes";
+  EXPECT_TRUE(shown(f.macroPanel().macros.CBLists));
   EXPECT_FALSE(scheduler().commandFileLoaded());
 }
 
@@ -132,51 +137,55 @@ TEST_F(CommandFileViewTest, TheWiderNameLineFollowsTheWindowWhileAFileIsShown) {
   form().show();
   openCommands("AT\n");
   form().resize(form().width() + 70, form().height());
-  EXPECT_EQ(form().STListName->width(), 622) << "up to 20 pixels short of the moved file button";
-  form().ButtonReadFile->click();
-  EXPECT_EQ(form().STListName->width(), 289 + 70) << "the macro view's name line, as wide as the chooser";
-  EXPECT_EQ(form().STListName->width(), form().CBLists->width());
+  EXPECT_EQ(form().macroPanel().macros.STListName->width(), 622)
+      << "up to 20 pixels short of the moved file button";
+  form().macroPanel().commandFile.ButtonReadFile->click();
+  EXPECT_EQ(form().macroPanel().macros.STListName->width(), 289 + 70)
+      << "the macro view's name line, as wide as the chooser";
+  EXPECT_EQ(form().macroPanel().macros.STListName->width(), form().macroPanel().macros.CBLists->width());
 }
 
 TEST_F(CommandFileViewTest, TheModeDecidesSendStartAndCiklSendWhenTheViewOpens) {
   start();
   struct Case {
-    QRadioButton* TForm1::*mode;
+    QRadioButton* SendModeBox::*mode;
     bool sendStart;
     bool ciklSend;
   };
-  const Case cases[] = {{&TForm1::RBManual, true, false},
-                        {&TForm1::RBSel, false, false},
-                        {&TForm1::RBAfterAns, true, true},
-                        {&TForm1::RBPeriod, true, true}};
+  const Case cases[] = {{&SendModeBox::RBManual, true, false},
+                        {&SendModeBox::RBSel, false, false},
+                        {&SendModeBox::RBAfterAns, true, true},
+                        {&SendModeBox::RBPeriod, true, true}};
   const QString path = fileWith("a.txt", "AT\n");
   for (const Case& c : cases) {
-    (form().*c.mode)->click();
+    (form().logPanel().sendMode.*c.mode)->click();
     open(path);
-    EXPECT_EQ(form().SendStart->isEnabled(), c.sendStart) << (form().*c.mode)->objectName().toStdString();
-    EXPECT_EQ(form().CiklSend->isEnabled(), c.ciklSend) << (form().*c.mode)->objectName().toStdString();
-    form().ButtonReadFile->click();
+    EXPECT_EQ(form().macroPanel().commandFile.SendStart->isEnabled(), c.sendStart)
+        << (form().logPanel().sendMode.*c.mode)->objectName().toStdString();
+    EXPECT_EQ(form().logPanel().sendMode.CiklSend->isEnabled(), c.ciklSend)
+        << (form().logPanel().sendMode.*c.mode)->objectName().toStdString();
+    form().macroPanel().commandFile.ButtonReadFile->click();
   }
 }
 
 TEST_F(CommandFileViewTest, AClickedCommandFillsTheConsoleLineOrGoesOutOnSelection) {
   startConnected();
   openCommands("AT\nATI\nATZ\n");
-  QListWidget* list = form().OldCmdList;
+  QListWidget* list = form().macroPanel().commandFile.OldCmdList;
   const auto click = [&](int row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
   };
 
   click(1);
-  EXPECT_EQ(form().MainStrCmd->text(), "ATI");
+  EXPECT_EQ(form().consoleRow().MainStrCmd->text(), "ATI");
   EXPECT_EQ(sent(), "") << "in manual mode a click sends nothing";
-  EXPECT_EQ(form().focusWidget(), form().MainStrCmd);
+  EXPECT_EQ(form().focusWidget(), form().consoleRow().MainStrCmd);
 
-  form().RBSel->click();
-  form().MainStrCmd->setText("typed");
+  form().logPanel().sendMode.RBSel->click();
+  form().consoleRow().MainStrCmd->setText("typed");
   click(2);
   EXPECT_EQ(sent(), "ATZ\r");
-  EXPECT_EQ(form().MainStrCmd->text(), "typed");
+  EXPECT_EQ(form().consoleRow().MainStrCmd->text(), "typed");
   EXPECT_TRUE(list->isEnabled());
   list->setCurrentRow(0);
   list->setFocus();
@@ -188,32 +197,32 @@ TEST_F(CommandFileViewTest, AClickedCommandFillsTheConsoleLineOrGoesOutOnSelecti
 TEST_F(CommandFileViewTest, CommandFromFileStepsThroughTheFileInManualMode) {
   startConnected();
   openCommands("A1\r\nA2\r\nA3\r\nA4\r\n");
-  ASSERT_TRUE(form().SendStart->isEnabled());
+  ASSERT_TRUE(form().macroPanel().commandFile.SendStart->isEnabled());
   for (const char* expected : {"A1\r", "A2\r", "A3\r", "A4\r"}) {
-    form().SendStart->click();
+    form().macroPanel().commandFile.SendStart->click();
     EXPECT_EQ(sent(), expected);
   }
   EXPECT_TRUE(notifier.messages.isEmpty());
-  form().SendStart->click();
+  form().macroPanel().commandFile.SendStart->click();
   EXPECT_EQ(sent(), "");
   EXPECT_EQ(notifier.messages, QStringList{kAllSent});
-  form().SendStart->click();
+  form().macroPanel().commandFile.SendStart->click();
   EXPECT_EQ(sent(), "A1\r") << "the sixth click starts again";
 
   // With the port closed the step still moves on, past the refused command.
-  form().BTConnect->click();
+  form().topBar().port.BTConnect->click();
   ASSERT_FALSE(terminal->link().PortOpen());
   notifier.clear();
-  form().SendStart->click();
+  form().macroPanel().commandFile.SendStart->click();
   EXPECT_EQ(notifier.modalWindows, QStringList{"TOpenPortError"});
   EXPECT_EQ(scheduler().nextFileCommand(), 2u);
 }
 
 TEST_F(CommandFileViewTest, AfterAnswerSendsOneCommandPerAnswerThenStopsOrGoesRound) {
   startConnected();
-  form().RBAfterAns->click();
+  form().logPanel().sendMode.RBAfterAns->click();
   openCommands("C1\nC2\nC3\n");
-  form().SendStart->click();
+  form().macroPanel().commandFile.SendStart->click();
   EXPECT_EQ(sent(), "C1\r");
   answer();
   EXPECT_EQ(sent(), "C2\r");
@@ -225,7 +234,7 @@ TEST_F(CommandFileViewTest, AfterAnswerSendsOneCommandPerAnswerThenStopsOrGoesRo
   answer();
   EXPECT_EQ(sent(), "C1\r") << "an unsolicited answer starts again";
 
-  form().CiklSend->setChecked(true);
+  form().logPanel().sendMode.CiklSend->setChecked(true);
   notifier.clear();
   answer();
   answer();
@@ -237,9 +246,9 @@ TEST_F(CommandFileViewTest, AfterAnswerSendsOneCommandPerAnswerThenStopsOrGoesRo
 
 TEST_F(CommandFileViewTest, AnswersWhileTheEndNoticeIsOpenStepOnButNeverStackANotice) {
   startConnected();
-  form().RBAfterAns->click();
+  form().logPanel().sendMode.RBAfterAns->click();
   openCommands("ONLY\n");
-  form().SendStart->click();
+  form().macroPanel().commandFile.SendStart->click();
   ASSERT_EQ(sent(), "ONLY\r");
   // The receive ticks go on while the notice is open: the device keeps
   // talking, the first answer starts the list again, the next ends it again.
@@ -260,8 +269,8 @@ TEST_F(CommandFileViewTest, AnswersWhileTheEndNoticeIsOpenStepOnButNeverStackANo
 TEST_F(CommandFileViewTest, PeriodicRunEndsWithTheTimerStoppedAndCiklSendStartsItAgain) {
   startConnected();
   clock.time.hour = 12;
-  form().PeriodTX->setText("1000");
-  form().RBPeriod->click();
+  form().logPanel().sendMode.PeriodTX->setText("1000");
+  form().logPanel().sendMode.RBPeriod->click();
   openCommands("P1\nP2\nP3\n");
   periodTickAfter(0);
   periodTickAfter(1001);
@@ -269,12 +278,12 @@ TEST_F(CommandFileViewTest, PeriodicRunEndsWithTheTimerStoppedAndCiklSendStartsI
   EXPECT_EQ(sent(), "P1\rP2\rP3\r");
   periodTickAfter(1001);
   EXPECT_EQ(sent(), "");
-  EXPECT_FALSE(form().TimerPeriod->isActive());
+  EXPECT_FALSE(terminal->sendModes().periodTimer()->isActive());
   EXPECT_EQ(notifier.messages, QStringList{kAllSent});
 
-  form().CiklSend->setChecked(true);
-  terminal->housekeeping().CustomFunctionsTimer();
-  EXPECT_TRUE(form().TimerPeriod->isActive()) << "cyclic sending starts the finished run again";
+  form().logPanel().sendMode.CiklSend->setChecked(true);
+  EXPECT_TRUE(terminal->sendModes().periodTimer()->isActive())
+      << "cyclic sending starts the finished run again";
   periodTickAfter(1001);
   periodTickAfter(1001);
   periodTickAfter(1001);
@@ -283,43 +292,43 @@ TEST_F(CommandFileViewTest, PeriodicRunEndsWithTheTimerStoppedAndCiklSendStartsI
   EXPECT_EQ(sent(), "") << "one period passes after the last command";
   periodTickAfter(1001);
   EXPECT_EQ(sent(), "P1\r");
-  EXPECT_TRUE(form().TimerPeriod->isActive());
+  EXPECT_TRUE(terminal->sendModes().periodTimer()->isActive());
   EXPECT_EQ(notifier.messages.size(), 1);
 }
 
 TEST_F(CommandFileViewTest, AFileClosedOrReplacedDuringAPeriodicRun) {
   startConnected();
   clock.time.hour = 12;
-  form().PeriodTX->setText("100");
-  form().RBPeriod->click();
-  form().MainStrCmd->setText("LINE");
+  form().logPanel().sendMode.PeriodTX->setText("100");
+  form().logPanel().sendMode.RBPeriod->click();
+  form().consoleRow().MainStrCmd->setText("LINE");
   openCommands("F1\nF2\nF3\n");
   periodTickAfter(0);
   EXPECT_EQ(sent(), "F1\r");
 
-  form().ButtonReadFile->click();  // closed: the run goes on with the console line
+  form().macroPanel().commandFile.ButtonReadFile->click();  // closed: the run goes on with the console line
   periodTickAfter(101);
   EXPECT_EQ(sent(), "LINE\r");
 
   open(fileWith("other.txt", "G1\nG2\n"));
   periodTickAfter(101);
   EXPECT_EQ(sent(), "G1\r") << "a new file starts at its first command";
-  EXPECT_EQ(form().OldCmdList->count(), 2);
+  EXPECT_EQ(form().macroPanel().commandFile.OldCmdList->count(), 2);
 }
 
 TEST_F(CommandFileViewTest, AConnectionWithSendAsReconnStartsALoadedFile) {
   start();
-  form().SendAsReconn->setChecked(true);
-  form().MainStrCmd->setText("HELLO");
+  form().logPanel().sendMode.SendAsReconn->setChecked(true);
+  form().consoleRow().MainStrCmd->setText("HELLO");
   openCommands("FIRST\nSECOND\n");
-  form().ComPort->setCurrentText("USB0");
-  form().BTConnect->click();
+  form().topBar().port.ComPort->setCurrentText("USB0");
+  form().topBar().port.BTConnect->click();
   ASSERT_TRUE(terminal->link().PortOpen());
   EXPECT_EQ(sent(), "FIRST\r");
 
-  form().BTConnect->click();
-  form().ButtonReadFile->click();
-  form().BTConnect->click();
+  form().topBar().port.BTConnect->click();
+  form().macroPanel().commandFile.ButtonReadFile->click();
+  form().topBar().port.BTConnect->click();
   ASSERT_TRUE(terminal->link().PortOpen());
   EXPECT_EQ(sent(), "HELLO\r") << "without a file the console line goes out";
 }
@@ -355,8 +364,9 @@ TEST_F(CommandFileViewTest, LargeOddAndUnreadableFiles) {
   for (const Case& c : cases) {
     notifier.clear();
     open(c.path);
-    EXPECT_EQ(form().ButtonReadFile->text(), "Макросы") << c.what << ": the view is open whatever the file";
-    EXPECT_EQ(form().OldCmdList->count(), c.count) << c.what;
+    EXPECT_EQ(form().macroPanel().commandFile.ButtonReadFile->text(), "Макросы")
+        << c.what << ": the view is open whatever the file";
+    EXPECT_EQ(form().macroPanel().commandFile.OldCmdList->count(), c.count) << c.what;
     EXPECT_EQ(scheduler().commands().size(), static_cast<size_t>(c.count)) << c.what;
     if (c.count > 0) {
       EXPECT_EQ(items().first(), c.first) << c.what;
@@ -369,7 +379,7 @@ TEST_F(CommandFileViewTest, LargeOddAndUnreadableFiles) {
       EXPECT_TRUE(notifier.errors[0].startsWith(c.path + ": ")) << c.what;
       EXPECT_TRUE(notifier.errors[0].contains(c.error)) << c.what << ": " << notifier.errors[0].toStdString();
     }
-    form().ButtonReadFile->click();
+    form().macroPanel().commandFile.ButtonReadFile->click();
   }
 }
 

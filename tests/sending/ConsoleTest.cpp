@@ -45,7 +45,8 @@ TEST_F(ConsoleTest, TailTemplateListHoldsTheNineTemplatesInOrder) {
       "[XOR_8 (2..n)]", "[FF - SUM_8(0..n)]", "[FF - SUM_8(1..n)]", "[FF - SUM_8(2..n)]",
   };
   QStringList items;
-  for (int i = 0; i < form().LBTail->count(); ++i) items << form().LBTail->item(i)->text();
+  for (int i = 0; i < form().consoleRow().LBTail->count(); ++i)
+    items << form().consoleRow().LBTail->item(i)->text();
   EXPECT_EQ(items, expected);
 }
 
@@ -78,24 +79,24 @@ TEST_F(ConsoleTest, ConsoleKeysSendKeepOrClearTheLine) {
     port.existingPaths = {kDevice};
     notifier.clear();
     c.connected ? startConnected() : start();
-    form().MainStrCmd->setText("AT");
+    form().consoleRow().MainStrCmd->setText("AT");
     switch (c.key) {
       case Key::Enter:
-        QTest::keyClick(form().MainStrCmd, Qt::Key_Return);
+        QTest::keyClick(form().consoleRow().MainStrCmd, Qt::Key_Return);
         break;
       case Key::CtrlEnter:
-        QTest::keyClick(form().MainStrCmd, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClick(form().consoleRow().MainStrCmd, Qt::Key_Return, Qt::ControlModifier);
         break;
       case Key::Escape:
-        QTest::keyClick(form().MainStrCmd, Qt::Key_Escape);
+        QTest::keyClick(form().consoleRow().MainStrCmd, Qt::Key_Escape);
         break;
       case Key::Button:
-        form().ButtonSend->click();
+        form().consoleRow().ButtonSend->click();
         break;
     }
     EXPECT_EQ(port.written, c.written);
     EXPECT_EQ(notifier.modalWindows, c.errorWindow ? QStringList({"TOpenPortError"}) : QStringList());
-    EXPECT_EQ(form().MainStrCmd->text(), c.lineAfter);
+    EXPECT_EQ(form().consoleRow().MainStrCmd->text(), c.lineAfter);
   }
 }
 
@@ -103,11 +104,11 @@ TEST_F(ConsoleTest, HistoryListOpensNewestFirstAndCopiesTheChosenLine) {
   startConnected();
   showWindow();
   sendLines({"one", "two", "three", "two"});
-  form().MainStrCmd->setText("draft");
-  form().MainStrCmd->setFocus();
+  form().consoleRow().MainStrCmd->setText("draft");
+  form().consoleRow().MainStrCmd->setFocus();
 
-  QTest::keyClick(form().MainStrCmd, Qt::Key_Down);
-  QListWidget* list = form().FastOldCmd;
+  QTest::keyClick(form().consoleRow().MainStrCmd, Qt::Key_Down);
+  QListWidget* list = form().consoleRow().FastOldCmd;
   ASSERT_TRUE(list->isVisible());
   EXPECT_EQ(focused(), list);
   EXPECT_EQ(items(list), QStringList({"two", "three", "one"}));
@@ -115,13 +116,13 @@ TEST_F(ConsoleTest, HistoryListOpensNewestFirstAndCopiesTheChosenLine) {
 
   QTest::keyClick(list, Qt::Key_Return);
   EXPECT_TRUE(list->isVisible()) << "Enter with nothing chosen keeps the list open";
-  EXPECT_EQ(form().MainStrCmd->text(), "draft");
+  EXPECT_EQ(form().consoleRow().MainStrCmd->text(), "draft");
 
   list->setCurrentRow(1);
   QTest::keyClick(list, Qt::Key_Return);
   EXPECT_FALSE(list->isVisible());
-  EXPECT_EQ(form().MainStrCmd->text(), "three");
-  EXPECT_EQ(focused(), form().MainStrCmd);
+  EXPECT_EQ(form().consoleRow().MainStrCmd->text(), "three");
+  EXPECT_EQ(focused(), form().consoleRow().MainStrCmd);
   EXPECT_EQ(port.written, "one\rtwo\rthree\rtwo\r") << "choosing copies, it does not send";
 }
 
@@ -129,45 +130,46 @@ TEST_F(ConsoleTest, HistoryListIsRefilledOnEveryOpening) {
   startConnected();
   showWindow();
   sendLines({"one"});
-  QTest::keyClick(form().MainStrCmd, Qt::Key_Down);
-  QTest::keyClick(form().FastOldCmd, Qt::Key_Down);
-  QTest::keyClick(form().FastOldCmd, Qt::Key_Escape);
+  QTest::keyClick(form().consoleRow().MainStrCmd, Qt::Key_Down);
+  QTest::keyClick(form().consoleRow().FastOldCmd, Qt::Key_Down);
+  QTest::keyClick(form().consoleRow().FastOldCmd, Qt::Key_Escape);
   sendLines({"two"});
-  QTest::keyClick(form().MainStrCmd, Qt::Key_Down);
-  EXPECT_EQ(items(form().FastOldCmd), QStringList({"two", "one"}));
-  EXPECT_TRUE(form().FastOldCmd->selectedItems().isEmpty()) << "an earlier choice does not linger";
+  QTest::keyClick(form().consoleRow().MainStrCmd, Qt::Key_Down);
+  EXPECT_EQ(items(form().consoleRow().FastOldCmd), QStringList({"two", "one"}));
+  EXPECT_TRUE(form().consoleRow().FastOldCmd->selectedItems().isEmpty())
+      << "an earlier choice does not linger";
 }
 
 TEST_F(ConsoleTest, ArrowKeysInTheHistoryListStartAtTheNewestLine) {
   startConnected();
   showWindow();
   sendLines({"old", "new"});
-  QTest::keyClick(form().MainStrCmd, Qt::Key_Down);
-  QTest::keyClick(form().FastOldCmd, Qt::Key_Down);
-  QTest::keyClick(form().FastOldCmd, Qt::Key_Return);
-  EXPECT_EQ(form().MainStrCmd->text(), "new");
+  QTest::keyClick(form().consoleRow().MainStrCmd, Qt::Key_Down);
+  QTest::keyClick(form().consoleRow().FastOldCmd, Qt::Key_Down);
+  QTest::keyClick(form().consoleRow().FastOldCmd, Qt::Key_Return);
+  EXPECT_EQ(form().consoleRow().MainStrCmd->text(), "new");
 }
 
 TEST_F(ConsoleTest, DropDownsCloseOnEscAndOnFocusLossWithoutChanges) {
   struct Case {
     const char* what;
-    QListWidget* TForm1::*list;
-    QLineEdit* TForm1::*field;
+    QListWidget* ConsoleRow::*list;
+    QLineEdit* ConsoleRow::*field;
     bool escape;  // otherwise the focus moves elsewhere
   };
   const Case cases[] = {
-      {"history, Esc", &TForm1::FastOldCmd, &TForm1::MainStrCmd, true},
-      {"history, focus lost", &TForm1::FastOldCmd, &TForm1::MainStrCmd, false},
-      {"templates, Esc", &TForm1::LBTail, &TForm1::AddStrCmd, true},
-      {"templates, focus lost", &TForm1::LBTail, &TForm1::AddStrCmd, false},
+      {"history, Esc", &ConsoleRow::FastOldCmd, &ConsoleRow::MainStrCmd, true},
+      {"history, focus lost", &ConsoleRow::FastOldCmd, &ConsoleRow::MainStrCmd, false},
+      {"templates, Esc", &ConsoleRow::LBTail, &ConsoleRow::AddStrCmd, true},
+      {"templates, focus lost", &ConsoleRow::LBTail, &ConsoleRow::AddStrCmd, false},
   };
   startConnected();
   showWindow();
   sendLines({"one"});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    QListWidget* list = form().*c.list;
-    QLineEdit* field = form().*c.field;
+    QListWidget* list = form().consoleRow().*c.list;
+    QLineEdit* field = form().consoleRow().*c.field;
     field->setText("kept");
     field->setFocus();
     QTest::keyClick(field, Qt::Key_Down);
@@ -177,7 +179,7 @@ TEST_F(ConsoleTest, DropDownsCloseOnEscAndOnFocusLossWithoutChanges) {
       QTest::keyClick(list, Qt::Key_Escape);
       EXPECT_EQ(focused(), field);
     } else {
-      form().FiltrLog->setFocus();
+      form().topBar().log.FiltrLog->setFocus();
     }
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(field->text(), "kept");
@@ -189,8 +191,9 @@ TEST_F(ConsoleTest, DoubleClickChoosesLikeEnter) {
   startConnected();
   showWindow();
   sendLines({"one", "two"});
-  for (QLineEdit* field : {form().MainStrCmd, form().AddStrCmd}) {
-    QListWidget* list = field == form().MainStrCmd ? form().FastOldCmd : form().LBTail;
+  for (QLineEdit* field : {form().consoleRow().MainStrCmd, form().consoleRow().AddStrCmd}) {
+    QListWidget* list =
+        field == form().consoleRow().MainStrCmd ? form().consoleRow().FastOldCmd : form().consoleRow().LBTail;
     field->setFocus();
     QTest::keyClick(field, Qt::Key_Down);
     ASSERT_TRUE(list->isVisible());
@@ -201,15 +204,15 @@ TEST_F(ConsoleTest, DoubleClickChoosesLikeEnter) {
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(field->text(), list->item(1)->text());
   }
-  EXPECT_EQ(form().MainStrCmd->text(), "one");
-  EXPECT_EQ(form().AddStrCmd->text(), "[SUM_8(1..n)]");
+  EXPECT_EQ(form().consoleRow().MainStrCmd->text(), "one");
+  EXPECT_EQ(form().consoleRow().AddStrCmd->text(), "[SUM_8(1..n)]");
   EXPECT_EQ(port.written, "one\rtwo\r");
 }
 
 TEST_F(ConsoleTest, TailFieldKeysAndTheTemplateList) {
   startConnected();
   showWindow();
-  QLineEdit* tail = form().AddStrCmd;
+  QLineEdit* tail = form().consoleRow().AddStrCmd;
   tail->setText("$0D$0A");
   tail->setFocus();
 
@@ -218,7 +221,7 @@ TEST_F(ConsoleTest, TailFieldKeysAndTheTemplateList) {
   EXPECT_EQ(tail->text(), "$0D$0A");
 
   QTest::keyClick(tail, Qt::Key_Down);
-  QListWidget* list = form().LBTail;
+  QListWidget* list = form().consoleRow().LBTail;
   ASSERT_TRUE(list->isVisible());
   EXPECT_EQ(focused(), list);
   EXPECT_EQ(list->count(), 9);
@@ -252,24 +255,27 @@ TEST_F(ConsoleTest, TailFieldKeysAndTheTemplateList) {
 TEST_F(ConsoleTest, SelectingAnOutputModeResetsTheTailOnlyOnAChange) {
   start();
   struct Step {
-    QRadioButton* TForm1::*button;
+    QRadioButton* OutputModeBox::*button;
     bool click;  // otherwise selected from code, as the settings file does
     QString tailBefore;
     QString tailAfter;
   };
   const Step steps[] = {
-      {&TForm1::RBASCII, true, "typed", "typed"},                                          // already selected
-      {&TForm1::RBHEX, true, "typed", ""},        {&TForm1::RBHEX, true, " 0D", " 0D"},    // already selected
-      {&TForm1::RBASCII, true, "x", "$0D"},       {&TForm1::RBASCII, true, "$0A", "$0A"},  // already selected
-      {&TForm1::RBHEX, false, "typed", ""},       {&TForm1::RBASCII, true, "x", "$0D"},
+      {&OutputModeBox::RBASCII, true, "typed", "typed"},  // already selected
+      {&OutputModeBox::RBHEX, true, "typed", ""},
+      {&OutputModeBox::RBHEX, true, " 0D", " 0D"},  // already selected
+      {&OutputModeBox::RBASCII, true, "x", "$0D"},
+      {&OutputModeBox::RBASCII, true, "$0A", "$0A"},  // already selected
+      {&OutputModeBox::RBHEX, false, "typed", ""},
+      {&OutputModeBox::RBASCII, true, "x", "$0D"},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.tailBefore.toStdString());
-    QRadioButton* button = form().*s.button;
-    form().AddStrCmd->setText(s.tailBefore);
+    QRadioButton* button = form().logPanel().output.*s.button;
+    form().consoleRow().AddStrCmd->setText(s.tailBefore);
     s.click ? button->click() : button->setChecked(true);
     EXPECT_TRUE(button->isChecked());
-    EXPECT_EQ(form().AddStrCmd->text(), s.tailAfter);
+    EXPECT_EQ(form().consoleRow().AddStrCmd->text(), s.tailAfter);
   }
 }
 
@@ -291,10 +297,10 @@ TEST_F(ConsoleTest, HistoryComesBackAfterARestartUnlessItsFileWasDeleted) {
     terminal.reset();
 
     start();
-    EXPECT_EQ(items(form().FastOldCmd), c.shownAfterRestart);
-    form().MainStrCmd->setFocus();
-    QTest::keyClick(form().MainStrCmd, Qt::Key_Down);
-    EXPECT_EQ(items(form().FastOldCmd), c.shownAfterRestart);
+    EXPECT_EQ(items(form().consoleRow().FastOldCmd), c.shownAfterRestart);
+    form().consoleRow().MainStrCmd->setFocus();
+    QTest::keyClick(form().consoleRow().MainStrCmd, Qt::Key_Down);
+    EXPECT_EQ(items(form().consoleRow().FastOldCmd), c.shownAfterRestart);
     terminal.reset();
   }
 }

@@ -20,6 +20,7 @@
 #include "sending/SendModeController.h"
 #include "support/TerminalHarness.h"
 #include "transmit/PortWriter.h"
+#include "transmit/TransmitController.h"
 #include "ui/TOpenPortError.h"
 
 namespace {
@@ -56,41 +57,42 @@ class SendModesTest : public TerminalHarness {
 TEST_F(SendModesTest, ModeButtonsSetSendStartCiklSendAndOnlyEverStartTheTimer) {
   start();
   TForm1& f = form();
-  EXPECT_TRUE(f.RBManual->isChecked());
-  EXPECT_FALSE(f.TimerPeriod->isActive()) << "the timer is stopped at start-up";
+  EXPECT_TRUE(f.logPanel().sendMode.RBManual->isChecked());
+  EXPECT_FALSE(terminal->sendModes().periodTimer()->isActive()) << "the timer is stopped at start-up";
   struct Case {
-    QRadioButton* TForm1::*button;
+    QRadioButton* SendModeBox::*button;
     bool sendStart;
     bool ciklSend;
     bool timer;
   };
   // In order: once started, the timer keeps running whatever follows.
   const Case cases[] = {
-      {&TForm1::RBSel, false, false, false},   {&TForm1::RBAfterAns, true, true, false},
-      {&TForm1::RBManual, true, false, false}, {&TForm1::RBPeriod, true, true, true},
-      {&TForm1::RBManual, true, false, true},  {&TForm1::RBSel, false, false, true},
-      {&TForm1::RBAfterAns, true, true, true},
+      {&SendModeBox::RBSel, false, false, false},   {&SendModeBox::RBAfterAns, true, true, false},
+      {&SendModeBox::RBManual, true, false, false}, {&SendModeBox::RBPeriod, true, true, true},
+      {&SendModeBox::RBManual, true, false, true},  {&SendModeBox::RBSel, false, false, true},
+      {&SendModeBox::RBAfterAns, true, true, true},
   };
   for (const Case& c : cases) {
-    QRadioButton* button = f.*c.button;
+    QRadioButton* button = f.logPanel().sendMode.*c.button;
     button->click();
     ASSERT_TRUE(button->isChecked()) << button->objectName().toStdString();
-    EXPECT_EQ(f.SendStart->isEnabled(), c.sendStart) << button->objectName().toStdString();
-    EXPECT_EQ(f.CiklSend->isEnabled(), c.ciklSend) << button->objectName().toStdString();
-    EXPECT_EQ(f.TimerPeriod->isActive(), c.timer) << button->objectName().toStdString();
+    EXPECT_EQ(f.macroPanel().commandFile.SendStart->isEnabled(), c.sendStart)
+        << button->objectName().toStdString();
+    EXPECT_EQ(f.logPanel().sendMode.CiklSend->isEnabled(), c.ciklSend) << button->objectName().toStdString();
+    EXPECT_EQ(terminal->sendModes().periodTimer()->isActive(), c.timer) << button->objectName().toStdString();
   }
 }
 
 TEST_F(SendModesTest, ARestoredModeRunsItsSelection) {
   start();
-  form().RBPeriod->setChecked(true);
-  EXPECT_TRUE(form().TimerPeriod->isActive());
+  form().logPanel().sendMode.RBPeriod->setChecked(true);
+  EXPECT_TRUE(terminal->sendModes().periodTimer()->isActive());
   EXPECT_EQ(terminal->sendModes().scheduler().mode(), SendMode::Period);
 }
 
 TEST_F(SendModesTest, PeriodFieldTakesDigitsOnlyTypedPastedOrDropped) {
   start();
-  QLineEdit* field = form().PeriodTX;
+  QLineEdit* field = form().logPanel().sendMode.PeriodTX;
   struct Case {
     const char* what;
     QString before;
@@ -144,11 +146,11 @@ TEST_F(SendModesTest, PeriodFieldTakesDigitsOnlyTypedPastedOrDropped) {
 TEST_F(SendModesTest, PeriodicModeSendsTheConsoleLineByTheClock) {
   startConnected();
   midday();
-  form().MainStrCmd->setText("PING");
+  form().consoleRow().MainStrCmd->setText("PING");
   const std::string line = oneLine();
   ASSERT_FALSE(line.empty());
-  form().PeriodTX->setText("1000");
-  form().RBPeriod->click();
+  form().logPanel().sendMode.PeriodTX->setText("1000");
+  form().logPanel().sendMode.RBPeriod->click();
 
   periodTickAfter(0);
   EXPECT_EQ(port.written, line) << "the first tick sends at once";
@@ -156,12 +158,12 @@ TEST_F(SendModesTest, PeriodicModeSendsTheConsoleLineByTheClock) {
   EXPECT_EQ(port.written, line) << "the period has not yet passed";
   periodTickAfter(1);
   EXPECT_EQ(port.written, line + line) << "one period after the first send";
-  form().MainStrCmd->setText("");
+  form().consoleRow().MainStrCmd->setText("");
   periodTickAfter(2000);
   EXPECT_EQ(port.written, line + line) << "an empty line sends nothing";
 
-  form().RBManual->click();
-  form().MainStrCmd->setText("PING");
+  form().logPanel().sendMode.RBManual->click();
+  form().consoleRow().MainStrCmd->setText("PING");
   periodTickAfter(5000);
   EXPECT_EQ(port.written, line + line) << "the timer runs on in another mode without effect";
 }
@@ -169,21 +171,21 @@ TEST_F(SendModesTest, PeriodicModeSendsTheConsoleLineByTheClock) {
 TEST_F(SendModesTest, ClosedPortOrOutputStillWaitingHoldsThePeriodicSend) {
   startConnected();
   midday();
-  form().MainStrCmd->setText("PING");
+  form().consoleRow().MainStrCmd->setText("PING");
   const std::string line = oneLine();
-  form().PeriodTX->setText("100");
-  form().RBPeriod->click();
+  form().logPanel().sendMode.PeriodTX->setText("100");
+  form().logPanel().sendMode.RBPeriod->click();
   periodTickAfter(0);
   ASSERT_EQ(port.written, line);
 
-  form().BTConnect->click();  // disconnect
+  form().topBar().port.BTConnect->click();  // disconnect
   ASSERT_FALSE(terminal->link().PortOpen());
   periodTickAfter(500);
   periodTickAfter(500);
   EXPECT_EQ(port.written, line);
   EXPECT_FALSE(terminal->openPortError().isVisible()) << "a period tick never reports the closed port";
 
-  form().BTConnect->click();  // connect again
+  form().topBar().port.BTConnect->click();  // connect again
   ASSERT_TRUE(terminal->link().PortOpen());
   periodTickAfter(1);
   EXPECT_EQ(port.written, line + line) << "the first tick after the port opens catches up";
@@ -201,34 +203,49 @@ TEST_F(SendModesTest, ClosedPortOrOutputStillWaitingHoldsThePeriodicSend) {
   EXPECT_EQ(port.written, line + line + line + line);
 }
 
+// The timer is set after the send, which takes its time (the echo, the log
+// file): the wait runs from then, or every tick after it would come late.
+TEST_F(SendModesTest, ThePeriodTimersWaitCountsFromTheEndOfTheSend) {
+  startConnected();
+  midday();
+  form().consoleRow().MainStrCmd->setText("PING");
+  const std::string line = oneLine();
+  QObject::connect(&terminal->transmit(), &TransmitController::lineAccepted, [this] { clock.advanceMs(3); });
+  form().logPanel().sendMode.PeriodTX->setText("40");
+  form().logPanel().sendMode.RBPeriod->click();
+  periodTickAfter(0);
+  ASSERT_EQ(port.written, line);
+  EXPECT_EQ(terminal->sendModes().periodTimer()->interval(), 37);
+}
+
 TEST_F(SendModesTest, ThePeriodTimerSleepsUntilTheNextSendIsDue) {
   startConnected();
   midday();
-  QTimer* timer = form().TimerPeriod;
-  form().MainStrCmd->setText("PING");
+  QTimer* timer = terminal->sendModes().periodTimer();
+  form().consoleRow().MainStrCmd->setText("PING");
   const std::string line = oneLine();
-  form().PeriodTX->setText("40");
-  form().RBPeriod->click();
+  form().logPanel().sendMode.PeriodTX->setText("40");
+  form().logPanel().sendMode.RBPeriod->click();
   EXPECT_EQ(timer->interval(), 1) << "a selected period mode looks at once";
   periodTickAfter(0);
   ASSERT_EQ(port.written, line);
   EXPECT_EQ(timer->interval(), 40);
   periodTickAfter(30);
   EXPECT_EQ(timer->interval(), 10);
-  form().PeriodTX->setText("400");
+  form().logPanel().sendMode.PeriodTX->setText("400");
   EXPECT_EQ(timer->interval(), 1) << "a new period looks at once";
   periodTickAfter(1);
   EXPECT_EQ(timer->interval(), SendModeController::kPeriodIdleMs) << "a long wait is looked at in steps";
-  form().PeriodTX->setText("");
+  form().logPanel().sendMode.PeriodTX->setText("");
   periodTickAfter(1);
   EXPECT_EQ(timer->interval(), SendModeController::kPeriodAsleepMs) << "no period";
-  form().PeriodTX->setText("400");
+  form().logPanel().sendMode.PeriodTX->setText("400");
   EXPECT_EQ(timer->interval(), 1);
 
-  form().BTConnect->click();  // disconnect
+  form().topBar().port.BTConnect->click();  // disconnect
   periodTickAfter(1000);
   EXPECT_EQ(timer->interval(), SendModeController::kPeriodIdleMs) << "a closed port";
-  form().BTConnect->click();
+  form().topBar().port.BTConnect->click();
   port.room = 0;
   periodTickAfter(1);
   ASSERT_EQ(port.written, line);
@@ -236,10 +253,10 @@ TEST_F(SendModesTest, ThePeriodTimerSleepsUntilTheNextSendIsDue) {
   periodTickAfter(400);
   EXPECT_EQ(timer->interval(), 1) << "due, with the last line still going out";
 
-  form().RBManual->click();
+  form().logPanel().sendMode.RBManual->click();
   periodTickAfter(1);
   EXPECT_EQ(timer->interval(), SendModeController::kPeriodAsleepMs) << "another mode";
-  form().RBPeriod->click();
+  form().logPanel().sendMode.RBPeriod->click();
   EXPECT_EQ(timer->interval(), 1) << "the mode selected again looks at once";
   EXPECT_TRUE(timer->isActive());
 }
@@ -247,21 +264,21 @@ TEST_F(SendModesTest, ThePeriodTimerSleepsUntilTheNextSendIsDue) {
 TEST_F(SendModesTest, AfterAnswerSendsTheConsoleLineAgainForEveryAnswer) {
   startConnected();
   terminal->receive().setRxIdleTimeoutMs(0);
-  form().MainStrCmd->setText("AT");
+  form().consoleRow().MainStrCmd->setText("AT");
   const std::string line = oneLine();
 
   answer("OK\r\n");
   EXPECT_EQ(port.written, "") << "in manual mode an answer sends nothing";
 
-  form().RBAfterAns->click();
+  form().logPanel().sendMode.RBAfterAns->click();
   typeAndEnter("AT", true);  // Ctrl+Enter keeps the line
   ASSERT_EQ(port.written, line);
   answer("OK\r\n");
   EXPECT_EQ(port.written, line + line);
-  form().FiltrLog->setText("nothing matches this");
+  form().topBar().log.FiltrLog->setText("nothing matches this");
   answer("OK\r\n");
   EXPECT_EQ(port.written, line + line + line) << "an answer filtered out of the log still counts";
-  form().FiltrLog->clear();
+  form().topBar().log.FiltrLog->clear();
 
   typeAndEnter("AT");  // Enter empties the line
   const std::string sent = port.written;

@@ -150,6 +150,17 @@ INSTANTIATE_TEST_SUITE_P(
                                {9, "10", kOpen, kIdle, kNone},    // 39
                                {2, "10", kOpen, kIdle, kSend},    // 41, due 40
                                {9, "10", kOpen, kIdle, kSend}}},  // 50
+                      // Earlier output held the send up for 900 ms: the
+                      // next one keeps a whole period away from it.
+                      RunCase{"ASendHeldUpByEarlierOutputRestartsTheGrid",
+                              at(12, 0, 0, 0),
+                              SendMode::Period,
+                              {{0, "1000", kOpen, kIdle, kSend},     // 0
+                               {1000, "1000", kOpen, kBusy, kNone},  // 1000, due
+                               {900, "1000", kOpen, kIdle, kSend},   // 1900
+                               {100, "1000", kOpen, kIdle, kNone},   // 2000: only 100 since
+                               {899, "1000", kOpen, kIdle, kNone},   // 2899
+                               {1, "1000", kOpen, kIdle, kSend}}},   // 2900
                       RunCase{"ATickAWholePeriodLateStartsAfreshInsteadOfCatchingUp",
                               at(12, 0, 0, 0),
                               SendMode::Period,
@@ -241,12 +252,66 @@ TEST(SendSchedulerTest, TheWaitEndsExactlyWhenTheNextTickSends) {
       EXPECT_EQ(scheduler.periodTick(next, period, true, true, false), kConsoleLine);
       t = next;
     }
-    // Seven milliseconds late: the grid keeps, so the next wait is shorter.
+    // A millisecond late the grid keeps, so the next wait is a millisecond
+    // shorter; seven late, the next send counts a whole period from this one.
     const int wait = scheduler.periodWaitMs(t, period).value();
-    if (wait > 7) {
-      EXPECT_EQ(scheduler.periodTick(t + wait + 7, period, true, true, false), kConsoleLine);
-      EXPECT_EQ(scheduler.periodWaitMs(t + wait + 7, period), wait - 7);
+    if (wait > 1) {
+      t += wait + 1;
+      EXPECT_EQ(scheduler.periodTick(t, period, true, true, false), kConsoleLine);
+      EXPECT_EQ(scheduler.periodWaitMs(t, period), wait - 1);
+      t += wait - 1 + 7;
+      EXPECT_EQ(scheduler.periodTick(t, period, true, true, false), kConsoleLine);
+      EXPECT_EQ(scheduler.periodWaitMs(t, period), wait);
     }
+  }
+}
+
+// The period timer as the program runs it: it sleeps for the wait it is
+// given and wakes late by a varying amount, sometimes while earlier output
+// is still going out. Whatever the lateness, no two sends come closer than
+// the period less a millisecond, and while the ticks are on time the sends
+// keep to the grid.
+TEST(SendSchedulerTest, SendsNeverComeCloserThanThePeriodLessAMillisecond) {
+  struct Wake {
+    int lateMs;
+    bool writerIdle;
+  };
+  const std::vector<Wake> pattern = {{0, true},  {1, true},  {2, true}, {0, true},   {5, true},
+                                     {0, false}, {3, true},  {1, true}, {0, true},   {13, true},
+                                     {1, false}, {0, false}, {1, true}, {0, true},   {40, true},
+                                     {0, true},  {1, true},  {1, true}, {900, true}, {0, true}};
+  for (const int period : {1, 2, 10, 100, 1000}) {
+    SCOPED_TRACE(period);
+    const std::string text = std::to_string(period);
+    SendScheduler scheduler;
+    scheduler.selectMode(SendMode::Period);
+    int t = 30'000'000;
+    std::optional<int> lastSend;
+    for (int round = 0; round < 3; ++round) {
+      for (const Wake& wake : pattern) {
+        t += std::max(scheduler.periodWaitMs(t, text).value(), 1) + wake.lateMs;
+        if (scheduler.periodTick(t, text, true, wake.writerIdle, false) != kConsoleLine) continue;
+        if (lastSend) {
+          EXPECT_GE(t - *lastSend, period - 1) << "send at " << t;
+        }
+        lastSend = t;
+      }
+    }
+  }
+}
+
+TEST(SendSchedulerTest, OnTimeTicksKeepTheGrid) {
+  // Ticks at most a millisecond late: every send stays on the grid of the
+  // first one, so over a run the mean period is the setting.
+  SendScheduler scheduler;
+  scheduler.selectMode(SendMode::Period);
+  int t = 1'000'000;
+  ASSERT_EQ(scheduler.periodTick(t, "10", true, true, false), kConsoleLine);
+  const int first = t;
+  for (int send = 1; send <= 100; ++send) {
+    t += std::max(scheduler.periodWaitMs(t, "10").value(), 1) + send % 2;
+    ASSERT_EQ(scheduler.periodTick(t, "10", true, true, false), kConsoleLine) << send;
+    EXPECT_EQ(scheduler.lastPeriodSendMs(), first + 10 * send);
   }
 }
 

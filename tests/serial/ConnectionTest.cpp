@@ -5,8 +5,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
 
-#include "assist/HousekeepingController.h"
 #include "serial/ConnectionController.h"
 #include "serial/PortAccessController.h"
 #include "support/TerminalHarness.h"
@@ -15,7 +16,19 @@
 
 namespace {
 
-const QString kOpenFailed = "Что-то не открывается порт. Программа может работать только с COM1..COM9.";
+const QString kOpenFailed = "Что-то не открывается порт.";
+const QString kSettingsRefused =
+    "Устройство открылось, но не приняло настройки линии (скорость, биты данных, стоповые биты).";
+
+// The notice of a failed Connect: the program's two sentences, then the
+// lines below them.
+QString openFailed(const QStringList& below) {
+  return kOpenFailed + "\n" + below.join("\n");
+}
+
+QString reason(int error) {
+  return "Причина: " + QString::fromUtf8(std::strerror(error));
+}
 const QString kAutoConnectWarning =
     "При включенном режиме AutoConnect в некоторых драйверах COM-порта возможны глюки!";
 
@@ -26,13 +39,15 @@ QStringList items(const QComboBox* box) {
 }
 
 bool portControlsEnabled(TForm1& f) {
-  return f.ComPort->isEnabled() && f.BaudRate->isEnabled() && f.BTRescan->isEnabled() &&
-         f.ComBits->isEnabled() && f.ComStopBits->isEnabled();
+  return f.topBar().port.ComPort->isEnabled() && f.topBar().port.BaudRate->isEnabled() &&
+         f.topBar().port.BTRescan->isEnabled() && f.topBar().port.ComBits->isEnabled() &&
+         f.topBar().port.ComStopBits->isEnabled();
 }
 
 bool portControlsDisabled(TForm1& f) {
-  return !f.ComPort->isEnabled() && !f.BaudRate->isEnabled() && !f.BTRescan->isEnabled() &&
-         !f.ComBits->isEnabled() && !f.ComStopBits->isEnabled();
+  return !f.topBar().port.ComPort->isEnabled() && !f.topBar().port.BaudRate->isEnabled() &&
+         !f.topBar().port.BTRescan->isEnabled() && !f.topBar().port.ComBits->isEnabled() &&
+         !f.topBar().port.ComStopBits->isEnabled();
 }
 
 using PortChooserTest = TerminalHarness;
@@ -40,26 +55,26 @@ using PortChooserTest = TerminalHarness;
 TEST_F(PortChooserTest, StartupWithoutAListFallsBackToComPortsSilently) {
   ports.listing = {};
   start();
-  EXPECT_EQ(items(form().ComPort),
+  EXPECT_EQ(items(form().topBar().port.ComPort),
             QStringList({"COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7", "COM8", "COM9"}));
-  EXPECT_EQ(form().ComPort->currentText(), "");
+  EXPECT_EQ(form().topBar().port.ComPort->currentText(), "");
   EXPECT_TRUE(notifier.messages.isEmpty());
 
-  form().BTRescan->click();
+  form().topBar().port.BTRescan->click();
   EXPECT_EQ(notifier.messages,
             QStringList({":-(", "Запустите программу от имени администратора или выберите порт вручную"}));
-  EXPECT_EQ(form().ComPort->count(), 9);
-  EXPECT_EQ(form().ComPort->currentText(), "");
+  EXPECT_EQ(form().topBar().port.ComPort->count(), 9);
+  EXPECT_EQ(form().topBar().port.ComPort->currentText(), "");
 }
 
 TEST_F(PortChooserTest, ListedPortsShowTheFirstWithItsDescription) {
   ports.listing.ports = {{"S0", ""}, {"USB0", "USB serial adapter"}};
   start();
-  form().ComPort->setCurrentText("typed");
-  form().BTRescan->click();
-  EXPECT_EQ(items(form().ComPort), QStringList({"S0", "USB0"}));
-  EXPECT_EQ(form().ComPort->currentText(), "S0");
-  EXPECT_EQ(form().ComPort->itemData(1, Qt::ToolTipRole).toString(), "USB serial adapter");
+  form().topBar().port.ComPort->setCurrentText("typed");
+  form().topBar().port.BTRescan->click();
+  EXPECT_EQ(items(form().topBar().port.ComPort), QStringList({"S0", "USB0"}));
+  EXPECT_EQ(form().topBar().port.ComPort->currentText(), "S0");
+  EXPECT_EQ(form().topBar().port.ComPort->itemData(1, Qt::ToolTipRole).toString(), "USB serial adapter");
   EXPECT_TRUE(notifier.messages.isEmpty());
 }
 
@@ -67,28 +82,28 @@ using ConnectTest = TerminalHarness;
 
 TEST_F(ConnectTest, ConnectLocksTheSettingsAndDisconnectReleasesTheDevice) {
   start();
-  form().ComPort->setCurrentText("USB0");
-  form().BaudRate->setCurrentIndex(7);
-  form().ComBits->setCurrentIndex(3);
-  form().ComStopBits->setCurrentIndex(2);
-  form().BTConnect->click();
+  form().topBar().port.ComPort->setCurrentText("USB0");
+  form().topBar().port.BaudRate->setCurrentIndex(7);
+  form().topBar().port.ComBits->setCurrentIndex(3);
+  form().topBar().port.ComStopBits->setCurrentIndex(2);
+  form().topBar().port.BTConnect->click();
 
   EXPECT_TRUE(terminal->link().PortOpen());
   EXPECT_EQ(port.openPath, kDevice);
   EXPECT_EQ(port.applied.back(), (LineSettings{115200, 8, 2}));
-  EXPECT_EQ(form().BTConnect->text(), "Disconnect");
-  EXPECT_TRUE(form().BTConnect->isEnabled());
+  EXPECT_EQ(form().topBar().port.BTConnect->text(), "Disconnect");
+  EXPECT_TRUE(form().topBar().port.BTConnect->isEnabled());
   EXPECT_TRUE(portControlsDisabled(form()));
-  EXPECT_EQ(backgroundColor(form().ComPort), colors::green());
+  EXPECT_EQ(backgroundColor(form().topBar().port.ComPort), colors::green());
   EXPECT_EQ(terminal->connection().ConnectRequested(), 1);
   EXPECT_TRUE(notifier.messages.isEmpty());
 
-  form().BTConnect->click();
+  form().topBar().port.BTConnect->click();
   EXPECT_FALSE(terminal->link().PortOpen());
   EXPECT_FALSE(port.isHeld());
-  EXPECT_EQ(form().BTConnect->text(), "Connect");
+  EXPECT_EQ(form().topBar().port.BTConnect->text(), "Connect");
   EXPECT_TRUE(portControlsEnabled(form()));
-  EXPECT_EQ(backgroundColor(form().ComPort), colors::windowBackground());
+  EXPECT_EQ(backgroundColor(form().topBar().port.ComPort), colors::windowBackground());
   EXPECT_EQ(terminal->connection().ConnectRequested(), 0);
 }
 
@@ -99,51 +114,84 @@ TEST_F(ConnectTest, FailedConnectsSayWhyAndLeaveEverythingAsItWas) {
   };
   const Case cases[] = {
       {"", {"Выбери порт!"}},
-      {"USB7", {kOpenFailed}},
-      {"COM3", {kOpenFailed}},
+      {"USB7", {openFailed({"Устройство: /dev/ttyUSB7", reason(ENOENT)})}},
+      {"COM3", {openFailed({"Устройство: /dev/ttyS2", reason(ENOENT)})}},
+      {"Порт", {openFailed({"Устройство: /dev/ttyПорт", reason(ENOENT)})}},
+      // A name of a port on the network makes no port yet: the name itself
+      // is what was tried.
+      {"localhost:4001",
+       {openFailed({"Устройство: localhost:4001", "Причина: порты в сети пока не поддерживаются"})}},
   };
   start();
-  const QColor before = backgroundColor(form().ComPort);
+  const QColor before = backgroundColor(form().topBar().port.ComPort);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.port.toStdString());
     notifier.clear();
-    form().ComPort->setCurrentIndex(-1);
-    form().ComPort->setEditText(c.port);
-    form().BTConnect->click();
+    form().topBar().port.ComPort->setCurrentIndex(-1);
+    form().topBar().port.ComPort->setEditText(c.port);
+    form().topBar().port.BTConnect->click();
     EXPECT_EQ(notifier.messages, c.messages);
     EXPECT_FALSE(terminal->link().PortOpen());
-    EXPECT_EQ(form().BTConnect->text(), "Connect");
-    EXPECT_TRUE(form().BTConnect->isEnabled());
+    EXPECT_EQ(form().topBar().port.BTConnect->text(), "Connect");
+    EXPECT_TRUE(form().topBar().port.BTConnect->isEnabled());
     EXPECT_TRUE(portControlsEnabled(form()));
-    EXPECT_EQ(backgroundColor(form().ComPort), before);
+    EXPECT_EQ(backgroundColor(form().topBar().port.ComPort), before);
   }
   EXPECT_EQ(port.openCount, 0);
 }
 
+TEST_F(ConnectTest, ARefusedOrBusyDeviceSaysWhatToDoAboutIt) {
+  struct Case {
+    int error;
+    QStringList below;
+  };
+  const Case cases[] = {
+      {EACCES,
+       {"Устройство: /dev/ttyUSB0", reason(EACCES),
+        "Нет прав на доступ к устройству. Нужно состоять в группе dialout, которой оно принадлежит: "
+        "sudo usermod -aG dialout $USER, затем выйти из системы и войти снова."}},
+      {EBUSY,
+       {"Устройство: /dev/ttyUSB0", reason(EBUSY),
+        "Порт занят другой программой: закройте её и подключитесь снова."}},
+  };
+  port.deviceGroup = "dialout";
+  start();
+  form().topBar().port.ComPort->setCurrentText("USB0");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    notifier.clear();
+    port.openError = c.error;
+    form().topBar().port.BTConnect->click();
+    EXPECT_EQ(notifier.messages, QStringList({openFailed(c.below)}));
+    EXPECT_FALSE(terminal->link().PortOpen());
+    EXPECT_EQ(form().topBar().port.BTConnect->text(), "Connect");
+  }
+}
+
 TEST_F(ConnectTest, NoBaudRateSelectedIsAnErrorThatTouchesNothing) {
   start();
-  form().ComPort->setCurrentText("USB0");
-  form().BaudRate->setCurrentIndex(-1);
-  form().BTConnect->click();
+  form().topBar().port.ComPort->setCurrentText("USB0");
+  form().topBar().port.BaudRate->setCurrentIndex(-1);
+  form().topBar().port.BTConnect->click();
   ASSERT_EQ(notifier.errors.size(), 1);
   EXPECT_TRUE(notifier.messages.isEmpty());
   EXPECT_EQ(port.openCount, 0);
-  EXPECT_TRUE(form().BTConnect->isEnabled());
-  EXPECT_EQ(form().BTConnect->text(), "Connect");
+  EXPECT_TRUE(form().topBar().port.BTConnect->isEnabled());
+  EXPECT_EQ(form().topBar().port.BTConnect->text(), "Connect");
 }
 
 TEST_F(ConnectTest, RefusedSettingsFailTheConnectAndALaterConnectReleasesTheHeldDevice) {
   port.accepts = [](const LineSettings& s) { return s.stopBitsCode != 1; };
   start();
-  form().ComPort->setCurrentText("USB0");
-  form().ComStopBits->setCurrentIndex(1);
-  form().BTConnect->click();
-  EXPECT_EQ(notifier.messages, QStringList({kOpenFailed}));
+  form().topBar().port.ComPort->setCurrentText("USB0");
+  form().topBar().port.ComStopBits->setCurrentIndex(1);
+  form().topBar().port.BTConnect->click();
+  EXPECT_EQ(notifier.messages, QStringList({openFailed({"Устройство: /dev/ttyUSB0", kSettingsRefused})}));
   EXPECT_FALSE(terminal->link().PortOpen());
   EXPECT_TRUE(port.isHeld());
 
-  form().ComStopBits->setCurrentIndex(0);
-  form().BTConnect->click();
+  form().topBar().port.ComStopBits->setCurrentIndex(0);
+  form().topBar().port.BTConnect->click();
   EXPECT_TRUE(terminal->link().PortOpen());
   EXPECT_EQ(port.closeCount, 1);
 }
@@ -159,47 +207,47 @@ TEST_F(ConnectTest, TheRateIsTheTypedNumberOrElseTheSelectedItem) {
       {3, " 74880 ", 74880}, {3, "fast", 9600}, {-1, "1000000", 1000000}, {5, "-9600", 38400},
   };
   start();
-  form().ComPort->setCurrentText("USB0");
+  form().topBar().port.ComPort->setCurrentText("USB0");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed.toStdString());
-    form().BaudRate->setCurrentIndex(c.index);
-    if (!c.typed.isEmpty()) form().BaudRate->setEditText(c.typed);
-    form().BTConnect->click();
+    form().topBar().port.BaudRate->setCurrentIndex(c.index);
+    if (!c.typed.isEmpty()) form().topBar().port.BaudRate->setEditText(c.typed);
+    form().topBar().port.BTConnect->click();
     ASSERT_TRUE(terminal->link().PortOpen());
     EXPECT_EQ(port.applied.back().baudRate, c.applied);
-    form().BTConnect->click();
+    form().topBar().port.BTConnect->click();
   }
   EXPECT_TRUE(notifier.errors.isEmpty());
 }
 
 TEST_F(ConnectTest, WithNoStopBitItemTheCodeOfTheLastOpenThatReachedTheDeviceIsUsed) {
   start();
-  form().ComPort->setCurrentText("USB0");
-  form().ComStopBits->setCurrentIndex(2);
-  form().BTConnect->click();
+  form().topBar().port.ComPort->setCurrentText("USB0");
+  form().topBar().port.ComStopBits->setCurrentIndex(2);
+  form().topBar().port.BTConnect->click();
   ASSERT_TRUE(terminal->link().PortOpen());
-  form().BTConnect->click();
+  form().topBar().port.BTConnect->click();
 
   // An attempt that never reaches a device must not change what is reused.
-  form().ComStopBits->setCurrentIndex(1);
-  form().ComPort->setCurrentIndex(-1);
-  form().ComPort->setEditText("");
-  form().BTConnect->click();
+  form().topBar().port.ComStopBits->setCurrentIndex(1);
+  form().topBar().port.ComPort->setCurrentIndex(-1);
+  form().topBar().port.ComPort->setEditText("");
+  form().topBar().port.BTConnect->click();
   ASSERT_FALSE(terminal->link().PortOpen());
 
-  form().ComPort->setCurrentText("USB0");
-  form().ComStopBits->setCurrentIndex(-1);
-  form().BTConnect->click();
+  form().topBar().port.ComPort->setCurrentText("USB0");
+  form().topBar().port.ComStopBits->setCurrentIndex(-1);
+  form().topBar().port.BTConnect->click();
   ASSERT_TRUE(terminal->link().PortOpen());
   EXPECT_EQ(port.applied.back().stopBitsCode, 2);
 }
 
 TEST_F(ConnectTest, SendOnConnectSendsTheConsoleLine) {
   start();
-  form().SendAsReconn->setChecked(true);
-  form().MainStrCmd->setText("AT");
-  form().ComPort->setCurrentText("USB0");
-  form().BTConnect->click();
+  form().logPanel().sendMode.SendAsReconn->setChecked(true);
+  form().consoleRow().MainStrCmd->setText("AT");
+  form().topBar().port.ComPort->setCurrentText("USB0");
+  form().topBar().port.BTConnect->click();
   EXPECT_EQ(port.written, "AT\r");
 }
 
@@ -207,36 +255,34 @@ using SupervisionTest = TerminalHarness;
 
 TEST_F(SupervisionTest, TickingAutoConnectWarnsEveryTimeAndDrivesTheSupervisor) {
   start();
-  form().CheckConnect->stop();
-  form().AutoConnect->click();
-  form().AutoConnect->click();
-  form().AutoConnect->click();
+  terminal->connection().checkConnectTimer()->stop();
+  form().topBar().port.AutoConnect->click();
+  form().topBar().port.AutoConnect->click();
+  form().topBar().port.AutoConnect->click();
   EXPECT_EQ(notifier.messages, QStringList({kAutoConnectWarning, kAutoConnectWarning}));
 
-  terminal->housekeeping().CustomFunctionsTimer();
-  EXPECT_TRUE(form().CheckConnect->isActive());
-  form().AutoConnect->setChecked(false);
-  terminal->housekeeping().CustomFunctionsTimer();
-  EXPECT_FALSE(form().CheckConnect->isActive());
+  EXPECT_TRUE(terminal->connection().checkConnectTimer()->isActive());
+  form().topBar().port.AutoConnect->setChecked(false);
+  EXPECT_FALSE(terminal->connection().checkConnectTimer()->isActive());
 }
 
 TEST_F(SupervisionTest, UnpluggedDeviceTurnsYellowAndIsReopenedWhenItComesBack) {
   startConnected();
-  form().AutoConnect->setChecked(true);
-  form().SendAsReconn->setChecked(true);
-  form().MainStrCmd->setText("hello");
+  form().topBar().port.AutoConnect->setChecked(true);
+  form().logPanel().sendMode.SendAsReconn->setChecked(true);
+  form().consoleRow().MainStrCmd->setText("hello");
   port.written.clear();
 
   terminal->connection().CheckConnectTimer();
-  EXPECT_EQ(backgroundColor(form().ComPort), colors::green());
+  EXPECT_EQ(backgroundColor(form().topBar().port.ComPort), colors::green());
   EXPECT_EQ(port.openCount, 1) << "a working port is not reopened";
 
   port.unplugged = true;
   for (int tick = 0; tick < 3; ++tick) {
     terminal->connection().CheckConnectTimer();
-    EXPECT_EQ(backgroundColor(form().ComPort), colors::yellow());
+    EXPECT_EQ(backgroundColor(form().topBar().port.ComPort), colors::yellow());
     EXPECT_FALSE(terminal->link().PortOpen());
-    EXPECT_EQ(form().BTConnect->text(), "Disconnect");
+    EXPECT_EQ(form().topBar().port.BTConnect->text(), "Disconnect");
   }
   EXPECT_TRUE(port.written.empty());
 
@@ -244,7 +290,7 @@ TEST_F(SupervisionTest, UnpluggedDeviceTurnsYellowAndIsReopenedWhenItComesBack) 
   sleeper.waits.clear();
   terminal->connection().CheckConnectTimer();
   EXPECT_TRUE(terminal->link().PortOpen());
-  EXPECT_EQ(backgroundColor(form().ComPort), colors::green());
+  EXPECT_EQ(backgroundColor(form().topBar().port.ComPort), colors::green());
   EXPECT_EQ(sleeper.waits, (std::vector<int>{5, 2000}));
   EXPECT_EQ(port.written, "hello\r");
   EXPECT_TRUE(notifier.messages.isEmpty());
@@ -254,14 +300,14 @@ TEST_F(SupervisionTest, ADropWithoutAutoConnectIsRedAndDisconnectReturnsToIdle) 
   startConnected();
   port.unplugged = true;
   terminal->connection().CheckConnectTimer();
-  EXPECT_EQ(backgroundColor(form().ComPort), colors::red());
+  EXPECT_EQ(backgroundColor(form().topBar().port.ComPort), colors::red());
   EXPECT_FALSE(terminal->link().PortOpen());
 
   const int closes = port.closeCount;
-  form().BTConnect->click();
+  form().topBar().port.BTConnect->click();
   EXPECT_EQ(port.closeCount, closes) << "Disconnect while dropped does not touch the port";
-  EXPECT_EQ(form().BTConnect->text(), "Connect");
-  EXPECT_EQ(backgroundColor(form().ComPort), colors::windowBackground());
+  EXPECT_EQ(form().topBar().port.BTConnect->text(), "Connect");
+  EXPECT_EQ(backgroundColor(form().topBar().port.ComPort), colors::windowBackground());
 }
 
 }  // namespace

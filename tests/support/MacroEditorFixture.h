@@ -56,13 +56,13 @@ class MacroEditorFixture : public TerminalHarness {
 
   QStringList helpLines() {
     QStringList lines;
-    for (QLabel* line : form().HelpLabels) lines << line->text();
+    for (QLabel* line : form().macroPanel().macros.HelpLabels) lines << line->text();
     return lines;
   }
 
-  QLineEdit* edit(int k) { return form().MacroEdits[k - 1]; }
-  QPushButton* button(int k) { return form().MacroButtons[k - 1]; }
-  void toggleEditor() { form().EditAllCmd->click(); }
+  QLineEdit* edit(int k) { return form().macroPanel().macros.MacroEdits[k - 1]; }
+  QPushButton* button(int k) { return form().macroPanel().macros.MacroButtons[k - 1]; }
+  void toggleEditor() { form().macroPanel().macros.EditAllCmd->click(); }
   // Ends the program and starts it again in the same folder.
   void restart() {
     terminal.reset();

@@ -27,25 +27,29 @@ void TerminalHarness::start() {
     if (files == &posixFiles) cmdconfig::createIfMissing("CmdConfig");
   }
   terminal = std::make_unique<Terminal>(
-      PlatformServices{port, ports, clock, sleeper, pointer, notifier, *files, devices}, 0);
+      PlatformServices{portFactory, ports, clock, sleeper, pointer, notifier, *files}, 0);
+  // The window is never painted here: the port scan held back for the
+  // first paint runs now.
+  terminal->finishStartUp();
 }
 
 void TerminalHarness::startConnected() {
   start();
-  form().ComPort->setCurrentText("USB0");
-  form().BaudRate->setCurrentIndex(3);
-  form().BTConnect->click();
+  form().topBar().port.ComPort->setCurrentText("USB0");
+  form().topBar().port.BaudRate->setCurrentIndex(3);
+  form().topBar().port.BTConnect->click();
   ASSERT_TRUE(terminal->link().PortOpen()) << "could not connect to the fake device";
   notifier.clear();
 }
 
 void TerminalHarness::typeAndEnter(const QString& text, bool ctrl) {
-  form().MainStrCmd->setText(text);
-  QTest::keyClick(form().MainStrCmd, Qt::Key_Return, ctrl ? Qt::ControlModifier : Qt::NoModifier);
+  form().consoleRow().MainStrCmd->setText(text);
+  QTest::keyClick(form().consoleRow().MainStrCmd, Qt::Key_Return,
+                  ctrl ? Qt::ControlModifier : Qt::NoModifier);
 }
 
 QString TerminalHarness::log() const {
-  return terminal->form().MainWindow->toPlainText();
+  return terminal->form().logViews().MainWindow->toPlainText();
 }
 
 void TerminalHarness::tickAfter(int ms) {

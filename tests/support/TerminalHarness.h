@@ -1,12 +1,11 @@
 #pragma once
 // TerminalHarness: the whole program, assembled as main() does, inside a
 // fresh working directory, on doubles of the platform: a serial port in
-// memory, a port list, a clock and waits the test controls, and a notifier
-// that records instead of showing. The data and log files are real files in
-// that directory, unless a test points `files` at `fakeFiles` before start()
-// to make a file step fail; typed port names are resolved against the real
-// /dev. Tests drive the real widgets and call the timer
-// handlers directly, so nothing depends on timing.
+// memory (every port the program makes lands on it), a port list, a clock and waits the test controls, and a
+// notifier that records instead of showing. The data and log files are real files in that directory, unless a
+// test points `files` at `fakeFiles` before start() to make a file step fail; typed port names are resolved
+// against the real /dev. Tests drive the real widgets and call the timer handlers directly, so nothing
+// depends on timing.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +19,7 @@
 #include "doubles/FakeSerialPort.h"
 #include "doubles/FakeSleeper.h"
 #include "doubles/RecordingNotifier.h"
+#include "platform/PortFactory.h"
 #include "platform/PosixFileStore.h"
 #include "platform/SystemDeviceProbe.h"
 #include "support/TempWorkDir.h"
@@ -45,6 +45,8 @@ class TerminalHarness : public ::testing::Test {
   // see the message of a missing macro file.
   bool withMacroFile = true;
   SystemDeviceProbe devices;
+  // Every port the program makes is a port onto `port`.
+  PortFactory portFactory{devices, [this](const std::string& path) { return port.portFor(path); }};
   std::unique_ptr<Terminal> terminal;
 
   TerminalHarness();

@@ -142,4 +142,27 @@ TEST(OutgoingQueueStall, TheLimitGrowsWithWhatIsLeftAndShrinksWithTheRate) {
     EXPECT_EQ(OutgoingQueue::stallLimitMs(c.bytes, c.baud), c.ms) << c.bytes << " bytes at " << c.baud;
 }
 
+// The queue is bounded: a line that would take it past the bound is refused
+// whole, never queued in part, and lines that fit still go in behind.
+TEST_F(OutgoingQueueTest, ALineThatWouldPassTheBoundIsRefusedWhole) {
+  const long long bound = OutgoingQueue::kMaxPendingBytes;
+  EXPECT_EQ(bound, 16 * 1024 * 1024);
+  EXPECT_FALSE(queue.push(std::string(bound + 1, 'a'), "too big alone"));
+  EXPECT_TRUE(queue.empty());
+
+  ASSERT_TRUE(queue.push(std::string(bound - 4, 'a'), "big"));
+  EXPECT_FALSE(queue.fits(5));
+  EXPECT_FALSE(queue.push("12345", "five"));
+  EXPECT_EQ(queue.pendingBytes(), bound - 4);
+  EXPECT_TRUE(queue.fits(4));
+  EXPECT_TRUE(queue.push("1234", "four"));
+  EXPECT_EQ(queue.pendingBytes(), bound);
+
+  port.room = -1;
+  queue.pump(port);
+  ASSERT_EQ(port.written.size(), static_cast<size_t>(bound));
+  EXPECT_EQ(port.written.substr(bound - 5), "a1234");
+  EXPECT_TRUE(queue.fits(bound)) << "room again once the port has taken it";
+}
+
 }  // namespace

@@ -54,7 +54,10 @@ const EncodeCase kCases[] = {
     // Strictly positional: unseparated or single digits are not re-paired.
     {OutputMode::Hex, "0102", "", "\x01\x20", "0102"},
     {OutputMode::Hex, "1 2 3", "", "\x10\x03", "1 2 3"},
-    {OutputMode::Hex, "ff $1 zz", "", "\xFF\x01\x00"s, "ff $1 zz"},
+    // Anything goes on a separator position; a space on a digit position
+    // reads as 0.
+    {OutputMode::Hex, "ff,01-7e\t80", "", "\xFF\x01\x7E\x80", "ff,01-7e\t80"},
+    {OutputMode::Hex, " 1 2", "", "\x01\x20", " 1 2"},
     {OutputMode::Hex, "", "", "", ""},
 };
 
@@ -66,6 +69,39 @@ TEST(PayloadEncoderTest, EncodesBytesAndEchoForEveryNotationRule) {
     EXPECT_EQ(hexOf(out.bytes), hexOf(c.bytes));
     EXPECT_EQ(out.echo, c.echo);
   }
+}
+
+// In HEX mode a character on a digit position that is neither a hex digit
+// nor a space makes the whole text unsendable: it is named by its position
+// in the line and tail together, and no byte is produced.
+TEST(PayloadEncoderTest, HexRefusesATextWithACharacterThatIsNotADigit) {
+  struct Case {
+    std::string line;
+    std::string tail;
+    size_t position;  // counted from 1
+  };
+  const Case cases[] = {
+      {"AT+HEX", "", 2},          {"G0", "", 1},       {"0g", "", 2},
+      {"ff $1 zz", "", 4},                              // a '$' on a digit position is no digit either
+      {"01 02 0x", "", 8},        {"01 02", " 0Z", 8},  // in the tail
+      {"01 02 ", "$0D", 7},                             // the tail's '$' lands on a digit position
+      {"01 \xC0\xC1", "", 4},                           // Windows-1251 letters
+      {"0\t 01", "", 2},                                // a tab is not a space
+      {"01 02 03 04 0:", "", 14},                       // the character after '9'
+      {"01 02 03 04 0@", "", 14},                       // the character before 'A'
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("'" + c.line + "' + '" + c.tail + "'");
+    const EncodedPayload out = encodePayload(c.line, c.tail, OutputMode::Hex);
+    ASSERT_TRUE(out.unreadableAt.has_value());
+    EXPECT_EQ(*out.unreadableAt + 1, c.position);
+    EXPECT_TRUE(out.bytes.empty()) << "nothing is sent";
+    EXPECT_EQ(out.echo, c.line + c.tail);
+    // ASCII mode sends the same text as it stands.
+    EXPECT_FALSE(encodePayload(c.line, "", OutputMode::Ascii).unreadableAt.has_value());
+  }
+  for (const EncodeCase& c : kCases)
+    EXPECT_FALSE(encodePayload(c.line, c.tail, c.mode).unreadableAt) << c.line;
 }
 
 TEST(PayloadEncoderTest, HexDigitRuleAcceptsBothCasesAndReadsAnythingElseAsZero) {

@@ -4,12 +4,14 @@
 // log, line by line.
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
 #include <functional>
 
 #include "serial/ConnectionController.h"
 #include "support/TerminalHarness.h"
+#include "transmit/OutgoingQueue.h"
 #include "transmit/PortWriter.h"
 #include "transmit/TransmitController.h"
 
@@ -33,8 +35,8 @@ TEST_F(QueuedSendTest, LinesTheDeviceCannotTakeYetWaitAndLeaveInOrder) {
   EXPECT_EQ(writer().pendingBytes(), 8);
   // Accepted means echoed and counted, whenever the bytes leave.
   EXPECT_EQ(log(), "one\ntwo");
-  EXPECT_EQ(form().StaticText3->text(), "TX: 8 RX: 0");
-  EXPECT_EQ(form().LSend->text(), "Send: 2");
+  EXPECT_EQ(form().macroPanel().status.StaticText3->text(), "TX: 8 RX: 0");
+  EXPECT_EQ(form().logPanel().stats.LSend->text(), "Send: 2");
 
   port.makeRoom(5);
   EXPECT_EQ(port.written, "one\rt");
@@ -52,7 +54,7 @@ TEST_F(QueuedSendTest, LinesTheDeviceCannotTakeYetWaitAndLeaveInOrder) {
   EXPECT_TRUE(writer().idle());
   EXPECT_FALSE(port.watching());
   EXPECT_EQ(writer().stallLimitMs(), -1);
-  EXPECT_EQ(form().StaticText3->text(), "TX: 14 RX: 4");
+  EXPECT_EQ(form().macroPanel().status.StaticText3->text(), "TX: 14 RX: 4");
 }
 
 TEST_F(QueuedSendTest, WhatDoesNotGoOutIsReportedLineByLine) {
@@ -64,9 +66,10 @@ TEST_F(QueuedSendTest, WhatDoesNotGoOutIsReportedLineByLine) {
     QString reason;
   };
   const Case cases[] = {
-      {"Disconnect", 0, [this] { form().BTConnect->click(); }, true, "порт закрыт"},
+      {"Disconnect", 0, [this] { form().topBar().port.BTConnect->click(); }, true, "порт закрыт"},
       // Closing throws away what the driver holds: the newest bytes taken.
-      {"Disconnect with output in the driver", 3, [this] { form().BTConnect->click(); }, true, "порт закрыт"},
+      {"Disconnect with output in the driver", 3, [this] { form().topBar().port.BTConnect->click(); }, true,
+       "порт закрыт"},
       {"unplugged, found by the supervisor", 0,
        [this] {
          port.unplugged = true;
@@ -91,7 +94,7 @@ TEST_F(QueuedSendTest, WhatDoesNotGoOutIsReportedLineByLine) {
     port = FakeSerialPort{};
     port.existingPaths = {kDevice};
     startConnected();
-    form().AutoConnect->setChecked(true);
+    form().topBar().port.AutoConnect->setChecked(true);
     port.room = 4;
     send("first");
     send(longLine);
@@ -105,7 +108,8 @@ TEST_F(QueuedSendTest, WhatDoesNotGoOutIsReportedLineByLine) {
     EXPECT_EQ(log().split('\n'), expected);
     EXPECT_TRUE(writer().idle());
     EXPECT_FALSE(port.watching());
-    EXPECT_EQ(form().StaticText3->text(), "TX: 57 RX: 0") << "the total counts what was accepted";
+    EXPECT_EQ(form().macroPanel().status.StaticText3->text(), "TX: 57 RX: 0")
+        << "the total counts what was accepted";
     EXPECT_EQ(terminal->link().PortOpen(), !c.closed);
 
     // Nothing is left over to cut the next line.
@@ -113,7 +117,7 @@ TEST_F(QueuedSendTest, WhatDoesNotGoOutIsReportedLineByLine) {
     port.room = -1;
     port.written.clear();
     // Connect again: by hand after a Disconnect, by the supervisor after a drop.
-    if (c.closed && terminal->connection().ConnectRequested() == 0) form().BTConnect->click();
+    if (c.closed && terminal->connection().ConnectRequested() == 0) form().topBar().port.BTConnect->click();
     if (c.closed) terminal->connection().CheckConnectTimer();
     ASSERT_TRUE(terminal->link().PortOpen());
     send("next");
@@ -132,6 +136,32 @@ TEST_F(QueuedSendTest, TheStallLimitCoversWhatIsLeftAndRestartsWithEveryByteTake
       << "what the driver holds must drain before it takes more";
   port.makeRoom(-1);
   EXPECT_EQ(writer().stallLimitMs(), -1);
+}
+
+// A line that would take the writer's queue past its bound is refused whole:
+// the log says so, and it is neither echoed nor counted nor half-queued.
+TEST_F(QueuedSendTest, ALineThatWouldOverfillTheQueueIsRefusedWholeWithANotice) {
+  const long long bound = OutgoingQueue::kMaxPendingBytes;
+  // The filter keeps the big line out of the window and lets the short
+  // ones in, so an echo of the refused line would show.
+  form().topBar().log.FiltrLog->setText("o");
+  const std::string big(bound - 4, 'x');
+  send(big);  // with its carriage return, three bytes short of the bound
+  ASSERT_EQ(writer().pendingBytes(), bound - 3);
+
+  send("four");
+  EXPECT_EQ(log(), "Не отправлено 5 из 5 байт строки «four»: очередь передачи заполнена (16 МиБ)");
+  EXPECT_EQ(writer().pendingBytes(), bound - 3);
+  EXPECT_EQ(form().macroPanel().status.StaticText3->text(), QString("TX: %1 RX: 0").arg(bound - 3))
+      << "the refused line is not counted";
+
+  send("ok");  // fits exactly
+  EXPECT_EQ(writer().pendingBytes(), bound);
+  EXPECT_EQ(log().split('\n').last(), "ok");
+  EXPECT_EQ(form().logPanel().stats.LSend->text(), "Send: 1");
+  port.makeRoom(-1);
+  ASSERT_EQ(port.written.size(), static_cast<size_t>(bound));
+  EXPECT_EQ(port.written.substr(bound - 5), "x\rok\r");
 }
 
 }  // namespace

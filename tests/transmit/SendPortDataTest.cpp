@@ -21,8 +21,8 @@ namespace {
 class SendPortDataTest : public TerminalHarness {
  protected:
   void send(const std::string& line) { terminal->transmit().SendPortData(line); }
-  void setTail(const QString& tail) { form().AddStrCmd->setText(tail); }
-  void useHexMode() { form().RBHEX->click(); }
+  void setTail(const QString& tail) { form().consoleRow().AddStrCmd->setText(tail); }
+  void useHexMode() { form().logPanel().output.RBHEX->click(); }
   std::vector<std::string> history() { return terminal->history().entries(); }
   // A fresh program and device for the next row of a table.
   void restart(bool connected) {
@@ -41,8 +41,8 @@ class SendPortDataTest : public TerminalHarness {
     EXPECT_EQ(port.inputPurgeCount, 0);
     EXPECT_TRUE(log().isEmpty());
     EXPECT_TRUE(history().empty());
-    EXPECT_EQ(form().LSend->text(), "Send: 0");
-    EXPECT_EQ(form().StaticText3->text(), "TX: 0, RX: 0");
+    EXPECT_EQ(form().logPanel().stats.LSend->text(), "Send: 0");
+    EXPECT_EQ(form().macroPanel().status.StaticText3->text(), "TX: 0, RX: 0");
   }
 };
 
@@ -62,7 +62,7 @@ TEST_F(SendPortDataTest, ClosedPortShowsTheErrorWindowAndNothingElse) {
     SCOPED_TRACE(c.what);
     restart(c.connectFirst);
     if (c.connectFirst) {
-      form().BTConnect->click();
+      form().topBar().port.BTConnect->click();
       ASSERT_FALSE(terminal->link().PortOpen());
       port.inputPurgeCount = 0;
     }
@@ -114,19 +114,54 @@ TEST_F(SendPortDataTest, BytesAreTheLineAndTheTailWithEscapesAndChecksums) {
     send(c.line);
     EXPECT_EQ(port.written, c.bytes);
     EXPECT_EQ(log(), c.shown);
-    EXPECT_EQ(form().StaticText3->text(), QString("TX: %1 RX: 0").arg(c.bytes.size()));
-    EXPECT_EQ(form().LSend->text(), "Send: 1");
+    EXPECT_EQ(form().macroPanel().status.StaticText3->text(), QString("TX: %1 RX: 0").arg(c.bytes.size()));
+    EXPECT_EQ(form().logPanel().stats.LSend->text(), "Send: 1");
     EXPECT_EQ(history(), std::vector<std::string>({c.line})) << "the history gets the line without the tail";
+  }
+}
+
+// A typing slip in HEX mode puts nothing on the wire: the log says which
+// character of the line (and tail) is not a hex digit, and the line stays
+// in the history to be called back and corrected.
+TEST_F(SendPortDataTest, HexLineWithACharacterThatIsNotADigitIsRefusedWhole) {
+  struct Case {
+    QString line;
+    QString tail;
+    QString notice;
+  };
+  const Case cases[] = {
+      {"AT+HEX", "", "Не отправлено: «T» в позиции 2 строки «AT+HEX» — не шестнадцатеричная цифра"},
+      {"01 02", " 0Ж", "Не отправлено: «Ж» в позиции 8 строки «01 02 0Ж» — не шестнадцатеричная цифра"},
+      {"01 0\t", "",
+       "Не отправлено: символ с кодом 09 в позиции 5 строки «01 0<09>» — не шестнадцатеричная цифра"},
+      {"01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10 X", "",
+       "Не отправлено: «X» в позиции 49 строки «01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0…» — не "
+       "шестнадцатеричная цифра"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line.toStdString() + " + " + c.tail.toStdString());
+    restart(true);
+    useHexMode();
+    setTail(c.tail);
+    port.incoming = "unread";
+    typeAndEnter(c.line);
+    EXPECT_TRUE(port.written.empty());
+    EXPECT_EQ(port.incoming, "unread") << "no purge without a send";
+    EXPECT_EQ(log(), c.notice);
+    EXPECT_EQ(form().macroPanel().status.StaticText3->text(), "TX: 0, RX: 0");
+    EXPECT_EQ(form().logPanel().stats.LSend->text(), "Send: 0");
+    EXPECT_EQ(history(), std::vector<std::string>({Cp1251::fromUnicode(c.line)}));
+    EXPECT_FALSE(terminal->transmit().SendBusy());
   }
 }
 
 TEST_F(SendPortDataTest, ChecksumsCoverTheLineBeingSentNotTheConsoleText) {
   startConnected();
-  form().MainStrCmd->setText("zzz");
+  form().consoleRow().MainStrCmd->setText("zzz");
   setTail("$[SUM_8(0..n)]");
   send("123");
   EXPECT_EQ(port.written, "123\x96");
-  EXPECT_EQ(form().MainStrCmd->text(), "zzz");
+  EXPECT_EQ(form().consoleRow().MainStrCmd->text(), "zzz");
 }
 
 TEST_F(SendPortDataTest, LongLinesAreSentWholeWithAChecksumOverEveryByte) {
@@ -138,7 +173,7 @@ TEST_F(SendPortDataTest, LongLinesAreSentWholeWithAChecksumOverEveryByte) {
   ASSERT_EQ(port.written.size(), 3002u);
   EXPECT_TRUE(port.written.compare(0, 3000, line) == 0);
   EXPECT_EQ(port.written.substr(3000), "\xB8\r");
-  EXPECT_EQ(form().StaticText3->text(), "TX: 3002 RX: 0");
+  EXPECT_EQ(form().macroPanel().status.StaticText3->text(), "TX: 3002 RX: 0");
 }
 
 TEST_F(SendPortDataTest, SendingDiscardsWhatTheDriverHasNotYetHandedOver) {
@@ -193,7 +228,7 @@ TEST_F(SendPortDataTest, EchoCarriesTheTimeStampWhenTimeIsTicked) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     restart(true);
-    form().VisTime->setChecked(c.visTime);
+    form().logPanel().output.VisTime->setChecked(c.visTime);
     if (c.hex) useHexMode();
     setTail(c.hex ? " 0D" : "$0D$0A");
     send(c.line);
@@ -214,14 +249,14 @@ TEST_F(SendPortDataTest, FilterDecidesTheEchoButTheBytesAlwaysGoOut) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.filter.toStdString() + (c.visTime ? " with time" : ""));
     restart(true);
-    form().VisTime->setChecked(c.visTime);
-    form().FiltrLog->setText(c.filter);
+    form().logPanel().output.VisTime->setChecked(c.visTime);
+    form().topBar().log.FiltrLog->setText(c.filter);
     send("AT+X");
     send("AT+Y");
     EXPECT_EQ(port.written, "AT+X\rAT+Y\r");
-    EXPECT_EQ(form().StaticText3->text(), "TX: 10 RX: 0");
+    EXPECT_EQ(form().macroPanel().status.StaticText3->text(), "TX: 10 RX: 0");
     EXPECT_EQ(log().isEmpty(), !c.logged);
-    EXPECT_EQ(form().LSend->text(), c.logged ? "Send: 2" : "Send: 0");
+    EXPECT_EQ(form().logPanel().stats.LSend->text(), c.logged ? "Send: 2" : "Send: 0");
   }
 }
 
@@ -234,8 +269,8 @@ TEST_F(SendPortDataTest, CountersFollowEverySendAndTheReceivedTotalIsShownBeside
   const std::string lines[] = {"AT", "AT", "ATZ"};
   for (int i = 0; i < 3; ++i) {
     send(lines[i]);
-    EXPECT_EQ(form().StaticText3->text(), expected[i]);
-    EXPECT_EQ(form().LSend->text(), QString("Send: %1").arg(i + 1));
+    EXPECT_EQ(form().macroPanel().status.StaticText3->text(), expected[i]);
+    EXPECT_EQ(form().logPanel().stats.LSend->text(), QString("Send: %1").arg(i + 1));
   }
 }
 
@@ -254,8 +289,8 @@ TEST_F(SendPortDataTest, ASendFromInsideTheErrorWindowIsDroppedAndLaterSendsWork
   EXPECT_FALSE(terminal->transmit().SendBusy());
 
   notifier.onModal = nullptr;
-  form().ComPort->setCurrentText("USB0");
-  form().BTConnect->click();
+  form().topBar().port.ComPort->setCurrentText("USB0");
+  form().topBar().port.BTConnect->click();
   ASSERT_TRUE(terminal->link().PortOpen());
   send("AT");
   EXPECT_EQ(port.written, "AT\r");
@@ -281,30 +316,30 @@ TEST_F(SendPortDataTest, HistoryTakesLinesBelow255CharactersAndMovesRepeatsToThe
 TEST_F(SendPortDataTest, RecordingRefreshesTheOpenHistoryListOnlyWhileAskedTo) {
   startConnected();
   send("one");
-  EXPECT_EQ(form().FastOldCmd->count(), 0) << "the list is refilled when it is opened";
+  EXPECT_EQ(form().consoleRow().FastOldCmd->count(), 0) << "the list is refilled when it is opened";
   terminal->console().setHistoryShown(true);
   send("two");
-  ASSERT_EQ(form().FastOldCmd->count(), 2);
-  EXPECT_EQ(form().FastOldCmd->item(0)->text(), "two");
+  ASSERT_EQ(form().consoleRow().FastOldCmd->count(), 2);
+  EXPECT_EQ(form().consoleRow().FastOldCmd->item(0)->text(), "two");
 }
 
 TEST_F(SendPortDataTest, SendOnConnectSendsTheConsoleLine) {
   start();
-  form().SendAsReconn->setChecked(true);
-  form().MainStrCmd->setText("ATI");
-  form().ComPort->setCurrentText("USB0");
-  form().BTConnect->click();
+  form().logPanel().sendMode.SendAsReconn->setChecked(true);
+  form().consoleRow().MainStrCmd->setText("ATI");
+  form().topBar().port.ComPort->setCurrentText("USB0");
+  form().topBar().port.BTConnect->click();
   ASSERT_TRUE(terminal->link().PortOpen());
   EXPECT_EQ(port.written, "ATI\r");
-  EXPECT_EQ(form().MainStrCmd->text(), "ATI");
+  EXPECT_EQ(form().consoleRow().MainStrCmd->text(), "ATI");
   EXPECT_EQ(history(), std::vector<std::string>({"ATI"}));
 }
 
 TEST_F(SendPortDataTest, SendOnConnectWithAnEmptyConsoleSendsNothing) {
   start();
-  form().SendAsReconn->setChecked(true);
-  form().ComPort->setCurrentText("USB0");
-  form().BTConnect->click();
+  form().logPanel().sendMode.SendAsReconn->setChecked(true);
+  form().topBar().port.ComPort->setCurrentText("USB0");
+  form().topBar().port.BTConnect->click();
   ASSERT_TRUE(terminal->link().PortOpen());
   EXPECT_TRUE(port.written.empty());
   EXPECT_TRUE(notifier.modalWindows.isEmpty());

@@ -29,4 +29,26 @@ TEST(DeferredLabelsTest, FlushShowsAtOnceAndZeroIntervalNeverWaits) {
   EXPECT_EQ(a.text(), "a2");
 }
 
+TEST(DeferredLabelsTest, ATextGivenAsAFunctionIsMadeOnceWhenItIsShown) {
+  QLabel a("a0");
+  DeferredLabels deferred(1000);
+  int count = 0;
+  int made = 0;
+  for (int i = 0; i < 100; ++i) {
+    ++count;
+    deferred.setTextLater(&a, [&] {
+      ++made;
+      return QString::number(count);
+    });
+  }
+  EXPECT_EQ(made, 0);
+  deferred.flush();
+  EXPECT_EQ(a.text(), "100");
+  EXPECT_EQ(made, 1);
+
+  DeferredLabels immediate(0);
+  immediate.setTextLater(&a, [] { return QString("now"); });
+  EXPECT_EQ(a.text(), "now");
+}
+
 }  // namespace

@@ -29,8 +29,9 @@ TEST(TOpenPortErrorTest, ShowsThePictureInASizeableWindowWithOnlyACloseButton) {
 
   ASSERT_NE(window.Image1, nullptr);
   EXPECT_EQ(window.Image1->objectName(), "Image1");
-  EXPECT_EQ(window.Image1->pixmap().size(), QSize(599, 499));
+  EXPECT_TRUE(window.Image1->pixmap().isNull()) << "drawn when first shown, not at start-up";
   window.show();
+  EXPECT_EQ(window.Image1->pixmap().size(), QSize(599, 499));
   EXPECT_EQ(window.Image1->geometry(), QRect(QPoint(0, 0), window.Image1->pixmap().size()));
   window.resize(700, 600);
   EXPECT_EQ(window.Image1->geometry(), window.rect());

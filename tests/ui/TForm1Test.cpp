@@ -85,24 +85,26 @@ TEST_F(TForm1Test, ControlsStandAtTheirDesignGeometry) {
 
 TEST_F(TForm1Test, ControlListsHoldTheGridAndHelpLinesInOrder) {
   for (int i = 0; i < TForm1::kMacroCount; ++i) {
-    ASSERT_NE(form.MacroButtons[i], nullptr);
-    ASSERT_NE(form.MacroEdits[i], nullptr);
-    EXPECT_EQ(form.MacroButtons[i]->objectName(), QString("Button%1").arg(i + 1));
-    EXPECT_EQ(form.MacroEdits[i]->objectName(), QString("Edit%1").arg(i + 1));
-    EXPECT_EQ(form.MacroEdits[i]->geometry(), form.MacroButtons[i]->geometry()) << i + 1;
-    EXPECT_EQ(typedLengthLimit(form.MacroEdits[i]), 50);
-    EXPECT_TRUE(form.MacroEdits[i]->isHidden());
+    ASSERT_NE(form.macroPanel().macros.MacroButtons[i], nullptr);
+    ASSERT_NE(form.macroPanel().macros.MacroEdits[i], nullptr);
+    EXPECT_EQ(form.macroPanel().macros.MacroButtons[i]->objectName(), QString("Button%1").arg(i + 1));
+    EXPECT_EQ(form.macroPanel().macros.MacroEdits[i]->objectName(), QString("Edit%1").arg(i + 1));
+    EXPECT_EQ(form.macroPanel().macros.MacroEdits[i]->geometry(),
+              form.macroPanel().macros.MacroButtons[i]->geometry())
+        << i + 1;
+    EXPECT_EQ(typedLengthLimit(form.macroPanel().macros.MacroEdits[i]), 50);
+    EXPECT_TRUE(form.macroPanel().macros.MacroEdits[i]->isHidden());
   }
   // Numbered down the columns: Button10 is the second row of column 2.
-  EXPECT_EQ(form.MacroButtons[9]->geometry(), QRect(96, 96, 89, 25));
+  EXPECT_EQ(form.macroPanel().macros.MacroButtons[9]->geometry(), QRect(96, 96, 89, 25));
   for (int k = 0; k < TForm1::kHelpLineCount; ++k) {
-    ASSERT_NE(form.HelpLabels[k], nullptr);
-    EXPECT_EQ(form.HelpLabels[k]->objectName(), QString("STH%1").arg(k + 1));
-    EXPECT_EQ(form.HelpLabels[k]->geometry(), QRect(668, 72 + 16 * k, 261, 17));
+    ASSERT_NE(form.macroPanel().macros.HelpLabels[k], nullptr);
+    EXPECT_EQ(form.macroPanel().macros.HelpLabels[k]->objectName(), QString("STH%1").arg(k + 1));
+    EXPECT_EQ(form.macroPanel().macros.HelpLabels[k]->geometry(), QRect(668, 72 + 16 * k, 261, 17));
   }
-  EXPECT_TRUE(form.HelpLabels[0]->font().bold());
-  EXPECT_TRUE(form.HelpLabels[0]->alignment() & Qt::AlignHCenter);
-  EXPECT_FALSE(form.HelpLabels[1]->font().bold());
+  EXPECT_TRUE(form.macroPanel().macros.HelpLabels[0]->font().bold());
+  EXPECT_TRUE(form.macroPanel().macros.HelpLabels[0]->alignment() & Qt::AlignHCenter);
+  EXPECT_FALSE(form.macroPanel().macros.HelpLabels[1]->font().bold());
 }
 
 TEST_F(TForm1Test, CaptionsThatOtherCodeReadsBack) {
@@ -149,21 +151,23 @@ TEST_F(TForm1Test, CaptionsThatOtherCodeReadsBack) {
       EXPECT_EQ(label->text(), QString(row.text)) << row.name;
     }
 
-  EXPECT_EQ(form.AddStrCmd->text(), "$0D");
-  EXPECT_EQ(form.PeriodTX->text(), "1000");
-  EXPECT_TRUE(form.MainStrCmd->text().isEmpty());
+  EXPECT_EQ(form.consoleRow().AddStrCmd->text(), "$0D");
+  EXPECT_EQ(form.logPanel().sendMode.PeriodTX->text(), "1000");
+  EXPECT_TRUE(form.consoleRow().MainStrCmd->text().isEmpty());
   EXPECT_EQ(form.windowTitle(), "Quorvane v1_14");
 }
 
 TEST_F(TForm1Test, FontsOfTheLargeCaptions) {
-  EXPECT_EQ(form.StartStop->font().pixelSize(), 32);
-  EXPECT_TRUE(form.StartStop->font().bold());
-  EXPECT_EQ(form.CBLists->font().pixelSize(), 20);
-  EXPECT_EQ(form.STListName->font().pixelSize(), 24);
-  EXPECT_EQ(form.ListNameEDT->font().pixelSize(), 20);
-  EXPECT_EQ(form.ListInc->font().pixelSize(), 19);
-  EXPECT_EQ(form.LPlus->font().pixelSize(), 19);
-  for (QWidget* bold : std::initializer_list<QWidget*>{form.FiltrLog, form.Str1, form.Str2, form.BTClrStat})
+  EXPECT_EQ(form.topBar().log.StartStop->font().pixelSize(), 32);
+  EXPECT_TRUE(form.topBar().log.StartStop->font().bold());
+  EXPECT_EQ(form.macroPanel().macros.CBLists->font().pixelSize(), 20);
+  EXPECT_EQ(form.macroPanel().macros.STListName->font().pixelSize(), 24);
+  EXPECT_EQ(form.macroPanel().macros.ListNameEDT->font().pixelSize(), 20);
+  EXPECT_EQ(form.macroPanel().macros.ListInc->font().pixelSize(), 19);
+  EXPECT_EQ(form.consoleRow().LPlus->font().pixelSize(), 19);
+  for (QWidget* bold :
+       std::initializer_list<QWidget*>{form.topBar().log.FiltrLog, form.consoleRow().Str1,
+                                       form.consoleRow().Str2, form.logPanel().stats.BTClrStat})
     EXPECT_TRUE(bold->font().bold()) << bold->objectName().toStdString();
   EXPECT_EQ(form.font().family(), "Liberation Sans");
   EXPECT_EQ(form.font().pointSize(), 8);
@@ -176,12 +180,12 @@ TEST_F(TForm1Test, DropDownListsOfferTheLineSettings) {
     QString selected;
   };
   const Combo table[] = {
-      {form.BaudRate,
+      {form.topBar().port.BaudRate,
        {"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200", "230400", "460800", "500000",
         "576000", "921600", "1000000", "1500000", "2000000", "3000000"},
        "1200"},
-      {form.ComBits, {"5", "6", "7", "8"}, "8"},
-      {form.ComStopBits, {"1", "1,5", "2"}, "1"},
+      {form.topBar().port.ComBits, {"5", "6", "7", "8"}, "8"},
+      {form.topBar().port.ComStopBits, {"1", "1,5", "2"}, "1"},
   };
   for (const Combo& row : table) {
     QStringList items;
@@ -190,8 +194,8 @@ TEST_F(TForm1Test, DropDownListsOfferTheLineSettings) {
     EXPECT_EQ(row.box->currentText(), row.selected);
     EXPECT_TRUE(row.box->isEditable());
   }
-  EXPECT_TRUE(form.ComPort->isEditable());
-  EXPECT_EQ(form.ComPort->count(), 0);
+  EXPECT_TRUE(form.topBar().port.ComPort->isEditable());
+  EXPECT_EQ(form.topBar().port.ComPort->count(), 0);
 }
 
 TEST_F(TForm1Test, OnlyTheFieldsWithADesignLimitCutWhatIsTyped) {
@@ -234,67 +238,45 @@ TEST_F(TForm1Test, InitialStatesOfToggledControls) {
       EXPECT_FALSE(widget->isHidden()) << name;
     }
 
-  EXPECT_FALSE(form.ListDec->isEnabled());
-  EXPECT_TRUE(form.ListInc->isEnabled());
-  EXPECT_TRUE(form.RBASCII->isChecked());
-  EXPECT_FALSE(form.RBHEX->isChecked());
-  EXPECT_TRUE(form.RBManual->isChecked());
-  EXPECT_TRUE(form.RBName->isChecked());
-  EXPECT_FALSE(form.RbData->isChecked());
-  EXPECT_FALSE(form.AutoConnect->isChecked());
-  EXPECT_FALSE(form.VisTime->isChecked());
-  EXPECT_FALSE(form.SendAsReconn->isChecked());
-  EXPECT_TRUE(form.MainWindow->isReadOnly());
-  EXPECT_FALSE(form.SecondWindow->isReadOnly());
+  EXPECT_FALSE(form.macroPanel().macros.ListDec->isEnabled());
+  EXPECT_TRUE(form.macroPanel().macros.ListInc->isEnabled());
+  EXPECT_TRUE(form.logPanel().output.RBASCII->isChecked());
+  EXPECT_FALSE(form.logPanel().output.RBHEX->isChecked());
+  EXPECT_TRUE(form.logPanel().sendMode.RBManual->isChecked());
+  EXPECT_TRUE(form.macroPanel().macros.RBName->isChecked());
+  EXPECT_FALSE(form.macroPanel().macros.RbData->isChecked());
+  EXPECT_FALSE(form.topBar().port.AutoConnect->isChecked());
+  EXPECT_FALSE(form.logPanel().output.VisTime->isChecked());
+  EXPECT_FALSE(form.logPanel().sendMode.SendAsReconn->isChecked());
+  EXPECT_TRUE(form.logViews().MainWindow->isReadOnly());
+  EXPECT_FALSE(form.logViews().SecondWindow->isReadOnly());
 }
 
 TEST_F(TForm1Test, RadioGroupsAreIndependent) {
   // Choosing a send mode must not clear the output mode or the display mode.
-  form.RBPeriod->setChecked(true);
-  EXPECT_FALSE(form.RBManual->isChecked());
-  EXPECT_TRUE(form.RBASCII->isChecked());
-  EXPECT_TRUE(form.RBName->isChecked());
-  form.RbData->setChecked(true);
-  EXPECT_FALSE(form.RBName->isChecked());
-  EXPECT_TRUE(form.RBPeriod->isChecked());
+  form.logPanel().sendMode.RBPeriod->setChecked(true);
+  EXPECT_FALSE(form.logPanel().sendMode.RBManual->isChecked());
+  EXPECT_TRUE(form.logPanel().output.RBASCII->isChecked());
+  EXPECT_TRUE(form.macroPanel().macros.RBName->isChecked());
+  form.macroPanel().macros.RbData->setChecked(true);
+  EXPECT_FALSE(form.macroPanel().macros.RBName->isChecked());
+  EXPECT_TRUE(form.logPanel().sendMode.RBPeriod->isChecked());
 }
 
 TEST_F(TForm1Test, EditLimits) {
-  EXPECT_EQ(form.FiltrLog->maxLength(), 250);
-  EXPECT_EQ(form.PeriodTX->maxLength(), 5);
-  EXPECT_EQ(typedLengthLimit(form.ListNameEDT), 150);
+  EXPECT_EQ(form.topBar().log.FiltrLog->maxLength(), 250);
+  EXPECT_EQ(form.logPanel().sendMode.PeriodTX->maxLength(), 5);
+  EXPECT_EQ(typedLengthLimit(form.macroPanel().macros.ListNameEDT), 150);
 }
 
 TEST_F(TForm1Test, HintsOfTheLogViewsAndLineSettings) {
-  EXPECT_EQ(form.MainWindow->toolTip(), "Двойной клик переключает режим окна");
-  EXPECT_EQ(form.SecondWindow->toolTip(), "Двойной клик переключает режим окна");
-  EXPECT_EQ(form.BaudRate->toolTip(), "BaudRate");
-  EXPECT_EQ(form.FiltrLog->toolTip(), "Фильтр сообщений");
-  EXPECT_TRUE(form.AddStrCmd->toolTip().endsWith("\"Стрелка вниз\". "));
+  EXPECT_EQ(form.logViews().MainWindow->toolTip(), "Двойной клик переключает режим окна");
+  EXPECT_EQ(form.logViews().SecondWindow->toolTip(), "Двойной клик переключает режим окна");
+  EXPECT_EQ(form.topBar().port.BaudRate->toolTip(), "BaudRate");
+  EXPECT_EQ(form.topBar().log.FiltrLog->toolTip(), "Фильтр сообщений");
+  EXPECT_TRUE(form.consoleRow().AddStrCmd->toolTip().endsWith("\"Стрелка вниз\". "));
   // The console line's own hint is never shown as a tooltip.
-  EXPECT_TRUE(form.MainStrCmd->toolTip().isEmpty());
-}
-
-TEST_F(TForm1Test, TimersHaveTheirIntervalsAndWaitToBeStarted) {
-  struct TimerRow {
-    QTimer* timer;
-    const char* name;
-    int interval;
-  };
-  const TimerRow table[] = {
-      {form.RxTimer, "RxTimer", 1},
-      {form.TimerPeriod, "TimerPeriod", 1},
-      {form.CustomFunctions, "CustomFunctions", 10},
-      {form.CheckConnect, "CheckConnect", 1000},
-  };
-  for (const TimerRow& row : table) {
-    ASSERT_NE(row.timer, nullptr) << row.name;
-    EXPECT_EQ(row.timer->objectName(), row.name);
-    EXPECT_EQ(row.timer->interval(), row.interval) << row.name;
-    EXPECT_FALSE(row.timer->isActive()) << row.name;
-  }
-  EXPECT_EQ(form.RxTimer->timerType(), Qt::PreciseTimer);
-  EXPECT_EQ(form.TimerPeriod->timerType(), Qt::PreciseTimer);
+  EXPECT_TRUE(form.consoleRow().MainStrCmd->toolTip().isEmpty());
 }
 
 TEST_F(TForm1Test, CloseRequestCanKeepTheWindowOpen) {
@@ -323,22 +305,23 @@ TEST_F(TForm1Test, CloseWithoutHandlerGoesAhead) {
 TEST_F(TForm1Test, TallerWindowGrowsTheLogAndKeepsThePanelsAtTheBottom) {
   form.show();
   form.resize(TForm1::kClientWidth, TForm1::kClientHeight + 100);
-  EXPECT_EQ(form.MainWindow->height(), 373 + 100);
-  EXPECT_EQ(form.SecondWindow->height(), 373 + 100);
-  EXPECT_EQ(form.LogPanel->y(), 404 + 100);
-  EXPECT_EQ(form.MainPanel->y(), 450 + 100);
+  EXPECT_EQ(form.logViews().MainWindow->height(), 373 + 100);
+  EXPECT_EQ(form.logViews().SecondWindow->height(), 373 + 100);
+  EXPECT_EQ(form.logPanel().LogPanel->y(), 450 + 100 - 45) << "right on the macro panel";
+  EXPECT_EQ(form.macroPanel().macros.MainPanel->y(), 450 + 100);
   // A view made taller by someone else keeps that extra height.
-  form.MainWindow->resize(form.MainWindow->width(), form.MainWindow->height() + 342);
+  form.logViews().MainWindow->resize(form.logViews().MainWindow->width(),
+                                     form.logViews().MainWindow->height() + 342);
   form.resize(TForm1::kClientWidth, TForm1::kClientHeight);
-  EXPECT_EQ(form.MainWindow->height(), 373 + 342);
-  EXPECT_EQ(form.MainPanel->y(), 450);
+  EXPECT_EQ(form.logViews().MainWindow->height(), 373 + 342);
+  EXPECT_EQ(form.macroPanel().macros.MainPanel->y(), 450);
 }
 
 TEST_F(TForm1Test, StatisticsBoxFollowsTheRightEdgeOfTheLogPanel) {
   form.show();
   form.resize(TForm1::kClientWidth + 63, TForm1::kClientHeight);
-  ASSERT_EQ(form.LogPanel->width(), 1000);
-  EXPECT_EQ(form.PStats->x() + form.PStats->width(), 1000 - 1);
+  ASSERT_EQ(form.logPanel().LogPanel->width(), 1000);
+  EXPECT_EQ(form.logPanel().stats.PStats->x() + form.logPanel().stats.PStats->width(), 1000 - 1);
 }
 
 }  // namespace

@@ -24,14 +24,8 @@
 #include "app/Terminal.h"
 #include "assist/AppearanceController.h"
 #include "assist/HelpTopics.h"
-#include "platform/CursorPointerPosition.h"
 #include "platform/Notifier.h"
-#include "platform/PosixFileStore.h"
-#include "platform/PosixSerialPort.h"
-#include "platform/SystemClock.h"
-#include "platform/SystemDeviceProbe.h"
-#include "platform/SystemPortList.h"
-#include "platform/ThreadSleeper.h"
+#include "platform/SystemPlatform.h"
 #include "ui/LogWindow.h"
 #include "ui/TForm1.h"
 #include "ui/TFormEditHelpCmd.h"
@@ -66,24 +60,20 @@ int appearanceShots(char** paths) {
     std::fprintf(stderr, "formshot: no temporary folder\n");
     return 1;
   }
-  PosixSerialPort port;
-  SystemPortList ports;
-  SystemClock clock;
-  ThreadSleeper sleeper;
-  CursorPointerPosition pointer;
+  SystemPlatform system;
   SilentNotifier notifier;
-  PosixFileStore files;
-  SystemDeviceProbe devices;
-  Terminal terminal({port, ports, clock, sleeper, pointer, notifier, files, devices});
+  Terminal terminal({system.portFactory(), system.ports(), system.clock(), system.sleeper(), system.pointer(),
+                     notifier, system.files()});
+  terminal.finishStartUp();
   TForm1& form = terminal.form();
   const char* lines[] = {
       " [ 12:00:01:015 > ] AT+GMR",   " [ 12:00:01:042 < ] 1.14.2 build 7",     " [ 12:00:01:043 < ] OK",
       " [ 12:00:02:510 > ] AT+CSQ",   " [ 12:00:02:531 < ] +CSQ: 21,0",         " [ 12:00:02:532 < ] OK",
       " [ 12:00:04:002 > ] AT+COPS?", " [ 12:00:04:090 < ] +COPS: 0,0,\"NET\"", " [ 12:00:04:091 < ] OK",
   };
-  for (const char* line : lines) form.MainWindow->appendPlainText(QString::fromUtf8(line));
-  form.MainStrCmd->setText("AT+COPS?");
-  form.TextTime->setText("12:00:05");
+  for (const char* line : lines) form.logViews().MainWindow->appendPlainText(QString::fromUtf8(line));
+  form.consoleRow().MainStrCmd->setText("AT+COPS?");
+  form.logPanel().clock.TextTime->setText("12:00:05");
 
   AppearanceController& appearance = terminal.appearance();
   appearance.MonDialogClick();
@@ -144,15 +134,16 @@ int main(int argc, char** argv) {
   const HelpTopic topic = options.topic < 0 ? HelpTopic::OutHelpHelp : static_cast<HelpTopic>(options.topic);
   const HelpPage& page = helpPage(topic);
   for (size_t k = 0; k < kHelpPageLines; ++k)
-    form.HelpLabels[k]->setText(QString::fromUtf8(page[k].data(), static_cast<qsizetype>(page[k].size())));
+    form.macroPanel().macros.HelpLabels[k]->setText(
+        QString::fromUtf8(page[k].data(), static_cast<qsizetype>(page[k].size())));
   for (int i = 0; i < TForm1::kMacroCount; ++i)
-    form.MacroButtons[i]->setText(QString("Команда %1").arg(i + 1));
+    form.macroPanel().macros.MacroButtons[i]->setText(QString("Команда %1").arg(i + 1));
 
-  form.TextTime->setText("23:59:59");
-  form.CBLists->addItem("[1]");
-  form.ComPort->addItem("USB0");
-  form.LSend->setText("Send: 2147483647");
-  form.MinTimeWait->setText("MIN_T_W:  2147483647");
+  form.logPanel().clock.TextTime->setText("23:59:59");
+  form.macroPanel().macros.CBLists->addItem("[1]");
+  form.topBar().port.ComPort->addItem("USB0");
+  form.logPanel().stats.LSend->setText("Send: 2147483647");
+  form.logPanel().stats.MinTimeWait->setText("MIN_T_W:  2147483647");
 
   TOpenPortError openPortError;
   TFormEditHelpCmd editor;

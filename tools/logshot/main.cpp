@@ -70,36 +70,37 @@ int main(int argc, char** argv) {
   RealPlatform platform;
   VirtualDevice device({"", "answer", "OK"});
   Terminal terminal(platform.services());
+  terminal.finishStartUp();
   TForm1& f = terminal.form();
   f.show();
-  f.ComPort->setCurrentText(QString::fromStdString(device.path()));
-  f.BaudRate->setCurrentIndex(7);
-  f.BTConnect->click();
-  f.VisTime->setChecked(true);
-  f.StartLog->click();
+  f.topBar().port.ComPort->setCurrentText(QString::fromStdString(device.path()));
+  f.topBar().port.BaudRate->setCurrentIndex(7);
+  f.topBar().port.BTConnect->click();
+  f.logPanel().output.VisTime->setChecked(true);
+  f.topBar().log.StartLog->click();
 
   for (const char* line : {"AT", "AT+GMR", "Привет, устройство"}) {
-    f.MainStrCmd->setText(QString::fromUtf8(line));
-    f.ButtonSend->click();
+    f.consoleRow().MainStrCmd->setText(QString::fromUtf8(line));
+    f.consoleRow().ButtonSend->click();
     settle(150);
   }
   f.grab().save(argv[1]);
 
   if (argc > 3) {
-    selectInLog(f.MainWindow, "AT+GMR", "Привет");
+    selectInLog(f.logViews().MainWindow, "AT+GMR", "Привет");
     settle(100);
     f.grab().save(argv[3]);
     // A click below the text drops the selection and the log follows again.
-    QTest::mouseClick(f.MainWindow->viewport(), Qt::LeftButton, {},
-                      QPoint(20, f.MainWindow->viewport()->height() - 10));
+    QTest::mouseClick(f.logViews().MainWindow->viewport(), Qt::LeftButton, {},
+                      QPoint(20, f.logViews().MainWindow->viewport()->height() - 10));
   }
 
-  f.RBHEX->click();
-  f.AddStrCmd->setText(" [SUM_8(0..n)]");
+  f.logPanel().output.RBHEX->click();
+  f.consoleRow().AddStrCmd->setText(" [SUM_8(0..n)]");
   device.setMode("echo");
   for (const char* line : {"01 03 00 00 00 0A", "02 10 00 01"}) {
-    f.MainStrCmd->setText(line);
-    f.ButtonSend->click();
+    f.consoleRow().MainStrCmd->setText(line);
+    f.consoleRow().ButtonSend->click();
     settle(150);
   }
   f.grab().save(argv[2]);

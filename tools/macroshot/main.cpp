@@ -95,12 +95,13 @@ int commandFileShot(const QString& picture) {
 
   RealPlatform platform;
   Terminal terminal(platform.services());
+  terminal.finishStartUp();
   TForm1& form = terminal.form();
-  form.RBAfterAns->click();
+  form.logPanel().sendMode.RBAfterAns->click();
   platform.notifier.fileToChoose = QString::fromStdString(path);
-  form.ButtonReadFile->click();
-  form.CiklSend->setChecked(true);
-  form.OldCmdList->setCurrentRow(3);
+  form.macroPanel().commandFile.ButtonReadFile->click();
+  form.logPanel().sendMode.CiklSend->setChecked(true);
+  form.macroPanel().commandFile.OldCmdList->setCurrentRow(3);
   form.show();
   return save(form, picture) ? 0 : 1;
 }
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
   cmdconfig::createIfMissing("CmdConfig");
   RealPlatform platform;
   Terminal terminal(platform.services());
+  terminal.finishStartUp();
   MacroStore& store = terminal.macros();
   store.PutListName(1, Cp1251::fromUnicode("Модем и GPS"));
   int slot = 1;
@@ -144,12 +146,12 @@ int main(int argc, char** argv) {
   TForm1& form = terminal.form();
   form.show();
   bool ok = save(form, names);
-  form.RbData->click();
+  form.macroPanel().macros.RbData->click();
   ok = ok && save(form, commands);
   if (ok && argc == 5) {
-    form.RBName->click();
-    form.EditAllCmd->click();
-    QLineEdit* field = form.MacroEdits[2];
+    form.macroPanel().macros.RBName->click();
+    form.macroPanel().macros.EditAllCmd->click();
+    QLineEdit* field = form.macroPanel().macros.MacroEdits[2];
     field->setFocus();
     terminal.macroHelp().ShowHelpAsFocus(3);
     ok = save(form, inPlace);

@@ -42,9 +42,9 @@ int main(int argc, char** argv) {
   Terminal terminal(platform.services());
   TForm1& f = terminal.form();
   f.show();
-  f.ComPort->setCurrentText(QString::fromStdString(device.path()));
-  f.BaudRate->setCurrentIndex(7);
-  f.BTConnect->click();
+  f.topBar().port.ComPort->setCurrentText(QString::fromStdString(device.path()));
+  f.topBar().port.BaudRate->setCurrentIndex(7);
+  f.topBar().port.BTConnect->click();
   if (argc > 2) f.grab().save(argv[2]);
 
   PlotController& plot = terminal.plot();

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <vector>
 
+#include "core/BusyGuard.h"
 #include "ui/ClickableLabel.h"
 #include "ui/LogWindow.h"
 #include "ui/TForm1.h"
@@ -28,69 +29,79 @@ void setIfMoved(QWidget* widget, const layout::Rect& rect) {
 
 LayoutApplier::LayoutApplier(TForm1& form) : QObject(&form), m_form(form) {
   m_form.installEventFilter(this);
-  m_form.LogPanel->installEventFilter(this);
+  m_form.logPanel().LogPanel->installEventFilter(this);
 }
 
 bool LayoutApplier::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Resize && (watched == &m_form || watched == m_form.LogPanel)) FormCanResize();
+  if (event->type() == QEvent::Resize && (watched == &m_form || watched == m_form.logPanel().LogPanel))
+    FormCanResize();
   return false;
 }
 
 void LayoutApplier::FormCanResize() {
+  // Setting the geometry resizes the log panel: no pass inside the pass,
+  // which would read the controls half set.
+  if (m_arranging) return;
+  const BusyGuard arranging(m_arranging);
   const layout::Size client{m_form.width(), m_form.height()};
   const bool loaded = commandFileLoaded && commandFileLoaded();
-  layout::MainGeometry next = layout::arrange(current(), m_client, client, loaded);
-  // Recorded before the geometry is set: a resize that setting it causes
-  // runs a nested pass, which must not apply the same change again.
-  m_client = client;
+  layout::MainGeometry next = m_layout.next(current(), client, loaded);
   write(next);
 }
 
-void LayoutApplier::forEachControl(const TForm1& f, layout::MainGeometry& g,
+void LayoutApplier::forEachControl(const TForm1& form, layout::MainGeometry& g,
                                    const std::function<void(QWidget*, layout::Rect&)>& visit) {
-  visit(f.Panel1, g.Panel1);
-  visit(f.MainWindow, g.MainWindow);
-  visit(f.SecondWindow, g.SecondWindow);
-  visit(f.LogPanel, g.LogPanel);
-  visit(f.MainPanel, g.MainPanel);
-  visit(f.PStats, g.PStats);
+  const TopBar& bar = form.topBar();
+  const LogViews& views = form.logViews();
+  const LogPanelRegion& strip = form.logPanel();
+  const ConsoleRow& row = form.consoleRow();
+  const MacroControls& m = form.macroPanel().macros;
+  const CommandFileControls& files = form.macroPanel().commandFile;
+  const StatusLines& status = form.macroPanel().status;
 
-  visit(f.FiltrLog, g.FiltrLog);
-  visit(f.Srift, g.Srift);
-  visit(f.SriftText, g.SriftText);
-  visit(f.BTLog, g.BTLog);
-  visit(f.StartLog, g.StartLog);
-  visit(f.StartStop, g.StartStop);
-  visit(f.BTPalitra, g.BTPalitra);
-  visit(f.MonDialog, g.MonDialog);
-  visit(f.BtInfo, g.BtInfo);
+  visit(bar.Panel1, g.Panel1);
+  visit(views.MainWindow, g.MainWindow);
+  visit(views.SecondWindow, g.SecondWindow);
+  visit(strip.LogPanel, g.LogPanel);
+  visit(m.MainPanel, g.MainPanel);
+  visit(strip.stats.PStats, g.PStats);
 
-  visit(f.MainStrCmd, g.MainStrCmd);
-  visit(f.Str1, g.Str1);
-  visit(f.LPlus, g.LPlus);
-  visit(f.AddStrCmd, g.AddStrCmd);
-  visit(f.Str2, g.Str2);
-  visit(f.CBLists, g.CBLists);
-  visit(f.STListName, g.STListName);
-  visit(f.ListNameEDT, g.ListNameEDT);
-  visit(f.RBName, g.RBName);
-  visit(f.RbData, g.RbData);
-  visit(f.SaveF, g.SaveF);
-  visit(f.ListDec, g.ListDec);
-  visit(f.ListInc, g.ListInc);
-  visit(f.ButtonReadFile, g.ButtonReadFile);
-  visit(f.DelList, g.DelList);
-  visit(f.EditAllCmd, g.EditAllCmd);
-  visit(f.SendStart, g.SendStart);
-  visit(f.ButtonSend, g.ButtonSend);
-  for (int i = 0; i < layout::kMacroCells; ++i) visit(f.MacroButtons[i], g.MacroButtons[i]);
-  visit(f.OldCmdList, g.OldCmdList);
-  visit(f.FastOldCmd, g.FastOldCmd);
-  visit(f.LBTail, g.LBTail);
-  for (int k = 0; k < layout::kHelpLines; ++k) visit(f.HelpLabels[k], g.HelpLabels[k]);
-  visit(f.STLog, g.STLog);
-  visit(f.StaticText1, g.StaticText1);
-  visit(f.StaticText3, g.StaticText3);
+  visit(bar.log.FiltrLog, g.FiltrLog);
+  visit(bar.view.Srift, g.Srift);
+  visit(bar.view.SriftText, g.SriftText);
+  visit(bar.log.BTLog, g.BTLog);
+  visit(bar.log.StartLog, g.StartLog);
+  visit(bar.log.StartStop, g.StartStop);
+  visit(bar.view.BTPalitra, g.BTPalitra);
+  visit(bar.view.MonDialog, g.MonDialog);
+  visit(bar.view.BtInfo, g.BtInfo);
+
+  visit(row.MainStrCmd, g.MainStrCmd);
+  visit(row.Str1, g.Str1);
+  visit(row.LPlus, g.LPlus);
+  visit(row.AddStrCmd, g.AddStrCmd);
+  visit(row.Str2, g.Str2);
+  visit(m.CBLists, g.CBLists);
+  visit(m.STListName, g.STListName);
+  visit(m.ListNameEDT, g.ListNameEDT);
+  visit(m.RBName, g.RBName);
+  visit(m.RbData, g.RbData);
+  visit(m.SaveF, g.SaveF);
+  visit(m.ListDec, g.ListDec);
+  visit(m.ListInc, g.ListInc);
+  visit(files.ButtonReadFile, g.ButtonReadFile);
+  visit(m.DelList, g.DelList);
+  visit(m.EditAllCmd, g.EditAllCmd);
+  visit(files.SendStart, g.SendStart);
+  visit(row.ButtonSend, g.ButtonSend);
+  for (int i = 0; i < layout::kMacroCells; ++i) visit(m.MacroButtons[i], g.MacroButtons[i]);
+  visit(files.OldCmdList, g.OldCmdList);
+  visit(row.FastOldCmd, g.FastOldCmd);
+  visit(row.LBTail, g.LBTail);
+  for (int k = 0; k < layout::kHelpLines; ++k) visit(m.HelpLabels[k], g.HelpLabels[k]);
+  visit(status.STLog, g.STLog);
+  visit(m.StaticText1, g.StaticText1);
+  visit(status.StaticText3, g.StaticText3);
 }
 
 layout::MainGeometry LayoutApplier::current() const {
@@ -102,7 +113,8 @@ layout::MainGeometry LayoutApplier::current() const {
 
 void LayoutApplier::write(layout::MainGeometry& g) {
   forEachControl(m_form, g, [](QWidget* widget, layout::Rect& rect) { setIfMoved(widget, rect); });
-  for (int i = 0; i < layout::kMacroCells; ++i) setIfMoved(m_form.MacroEdits[i], g.MacroButtons[i]);
+  for (int i = 0; i < layout::kMacroCells; ++i)
+    setIfMoved(m_form.macroPanel().macros.MacroEdits[i], g.MacroButtons[i]);
 }
 
 QRect toQRect(const layout::Rect& rect) {

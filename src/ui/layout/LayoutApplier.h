@@ -1,8 +1,8 @@
 #pragma once
 // LayoutApplier: the toolkit side of the layout rules. On every resize of the
 // main window (and of its log panel) it reads the controls' geometry, asks
-// layout::arrange() where they go for the new client size and sets them; it
-// decides nothing itself. Created by TForm1 once the controls exist, and
+// layout::WindowLayout where they go for the new client size and sets them;
+// it decides nothing itself. Created by TForm1 once the controls exist, and
 // lives as long as the form.
 //
 // placeInRow() sets controls side by side at their natural widths; the
@@ -44,8 +44,8 @@ class LayoutApplier : public QObject {
   void write(layout::MainGeometry& geometry);
 
   TForm1& m_form;
-  // The client size the geometry was last arranged for.
-  layout::Size m_client = layout::kDesignClient;
+  layout::WindowLayout m_layout;
+  bool m_arranging = false;
 };
 
 QRect toQRect(const layout::Rect& rect);

@@ -1,21 +1,26 @@
 #pragma once
 // MainLayout: where the main window's regions and controls stand for a given
 // client size. It owns the window's layout rules: vertically, the two log
-// views follow the window's height, the log panel and the macro panel keep to
-// the bottom; horizontally, the extra (or missing) width goes to the panels,
-// the text fields and the macro grid, while the buttons right of a stretching
-// field keep their distance from the right edge; the statistics box keeps to
-// the log panel's right edge.
+// views follow the window's height, the macro panel keeps to the bottom and
+// the log panel sits right on top of it (as built, one pixel of the window's
+// face shows between them; the first pass closes it); horizontally, the
+// extra (or missing) width goes to the panels, the text fields and the macro
+// grid, while the buttons right of a stretching field keep their distance
+// from the right edge; the statistics box keeps to the log panel's right
+// edge.
 //
 // The vertical rules apply only the change of the client height since the
 // previous pass: a view that something else has made taller (the monitor
-// mode) keeps that extra height. The horizontal rules compute every left and
-// width afresh from the design geometry (the layout base) and the client
-// width, so repeated passes never accumulate rounding.
+// mode) keeps that extra height. A window too low for the views shows them
+// as nothing, never below: WindowLayout remembers the height each was meant
+// to have, so growing the window back gives them back to the pixel. The
+// horizontal rules compute every left and width afresh from the design
+// geometry (the layout base) and the client width, so repeated passes never
+// accumulate rounding.
 //
-// Pure arithmetic, no toolkit. Called by the layout applier on every resize
-// of the form or of the log panel; the window builders place the regions at
-// designGeometry() and the macro grid at designMacroCell().
+// Pure arithmetic, no toolkit. The layout applier runs WindowLayout on every
+// resize of the form or of the log panel; the window builders place the
+// regions at designGeometry() and the macro grid at designMacroCell().
 
 #include <array>
 
@@ -94,5 +99,21 @@ Rect designMacroCell(int index);
 // command file loaded, its name line reaches up to the file button.
 MainGeometry arrange(const MainGeometry& current, Size previousClient, Size client,
                      bool commandFileLoaded = false);
+
+// The passes of one window, from its design geometry on: the client size it
+// was last arranged for and the heights the log views were meant to have.
+class WindowLayout {
+ public:
+  WindowLayout();
+
+  // The geometry to set for `client`, given the geometry on screen.
+  MainGeometry next(const MainGeometry& shown, Size client, bool commandFileLoaded);
+
+ private:
+  Size m_client = kDesignClient;
+  // MainWindow's and SecondWindow's heights as meant; below zero while the
+  // window is too low for them.
+  std::array<int, 2> m_meantHeights{};
+};
 
 }  // namespace layout

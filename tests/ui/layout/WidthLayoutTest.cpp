@@ -52,12 +52,15 @@ const std::vector<Named> kMoved = {
 
 TEST(WidthLayout, FieldsStretchAndTheControlsRightOfThemMoveByTheWidthChange) {
   const MainGeometry design = layout::designGeometry();
+  // The tops as a pass at the design size sets them: the width changes none.
+  const MainGeometry atDesignSize = widerBy(0);
   for (const int d : {0, 6, 70, -10, 300, -40}) {
     SCOPED_TRACE(d);
     const MainGeometry g = widerBy(d);
     for (const Named& c : kStretched) {
       const Rect& base = design.*c.member;
-      EXPECT_EQ(g.*c.member, (Rect{base.left, base.top, base.width + d, base.height})) << c.name;
+      const int top = (atDesignSize.*c.member).top;
+      EXPECT_EQ(g.*c.member, (Rect{base.left, top, base.width + d, base.height})) << c.name;
     }
     for (const Named& c : kMoved) {
       const Rect& base = design.*c.member;

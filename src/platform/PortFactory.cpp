@@ -1,0 +1,22 @@
+#include "platform/PortFactory.h"
+
+#include <utility>
+
+#include "platform/DeviceProbe.h"
+#include "platform/PortPath.h"
+
+PortFactory::PortFactory(DeviceProbe& devices, LocalMaker makeLocal)
+    : m_devices(devices), m_makeLocal(std::move(makeLocal)) {}
+
+MadePort PortFactory::make(const std::string& name) const {
+  if (name.empty()) return {nullptr, PortAnswer::failed("порт не выбран")};
+  switch (portKind(name)) {
+    case PortKind::LocalDevice:
+      break;
+    case PortKind::TcpServer:
+    case PortKind::Rfc2217Server:
+      return {nullptr, PortAnswer::unsupported("порты в сети пока не поддерживаются")};
+  }
+  const auto exists = [this](const std::string& path) { return m_devices.exists(path); };
+  return {m_makeLocal(resolvePortPath(name, exists)), {}};
+}

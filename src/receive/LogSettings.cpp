@@ -1,0 +1,17 @@
+#include "receive/LogSettings.h"
+
+#include "receive/LogView.h"
+#include "receive/ReceiveController.h"
+#include "ui/LogPanel.h"
+#include "ui/TopBar.h"
+
+LogSettingRows logSettingRows(const LogControls& bar, const OutputModeBox& output, ReceiveController& receive,
+                              LogView& log) {
+  using S = ConfigTerminal::TerminalSettings;
+  return {{[&receive](const StoredSettings& s) { receive.setRxIdleTimeoutMs(s.record.rxIdleTimeoutMs); },
+           [&receive](StoredSettings& s) { s.record.rxIdleTimeoutMs = receive.RxIdleTimeoutMs(); }},
+          settingrows::lineText(&S::filter, bar.FiltrLog),
+          settingrows::checkBox(&S::visTime, output.VisTime),
+          settingrows::modeButtons(&S::outputMode, {output.RBASCII, output.RBHEX}),
+          {[&log](const StoredSettings&) { log.FiltrLogExit(); }, {}}};
+}
