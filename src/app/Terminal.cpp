@@ -58,7 +58,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
       std::make_unique<PortAccessController>(bar.port, f, m_link, platform.ports, platform.notifier);
   m_connection = std::make_unique<ConnectionController>(bar.port, f, *m_portAccess, m_link, platform.sleeper,
                                                         platform.notifier);
-  m_portWriter = std::make_unique<PortWriter>(m_link, m_traffic);
+  m_portWriter = std::make_unique<PortWriter>(m_link, m_traffic, platform.clock);
   m_closeDrain = std::make_unique<CloseDrain>(*m_portWriter, m_link, [this] { m_form->close(); });
   m_transmit = std::make_unique<TransmitController>(m_link, *m_portWriter, *m_logView, m_traffic,
                                                     platform.clock, platform.notifier);
@@ -186,6 +186,10 @@ void Terminal::wire() {
   // Every rendered packet, shown or filtered: the after-answer step.
   QObject::connect(m_receive.get(), &ReceiveController::packetRendered, m_sendModes.get(),
                    &SendModeController::SendAfterAnswer);
+  // An answer that came while a command's wait held the line is answered
+  // once the output is done; from the event loop, never inside a send.
+  QObject::connect(m_portWriter.get(), &PortWriter::drained, m_sendModes.get(),
+                   &SendModeController::outputDone, Qt::QueuedConnection);
   // No help topic is written into the display lines while the full macro
   // editor copies the description being edited into them.
   QObject::connect(m_macroEditor.get(), &MacroEditorController::fullEditorOpen, m_hoverHelp.get(),

@@ -263,7 +263,9 @@ int PosixSerialPort::bytesWaiting() {
 int PosixSerialPort::read(char* buffer, int maxBytes) {
   if (m_fd < 0 || maxBytes <= 0) return 0;
   ssize_t n = ::read(m_fd, buffer, static_cast<size_t>(maxBytes));
-  return n > 0 ? static_cast<int>(n) : 0;
+  if (n <= 0) return 0;
+  m_readSinceWake = true;
+  return static_cast<int>(n);
 }
 
 int PosixSerialPort::writeSome(const char* data, int count) {
@@ -312,9 +314,16 @@ void PosixSerialPort::watchReadable(std::function<void()> readable) {
     m_readWatch = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
     QObject::connect(m_readWatch.get(), &QSocketNotifier::activated, [this] {
       // A hung-up descriptor stays readable for ever (read gives 0 or EIO):
-      // tell the reader once and stop watching until the next open.
-      if (bytesWaiting() == 0 && deviceGone()) m_readWatch->setEnabled(false);
+      // the reader is told once, and the watch stops until the next open.
+      // A wake whose reader took bytes was not a hang-up, which keeps the
+      // check off the way of every byte received.
+      m_readSinceWake = false;
+      // The reader may let this port go (or open it anew) before it returns.
+      const std::weak_ptr<const bool> portLives = m_lives;
+      const QSocketNotifier* watch = m_readWatch.get();
       if (std::function<void()> readable = m_readable) readable();
+      if (portLives.expired() || m_readWatch.get() != watch || m_fd < 0 || m_readSinceWake) return;
+      if (bytesWaiting() == 0 && deviceGone()) m_readWatch->setEnabled(false);
     });
   }
   m_readWatch->setEnabled(true);

@@ -81,6 +81,10 @@ class PosixSerialPort : public SerialPort {
   std::unique_ptr<QSocketNotifier> m_writeWatch;
   std::function<void()> m_readable;
   std::unique_ptr<QSocketNotifier> m_readWatch;
+  // Set by a read that took bytes: the wake that led to it was no hang-up.
+  bool m_readSinceWake = false;
+  // Expires with the port, for a callback that may outlive it.
+  std::shared_ptr<const bool> m_lives = std::make_shared<const bool>(true);
   std::unique_ptr<QTimer> m_breakEnd;
   bool m_breaking = false;
   std::unique_ptr<ModemWatch> m_modemWatch;

@@ -53,6 +53,12 @@ std::string sentEntry(std::string_view echo, const std::optional<LocalTime>& tim
   return entry;
 }
 
+std::string lineActionEntry(std::string_view text, const LocalTime& time) {
+  std::string entry = stamped(time, '*');
+  entry += text;
+  return entry;
+}
+
 std::string renderPacket(std::string_view bytes, OutputMode mode) {
   std::string body;
   appendRenderedPacket(body, bytes, mode);

@@ -24,6 +24,10 @@ std::string formatLogTime(const LocalTime& t);
 // " [ " + time + " > ] " + echo, or the echo alone without a time.
 std::string sentEntry(std::string_view echo, const std::optional<LocalTime>& time);
 
+// The mark of an action the send path took on the line (DTR, RTS, a
+// break), always with the time it acted: " [ hh:mm:ss:zzz * ] " + text.
+std::string lineActionEntry(std::string_view text, const LocalTime& time);
+
 // The body of a received packet; empty when nothing is to be logged (an
 // ASCII packet made only of LF bytes).
 std::string renderPacket(std::string_view bytes, OutputMode mode);

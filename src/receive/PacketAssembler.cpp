@@ -37,8 +37,15 @@ PacketAssembler::Wake PacketAssembler::wake(SerialPort& port, const WakeInput& i
 int PacketAssembler::step(SerialPort& port, const WakeInput& in, long long nowUs, const HandOver& handOver,
                           const BytesRead& bytesRead) {
   m_stepUs = nowUs;
-  m_queueCount = port.bytesWaiting();
-  const int got = m_queueCount > 0 ? ReadComInBufRx(port, m_queueCount) : 0;
+  // Read what the driver holds, as much as there is room for: a read that
+  // takes bytes but less than the room has emptied the driver's queue, so a
+  // step with bytes needs no count beforehand. A step that reads nothing (or
+  // has no room) asks for the count: bytes a read could not take still keep
+  // the line busy.
+  const int room = kBufferSize - static_cast<int>(m_length);
+  const int got = room > 0 ? ReadComInBufRx(port, room) : 0;
+  m_queueCount = got > 0 ? got : port.bytesWaiting();
+  m_queueEmptied = got > 0 ? got < room : m_queueCount <= 0;
   if (got > 0 && bytesRead) bytesRead(got);
   // The week clock returns to 0 on Monday morning; restart the gap from there
   // rather than wait a week.

@@ -62,7 +62,10 @@ class PacketAssembler {
   std::string_view pending() const { return {m_buffer.data(), m_length}; }
   unsigned RxLength() const { return m_length; }
   void clear() { m_length = 0; }
+  // The bytes the step under way found waiting (as far as its read took them).
   int RxQueueCount() const { return m_queueCount; }
+  // The step under way left nothing waiting in the driver when it read.
+  bool queueEmptied() const { return m_queueEmptied; }
   // The week clock in microseconds at the step under way (or the last one):
   // the time of its read and of its hand-over.
   long long stepUs() const { return m_stepUs; }
@@ -80,6 +83,7 @@ class PacketAssembler {
   std::array<char, kBufferSize> m_buffer{};
   unsigned m_length = 0;
   int m_queueCount = 0;
+  bool m_queueEmptied = true;
   long long m_lastRxUs = 0;
   long long m_stepUs = 0;
   bool m_busy = false;

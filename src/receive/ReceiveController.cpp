@@ -85,7 +85,8 @@ void ReceiveController::ReadBufRxInLog(bool gapPassed) {
   // The after-answer step acts only once the line is quiet; by then the
   // window and the log file hold the answer it acts on. The step that
   // ended the packet may already have found the line quiet.
-  if (m_assembler.RxQueueCount() <= 0 || m_link.port().bytesWaiting() <= 0) m_traffic.flush();
+  if (m_assembler.RxQueueCount() <= 0 || m_assembler.queueEmptied() || m_link.port().bytesWaiting() <= 0)
+    m_traffic.flush();
   emit packetRendered();
 }
 

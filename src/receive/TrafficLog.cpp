@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "receive/LogEntry.h"
+
 void TrafficLog::unsubscribe(TrafficView& view) {
   m_views.erase(std::remove(m_views.begin(), m_views.end(), &view), m_views.end());
 }
@@ -22,6 +24,10 @@ void TrafficLog::notice(std::string_view text) {
   flush();
   for (TrafficView* view : m_views) view->notice(text);
   flush();
+}
+
+void TrafficLog::lineAction(std::string_view text, const LocalTime& time) {
+  notice(lineActionEntry(text, time));
 }
 
 void TrafficLog::flush() {

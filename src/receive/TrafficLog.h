@@ -2,7 +2,8 @@
 // TrafficLog: where both directions of the line meet. The send path hands it
 // a record for every line it accepts, the receive path one for every read
 // and every packet end (TrafficRecord); the port writer hands it a notice
-// for bytes that did not go out. It keeps the byte totals and the packet
+// for bytes that did not go out and a mark for each action it takes on the
+// line (DTR, RTS, a break). It keeps the byte totals and the packet
 // statistics, and hands every record on to its views in the order they
 // subscribed: the log file, the log window, and whatever else wants the
 // traffic (each is one more subscriber, set up in Terminal::wire()).
@@ -22,6 +23,8 @@
 #include "receive/PacketStatistics.h"
 #include "receive/TrafficRecord.h"
 
+struct LocalTime;
+
 class TrafficView {
  public:
   virtual ~TrafficView() = default;
@@ -40,6 +43,10 @@ class TrafficLog {
 
   void record(const TrafficRecord& record);
   void notice(std::string_view text);
+  // The send path took an action on the line (`text` names it) at `time`:
+  // a notice stamped with that time, whether the entries carry times or
+  // not, so the log shows when the line changed between the lines sent.
+  void lineAction(std::string_view text, const LocalTime& time);
   void flush();
 
   // An entry for the packet that `record` ends is on show: it counts, and

@@ -114,7 +114,17 @@ void SendModeController::armPeriodTimer(int t) {
 
 void SendModeController::SendAfterAnswer() {
   if (!m_link.PortOpen()) return;
-  carryOut(m_scheduler.afterAnswer(m_link.port().bytesWaiting(), m_modes.CiklSend->isChecked()));
+  using Outgoing = SendScheduler::Outgoing;
+  const Outgoing outgoing = m_writer.idle()               ? Outgoing::None
+                            : m_writer.pendingBytes() > 0 ? Outgoing::Bytes
+                                                          : Outgoing::LineSteps;
+  carryOut(m_scheduler.afterAnswer(m_link.port().bytesWaiting(), m_modes.CiklSend->isChecked(), outgoing));
+}
+
+void SendModeController::outputDone() {
+  const bool open = m_link.PortOpen();
+  carryOut(
+      m_scheduler.outputDone(open ? m_link.port().bytesWaiting() : 0, m_modes.CiklSend->isChecked(), open));
 }
 
 void SendModeController::sendOnConnect() {

@@ -54,6 +54,9 @@ class SendModeController : public QObject {
   void StartSendCommands();
   void TimerPeriodTimer();
   void SendAfterAnswer();
+  // The writer's output has all gone (PortWriter::drained, from the event
+  // loop): an answer that came while a command's wait ran is answered now.
+  void outputDone();
   // A connection was made: with SendAsReconn ticked, a loaded command file
   // starts, otherwise the console line goes out once.
   void sendOnConnect();

@@ -38,6 +38,7 @@ ModeEffects SendScheduler::effectsOf(SendMode mode) {
 
 ModeEffects SendScheduler::selectMode(SendMode mode) {
   m_mode = mode;
+  m_answerHeld = false;
   return effectsOf(mode);
 }
 
@@ -108,9 +109,25 @@ std::optional<int> SendScheduler::periodWaitMs(int t, const std::string& periodT
   return std::max(0, last + *period - t);
 }
 
-Step SendScheduler::afterAnswer(int bytesWaiting, bool cyclic) {
+Step SendScheduler::outputDone(int bytesWaiting, bool cyclic, bool portOpen) {
+  if (!m_answerHeld) return {};
+  m_answerHeld = false;
+  if (!portOpen) return {};
+  return afterAnswer(bytesWaiting, cyclic);
+}
+
+Step SendScheduler::afterAnswer(int bytesWaiting, bool cyclic, Outgoing outgoing) {
   // More bytes waiting: the answer is not complete yet.
   if (m_mode != SendMode::AfterAnswer || bytesWaiting > 0) return {};
+  switch (outgoing) {
+    case Outgoing::None:
+      break;
+    case Outgoing::Bytes:
+      return {};
+    case Outgoing::LineSteps:
+      m_answerHeld = true;
+      return {};
+  }
   if (!m_fileLoaded) return {Action::SendConsoleLine, {}};
   // An empty list has nothing to send and no run to end.
   if (m_commands.empty()) return {};

@@ -96,8 +96,21 @@ class SendScheduler {
   // How long from period clock reading t until a period tick could next
   // send: 0 when one is due now, none in another mode or without a period.
   std::optional<int> periodWaitMs(int t, const std::string& periodText) const;
-  // After a rendered received packet, with bytesWaiting still unread.
-  Step afterAnswer(int bytesWaiting, bool cyclic);
+  // What of ours is still on its way when an answer comes.
+  enum class Outgoing {
+    None,       // nothing: the answer is to what went out last
+    Bytes,      // bytes not yet handed to the port
+    LineSteps,  // only actions or a wait of a command whose bytes are out
+  };
+  // After a rendered received packet, with bytesWaiting still unread. A
+  // packet that comes before the bytes of our command are out is not its
+  // answer. One that comes while only the command's actions or its wait are
+  // left is its answer, taken when our output is done (outputDone).
+  Step afterAnswer(int bytesWaiting, bool cyclic, Outgoing outgoing = Outgoing::None);
+  // Our output has gone out and no wait of ours holds the line: an answer
+  // that came meanwhile is answered now; with the port closed (the output
+  // was abandoned) it is forgotten.
+  Step outputDone(int bytesWaiting, bool cyclic, bool portOpen = true);
 
   // When the last periodic send was due (the reading it went out at, unless
   // it kept to the grid).
@@ -112,4 +125,5 @@ class SendScheduler {
   bool m_fileLoaded = false;
   std::vector<std::string> m_commands;
   size_t m_next = 0;
+  bool m_answerHeld = false;  // an answer came while a command's wait was running
 };

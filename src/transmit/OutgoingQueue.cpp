@@ -6,20 +6,30 @@
 #include "platform/SerialPort.h"
 
 bool OutgoingQueue::push(std::string bytes, std::string line) {
-  if (!fits(bytes.size())) return false;
-  if (bytes.empty()) return true;
-  m_pending += static_cast<long long>(bytes.size());
-  m_lines.push_back(Line{std::move(bytes), std::move(line), 0});
+  std::vector<SendStep> steps;
+  if (!bytes.empty()) steps.push_back({std::move(bytes), std::nullopt});
+  return push(std::move(steps), std::move(line));
+}
+
+bool OutgoingQueue::push(std::vector<SendStep> steps, std::string line) {
+  size_t size = 0;
+  for (const SendStep& step : steps) size += step.bytes.size();
+  if (!fits(size)) return false;
+  if (steps.empty()) return true;
+  m_pending += static_cast<long long>(size);
+  m_lines.push_back(Line{std::move(steps), std::move(line), size});
   return true;
 }
 
 OutgoingQueue::PumpResult OutgoingQueue::pump(SerialPort& port) {
   PumpResult result;
-  while (!m_lines.empty()) {
+  for (finishDone(); !m_lines.empty(); finishDone()) {
     Line& front = m_lines.front();
-    const size_t left = front.bytes.size() - front.taken;
+    const SendStep& step = front.steps[front.step];
+    if (step.action) break;
+    const size_t left = step.bytes.size() - front.taken;
     const int ask = static_cast<int>(std::min<size_t>(left, INT_MAX));
-    const int n = port.writeSome(front.bytes.data() + front.taken, ask);
+    const int n = port.writeSome(step.bytes.data() + front.taken, ask);
     if (n < 0) {
       result.failed = true;
       break;
@@ -27,24 +37,52 @@ OutgoingQueue::PumpResult OutgoingQueue::pump(SerialPort& port) {
     if (n == 0) break;
     const int taken = std::min(n, ask);
     front.taken += static_cast<size_t>(taken);
+    front.sent += static_cast<size_t>(taken);
     m_pending -= taken;
     result.taken += taken;
-    if (front.taken == front.bytes.size()) {
-      remember(std::move(front));
-      m_lines.pop_front();
+    if (front.taken == step.bytes.size()) {
+      ++front.step;
+      front.taken = 0;
     }
   }
   return result;
 }
 
+std::optional<LineAction> OutgoingQueue::nextAction() const {
+  if (m_lines.empty()) return std::nullopt;
+  const Line& front = m_lines.front();
+  return front.step < front.steps.size() ? front.steps[front.step].action : std::nullopt;
+}
+
+void OutgoingQueue::actionDone() {
+  if (!nextAction()) return;
+  ++m_lines.front().step;
+  finishDone();
+}
+
+bool OutgoingQueue::firstRefusal() {
+  if (m_lines.empty() || m_lines.front().refused) return false;
+  m_lines.front().refused = true;
+  return true;
+}
+
+void OutgoingQueue::finishDone() {
+  while (!m_lines.empty() && m_lines.front().step == m_lines.front().steps.size()) {
+    remember(std::move(m_lines.front()));
+    m_lines.pop_front();
+  }
+}
+
 void OutgoingQueue::remember(Line&& finished) {
+  // A line of actions alone left nothing in the driver.
+  if (finished.size == 0) return;
   m_finished.push_back(std::move(finished));
   long long total = 0;
-  for (const Line& l : m_finished) total += static_cast<long long>(l.bytes.size());
+  for (const Line& l : m_finished) total += static_cast<long long>(l.size);
   // Keep the oldest only while the newer ones do not cover the window.
   while (m_finished.size() > 1 &&
-         total - static_cast<long long>(m_finished.front().bytes.size()) >= kRememberedBytes) {
-    total -= static_cast<long long>(m_finished.front().bytes.size());
+         total - static_cast<long long>(m_finished.front().size) >= kRememberedBytes) {
+    total -= static_cast<long long>(m_finished.front().size);
     m_finished.pop_front();
   }
 }
@@ -56,26 +94,31 @@ std::vector<OutgoingQueue::Abandoned> OutgoingQueue::abandon(int discardedByDriv
   int frontDiscarded = 0;
   if (!m_lines.empty()) {
     frontDiscarded =
-        static_cast<int>(std::min<long long>(discarded, static_cast<long long>(m_lines.front().taken)));
+        static_cast<int>(std::min<long long>(discarded, static_cast<long long>(m_lines.front().sent)));
     discarded -= frontDiscarded;
   }
   std::vector<int> finishedDiscarded(m_finished.size(), 0);
   for (size_t i = m_finished.size(); i-- > 0 && discarded > 0;) {
     finishedDiscarded[i] =
-        static_cast<int>(std::min<long long>(discarded, static_cast<long long>(m_finished[i].bytes.size())));
+        static_cast<int>(std::min<long long>(discarded, static_cast<long long>(m_finished[i].size)));
     discarded -= finishedDiscarded[i];
   }
 
   std::vector<Abandoned> report;
   for (size_t i = 0; i < m_finished.size(); ++i) {
     if (finishedDiscarded[i] > 0)
-      report.push_back(
-          {m_finished[i].line, finishedDiscarded[i], static_cast<int>(m_finished[i].bytes.size())});
+      report.push_back({m_finished[i].line, finishedDiscarded[i], static_cast<int>(m_finished[i].size)});
   }
   for (size_t i = 0; i < m_lines.size(); ++i) {
     const Line& l = m_lines[i];
-    const int unsent = static_cast<int>(l.bytes.size() - l.taken) + (i == 0 ? frontDiscarded : 0);
-    report.push_back({l.line, unsent, static_cast<int>(l.bytes.size())});
+    Abandoned cut{l.line, static_cast<int>(l.size - l.sent) + (i == 0 ? frontDiscarded : 0),
+                  static_cast<int>(l.size)};
+    for (size_t s = l.step; s < l.steps.size(); ++s) {
+      const std::optional<LineAction>& action = l.steps[s].action;
+      if (action && action->changesLine()) cut.actionsLeft.push_back(*action);
+    }
+    // A line whose rest was only waiting loses nothing.
+    if (cut.unsent > 0 || !cut.actionsLeft.empty()) report.push_back(std::move(cut));
   }
   m_lines.clear();
   m_finished.clear();
@@ -84,7 +127,14 @@ std::vector<OutgoingQueue::Abandoned> OutgoingQueue::abandon(int discardedByDriv
 }
 
 int OutgoingQueue::stallLimitMs(long long bytes, int baudRate) {
+  return static_cast<int>(std::min<long long>(lineTimeMs(bytes, baudRate) + 1000LL, INT_MAX));
+}
+
+int OutgoingQueue::lineTimeMs(long long bytes, int baudRate) {
   const long long baud = baudRate > 0 ? baudRate : 9600;
-  const long long ms = std::max(bytes, 0LL) * 11 * 1000 / baud + 1000;
-  return static_cast<int>(std::min<long long>(ms, INT_MAX));
+  const long long bits = std::max(bytes, 0LL) * 11;
+  // Far past any bound a wait could use, and no overflow on the way.
+  if (bits > LLONG_MAX / 1000) return INT_MAX;
+  const long long ms = bits * 1000 / baud;
+  return static_cast<int>(std::min<long long>(ms, INT_MAX - 1000));
 }

@@ -1,14 +1,23 @@
 #include "transmit/PortWriter.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
+#include "core/BusyGuard.h"
+#include "platform/Clock.h"
 #include "receive/TrafficLog.h"
 #include "serial/SerialLink.h"
 #include "transmit/SendNotices.h"
 
-PortWriter::PortWriter(SerialLink& link, TrafficLog& traffic) : m_link(link), m_traffic(traffic) {
+PortWriter::PortWriter(SerialLink& link, TrafficLog& traffic, Clock& clock)
+    : m_link(link), m_traffic(traffic), m_clock(clock) {
   m_stall.setSingleShot(true);
   connect(&m_stall, &QTimer::timeout, this, &PortWriter::portStalled);
+  // A wait of 100 ms is not one of 95: a coarse timer may come early.
+  m_wake.setSingleShot(true);
+  m_wake.setTimerType(Qt::PreciseTimer);
+  connect(&m_wake, &QTimer::timeout, this, &PortWriter::wake);
 }
 
 PortWriter::~PortWriter() {
@@ -35,9 +44,11 @@ bool PortWriter::admit(size_t bytes, const std::string& line) {
   return false;
 }
 
-void PortWriter::send(std::string bytes, std::string line) {
-  if (!admit(bytes.size(), line)) return;
-  m_queue.push(std::move(bytes), std::move(line));
+void PortWriter::send(std::vector<SendStep> steps, std::string line) {
+  size_t size = 0;
+  for (const SendStep& step : steps) size += step.bytes.size();
+  if (!admit(size, line)) return;
+  m_queue.push(std::move(steps), std::move(line));
   pump();
 }
 
@@ -49,38 +60,146 @@ void PortWriter::portStalled() {
   abandon(Cut::Stalled, 0);
 }
 
+void PortWriter::wake() {
+  m_wake.stop();
+  if (m_wait == Wait::Line || m_wait == Wait::Hold) m_wait = Wait::None;
+  pump();
+}
+
 void PortWriter::pump() {
   ++m_pumps;
+  // A report in the log may run a nested event loop, in which the port or
+  // a new send asks again: the pass under way does it.
+  if (m_working) {
+    m_workAgain = true;
+    return;
+  }
+  BusyGuard working(m_working);
+  do {
+    m_workAgain = false;
+    work();
+  } while (m_workAgain);
+}
+
+void PortWriter::work() {
+  // Asleep on the timer: it wakes the writer.
+  if (m_wait == Wait::Line || m_wait == Wait::Hold) return;
   SerialPort& port = m_link.port();
-  const OutgoingQueue::PumpResult result = m_queue.pump(port);
-  if (result.failed) {
-    abandon(Cut::Failed, 0);
-    return;
+  for (;;) {
+    const OutgoingQueue::PumpResult result = m_queue.pump(port);
+    if (result.failed) {
+      abandon(Cut::Failed, 0);
+      return;
+    }
+    m_unsettled = std::min(m_unsettled + result.taken, kTransmitterBytes);
+    if (m_queue.empty()) {
+      stopWaiting();
+      emit drained();
+      return;
+    }
+    const std::optional<LineAction> action = m_queue.nextAction();
+    if (!action) {
+      waitForRoom(result.taken);
+      return;
+    }
+    if (m_wait == Wait::Room) stopWaiting();
+    if (!lineQuiet()) return;
+    const long long cuts = m_cuts;
+    const int holdMs = carryOut(*action);
+    // Disconnected while the log took the mark: nothing is left to hold.
+    if (m_cuts != cuts) return;
+    if (holdMs > 0) {
+      sleep(Wait::Hold, holdMs);
+      return;
+    }
   }
-  if (m_queue.empty()) {
-    stopWaiting();
-    emit drained();
-    return;
-  }
+}
+
+void PortWriter::waitForRoom(int taken) {
   // The stall limit runs from the last byte the port took, and covers what
   // is left here and in the driver.
-  const bool wasWaiting = m_waiting;
-  if (!m_waiting) port.watchWritable([this] { portWritable(); });
-  m_waiting = true;
-  if (!wasWaiting || result.taken > 0)
+  SerialPort& port = m_link.port();
+  const bool wasWaiting = m_wait == Wait::Room;
+  if (!wasWaiting) port.watchWritable([this] { portWritable(); });
+  m_wait = Wait::Room;
+  if (!wasWaiting || taken > 0)
     m_stall.start(OutgoingQueue::stallLimitMs(m_queue.pendingBytes() + port.outputHeld(),
                                               m_link.PortConfig().baudRate));
 }
 
+bool PortWriter::lineQuiet() {
+  SerialPort& port = m_link.port();
+  const int baud = m_link.PortConfig().baudRate;
+  const int held = port.outputHeld();
+  if (held > 0) {
+    // The stall limit runs from the last byte the line sent.
+    if (m_lastHeld < 0 || held < m_lastHeld)
+      m_stall.start(OutgoingQueue::stallLimitMs(m_queue.pendingBytes() + held, baud));
+    m_lastHeld = held;
+    sleep(Wait::Line, std::clamp(OutgoingQueue::lineTimeMs(held, baud), 1, kLongestLineLookMs));
+    return false;
+  }
+  m_stall.stop();
+  m_lastHeld = -1;
+  if (m_unsettled > 0) {
+    const int ms = std::max(OutgoingQueue::lineTimeMs(m_unsettled, baud), 1);
+    m_unsettled = 0;
+    sleep(Wait::Line, ms);
+    return false;
+  }
+  return true;
+}
+
+int PortWriter::carryOut(const LineAction& action) {
+  SerialPort& port = m_link.port();
+  PortAnswer answer;
+  int holdMs = 0;
+  switch (action.kind) {
+    case LineAction::Kind::Dtr:
+      answer = port.setDtr(action.value != 0);
+      break;
+    case LineAction::Kind::Rts:
+      answer = port.setRts(action.value != 0);
+      break;
+    case LineAction::Kind::Break:
+      answer = port.sendBreak(action.value);
+      // The port ends the break on a timer of its own, which may come a
+      // twentieth late; the next byte waits for it.
+      if (answer) holdMs = action.value + action.value / 20 + 1;
+      break;
+    case LineAction::Kind::Wait:
+      holdMs = action.value;
+      break;
+  }
+  const bool report = !answer && m_queue.firstRefusal();
+  const std::string line = report ? m_queue.frontLine() : std::string();
+  // The queue moves on before the log hears of it: the log may run a
+  // nested event loop.
+  m_queue.actionDone();
+  if (answer && action.changesLine())
+    m_traffic.lineAction(sendnotices::lineActionMark(action), m_clock.now());
+  if (report) m_traffic.notice(sendnotices::actionRefused(line, action, answer));
+  return holdMs;
+}
+
+void PortWriter::sleep(Wait why, int ms) {
+  m_wait = why;
+  m_wake.start(ms);
+}
+
 void PortWriter::stopWaiting() {
   m_stall.stop();
-  if (!m_waiting) return;
-  m_waiting = false;
-  m_link.port().watchWritable(nullptr);
+  m_wake.stop();
+  m_lastHeld = -1;
+  const bool watching = m_wait == Wait::Room;
+  m_wait = Wait::None;
+  if (watching) m_link.port().watchWritable(nullptr);
 }
 
 void PortWriter::abandon(Cut why, int discardedByDriver) {
   stopWaiting();
+  ++m_cuts;
+  m_unsettled = 0;
   const std::vector<OutgoingQueue::Abandoned> cuts = m_queue.abandon(discardedByDriver);
   QString reason;
   switch (why) {
@@ -98,6 +217,6 @@ void PortWriter::abandon(Cut why, int discardedByDriver) {
       break;
   }
   for (const OutgoingQueue::Abandoned& cut : cuts)
-    m_traffic.notice(sendnotices::notSent(cut.line, cut.unsent, cut.total, reason));
+    m_traffic.notice(sendnotices::notSent(cut.line, cut.unsent, cut.total, reason, cut.actionsLeft));
   emit drained();
 }

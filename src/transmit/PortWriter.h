@@ -5,15 +5,30 @@
 // the rest follows each time the port says it can take more, while the
 // window, the receive engine and the supervisor keep running.
 //
+// A send may hold line actions between its bytes (DTR, RTS, a break, a
+// wait: LineActions.h). One acts only once the bytes before it have left
+// the line: everything handed to the driver, the driver's count of output
+// held down to 0, and then the line time of the last bytes handed over,
+// which the transmitter's own buffer may still hold after the driver's
+// count is 0 (a driver that cannot count, a pseudo-terminal, answers 0 at
+// once). The writer looks again from the event loop when the held output
+// should have gone, never in a loop. A wait holds what follows it with one
+// single-shot timer, a break holds it for the break's length. Each action
+// that acts is marked in the log with the time it acted; one the port
+// refuses is reported once per line, with the port's reason, and the line's
+// bytes still go out.
+//
 // Nothing accepted is dropped in silence. Four things end a send early,
 // and each writes one line per cut line into the log, saying how many bytes
-// of which line did not go out and why:
+// of which line did not go out, and which of its actions on the line were
+// never taken, and why:
 //  - the port closes (Disconnect, a dropped device): the link's closing
 //    hook abandons the queue, together with the output the driver throws
 //    away on closing;
 //  - the device fails a write (unplugged, hung up);
-//  - the device takes nothing for as long as the queue and the driver's
-//    output need at the line rate, plus a second (stalled);
+//  - the device takes nothing, or sends none of the output it holds, for as
+//    long as the queue and the driver's output need at the line rate, plus
+//    a second (stalled);
 //  - the program closes with output still on its way (the shut-down first
 //    gives it a moment to leave, and hears of it through drained()).
 // The queue is bounded: a send that would take it past the bound is refused
@@ -32,24 +47,40 @@
 #include <QTimer>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "transmit/OutgoingQueue.h"
 
+class Clock;
 class TrafficLog;
 class SerialLink;
 
 class PortWriter : public QObject {
   Q_OBJECT
  public:
-  PortWriter(SerialLink& link, TrafficLog& traffic);
+  // What the writer is waiting for.
+  enum class Wait {
+    None,  // nothing: idle, or working
+    Room,  // the port to take more bytes
+    Line,  // the bytes before an action to leave the line
+    Hold,  // a wait or a break to end
+  };
+  // The transmitter's own buffer: bytes a driver may have handed on while
+  // no longer counting them as held.
+  static constexpr int kTransmitterBytes = 64;
+  // The longest the writer sleeps before it looks at the held output again.
+  static constexpr int kLongestLineLookMs = 1000;
+
+  PortWriter(SerialLink& link, TrafficLog& traffic, Clock& clock);
   ~PortWriter() override;
 
   // Whether a send of `bytes` fits the queue. One that does not is reported
   // in the log (named by `line`) and must not be sent.
   bool admit(size_t bytes, const std::string& line);
-  // Queues the bytes of one send (named by `line` in a report) and hands
-  // the port what it takes now; refused whole when it does not fit.
-  void send(std::string bytes, std::string line);
+  // Queues the steps of one send, its bytes and the line actions between
+  // them (named by `line` in a report), and hands the port what it takes
+  // now; refused whole when its bytes do not fit.
+  void send(std::vector<SendStep> steps, std::string line);
   // The link is about to let the device go: what has not gone out is
   // abandoned and reported.
   void portClosing();
@@ -57,28 +88,47 @@ class PortWriter : public QObject {
   // (which discards it when the port goes), is abandoned and reported.
   void programClosing();
 
-  // Nothing of ours is waiting for the port.
-  bool idle() const { return m_queue.empty(); }
+  // Nothing of ours is waiting for the port, nor a wait or a break of ours
+  // holding what may come next.
+  bool idle() const { return m_queue.empty() && m_wait != Wait::Hold; }
   long long pendingBytes() const { return m_queue.pendingBytes(); }
+  Wait waitingFor() const { return m_wait; }
+  // The interval of the timer the writer sleeps on (Line, Hold), in ms; -1
+  // while none runs.
+  int wakeMs() const { return m_wake.isActive() ? m_wake.interval() : -1; }
   // The stall limit now running, in ms; -1 while nothing waits.
-  int stallLimitMs() const { return m_waiting ? m_stall.interval() : -1; }
+  int stallLimitMs() const { return m_stall.isActive() ? m_stall.interval() : -1; }
   // How often the writer has offered the port bytes: once per send and per
   // wake of the port, so a wait for room adds nothing while the port is full.
   long long pumps() const { return m_pumps; }
 
   // The port can take more (or has failed): the writable handler.
   void portWritable();
-  // The port took nothing for the whole stall limit: the timer's handler.
+  // The port took nothing, or sent none of its held output, for the whole
+  // stall limit: the timer's handler.
   void portStalled();
+  // The time to look at the line again, or the end of a wait or a break:
+  // the wake timer's handler.
+  void wake();
 
  signals:
-  // The queue has just gone empty, all sent or abandoned.
+  // The queue has just gone empty, all sent or abandoned, and no wait of
+  // ours holds the line.
   void drained();
 
  private:
   enum class Cut { Closed, Failed, Stalled, ProgramClosed };
 
   void pump();
+  void work();
+  void waitForRoom(int taken);
+  // The bytes before an action have left the line; else the wake timer is
+  // set for when they should have.
+  bool lineQuiet();
+  // Takes the action at the head of the queue; how long what follows it
+  // must wait, in ms (0: no wait).
+  int carryOut(const LineAction& action);
+  void sleep(Wait why, int ms);
   void stopWaiting();
   // Empties the queue, then reports: a report may open a message box, and
   // whatever runs inside it must find the writer idle.
@@ -86,8 +136,15 @@ class PortWriter : public QObject {
 
   SerialLink& m_link;
   TrafficLog& m_traffic;
+  Clock& m_clock;
   OutgoingQueue m_queue;
   QTimer m_stall;
-  bool m_waiting = false;  // for room in the port, with its watch on
+  QTimer m_wake;
+  Wait m_wait = Wait::None;
+  int m_lastHeld = -1;   // while waiting for the line: the output held at the last look
+  int m_unsettled = 0;   // bytes handed over since the last action, as many as the transmitter keeps
+  long long m_cuts = 0;  // abandonments so far: a report may run one in a nested event loop
+  bool m_working = false;
+  bool m_workAgain = false;
   long long m_pumps = 0;
 };

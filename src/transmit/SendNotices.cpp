@@ -1,5 +1,7 @@
 #include "transmit/SendNotices.h"
 
+#include <QStringList>
+
 #include "platform/Cp1251.h"
 
 namespace sendnotices {
@@ -15,13 +17,37 @@ QString nameOf(std::string_view line) {
   return name;
 }
 
+QString markOf(const LineAction& action) {
+  switch (action.kind) {
+    case LineAction::Kind::Dtr:
+      return QStringLiteral("DTR=%1").arg(action.value);
+    case LineAction::Kind::Rts:
+      return QStringLiteral("RTS=%1").arg(action.value);
+    case LineAction::Kind::Break:
+      return QStringLiteral("Break %1 мс").arg(action.value);
+    case LineAction::Kind::Wait:
+      return QStringLiteral("Пауза %1 мс").arg(action.value);
+  }
+  return {};
+}
+
+QString marksOf(const std::vector<LineAction>& actions) {
+  QStringList marks;
+  for (const LineAction& action : actions) marks << markOf(action);
+  return marks.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
-std::string notSent(std::string_view line, long long unsent, long long total, const QString& why) {
-  return Cp1251::fromUnicode(QStringLiteral("Не отправлено %1 из %2 байт строки «%3»: %4")
-                                 .arg(unsent)
-                                 .arg(total)
-                                 .arg(nameOf(line), why));
+std::string notSent(std::string_view line, long long unsent, long long total, const QString& why,
+                    const std::vector<LineAction>& actionsLeft) {
+  if (unsent == 0 && !actionsLeft.empty())
+    return Cp1251::fromUnicode(
+        QStringLiteral("Не выполнено: %1 — строка «%2»: %3").arg(marksOf(actionsLeft), nameOf(line), why));
+  QString text =
+      QStringLiteral("Не отправлено %1 из %2 байт строки «%3»").arg(unsent).arg(total).arg(nameOf(line));
+  if (!actionsLeft.empty()) text += QStringLiteral(", не выполнено: ") + marksOf(actionsLeft);
+  return Cp1251::fromUnicode(text + QStringLiteral(": ") + why);
 }
 
 std::string notAHexDigit(std::string_view text, size_t position) {
@@ -37,6 +63,20 @@ std::string notAHexDigit(std::string_view text, size_t position) {
           .arg(character)
           .arg(position + 1)
           .arg(nameOf(text)));
+}
+
+std::string lineActionMark(const LineAction& action) {
+  return Cp1251::fromUnicode(markOf(action));
+}
+
+std::string actionRefused(std::string_view line, const LineAction& action, const PortAnswer& answer) {
+  const QString reason = QString::fromLocal8Bit(answer.reason);
+  QString why = answer.outcome == PortAnswer::Outcome::Unsupported
+                    ? QStringLiteral("порт этого не поддерживает")
+                    : QStringLiteral("ошибка порта");
+  if (!reason.isEmpty()) why += QStringLiteral(" (%1)").arg(reason);
+  return Cp1251::fromUnicode(
+      QStringLiteral("Не выполнено: %1 — строка «%2»: %3").arg(markOf(action), nameOf(line), why));
 }
 
 }  // namespace sendnotices

@@ -1,6 +1,7 @@
 #include "transmit/TransmitController.h"
 
 #include <QDialog>
+#include <algorithm>
 #include <utility>
 
 #include "core/BusyGuard.h"
@@ -10,8 +11,7 @@
 #include "receive/TrafficLog.h"
 #include "receive/WeekClock.h"
 #include "serial/SerialLink.h"
-#include "transmit/ChecksumTemplates.h"
-#include "transmit/PayloadEncoder.h"
+#include "transmit/CommandEncoder.h"
 #include "transmit/PortWriter.h"
 #include "transmit/SendNotices.h"
 
@@ -31,23 +31,26 @@ void TransmitController::SendPortData(const std::string& line) {
   transmit(line);
 }
 
+void TransmitController::setBreakMs(int ms) {
+  m_breakMs = std::clamp(ms, 1, LineAction::kMaxBreakMs);
+}
+
 void TransmitController::transmit(const std::string& line) {
   emit lineAccepted(line);
 
   const OutputMode mode = m_log.outputMode();
   // Checksums are taken over the line actually being sent, whatever its
   // source, so a macro or file line carries its own checksum.
-  const std::string tail = ConvAddStr(tailText ? tailText() : std::string(), line, mode);
-  EncodedPayload payload = encodePayload(line, tail, mode);
-  if (payload.unreadableAt) {
-    m_traffic.notice(sendnotices::notAHexDigit(payload.echo, *payload.unreadableAt));
+  EncodedCommand command = encodeCommand(line, tailText ? tailText() : std::string(), mode, m_breakMs);
+  if (command.unreadableAt) {
+    m_traffic.notice(sendnotices::notAHexDigit(command.echo, *command.unreadableAt));
     return;
   }
   // Refused before its record: the log never shows a line that is not sent.
-  if (!m_writer.admit(payload.bytes.size(), line)) return;
-  m_traffic.record(TrafficRecord::sent(payload.bytes, payload.echo, WeekClockUs(m_clock.now())));
+  if (!m_writer.admit(command.bytes.size(), line)) return;
+  m_traffic.record(TrafficRecord::sent(command.bytes, command.echo, WeekClockUs(m_clock.now())));
 
   SerialPort& port = m_link.port();
   if (m_writer.idle() && port.outputHeld() == 0) port.purgeInput();
-  m_writer.send(std::move(payload.bytes), line);
+  m_writer.send(std::move(command.steps), line);
 }

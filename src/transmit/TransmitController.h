@@ -23,10 +23,16 @@
 // which cannot tell what it holds, whose far end has not read it yet).
 // TxByteTotal counts the bytes SendPortData accepts, when it accepts them;
 // bytes that later fail to go out are reported in the log by the writer.
+// A line may carry actions on the port's line between its bytes ([DTR=1],
+// [RTS=0], [BREAK], [BREAK=ms], [WAIT=ms]: LineActions.h): the line is
+// still one record, shown and kept in the history as typed, and counted by
+// its bytes alone; the writer takes each action in its place.
 
 #include <QObject>
 #include <functional>
 #include <string>
+
+#include "transmit/LineActions.h"
 
 class Clock;
 class LogView;
@@ -49,6 +55,11 @@ class TransmitController : public QObject {
 
   void SendPortData(const std::string& line);
 
+  // The length of the break a bare [BREAK] sends, in ms (1..10 000;
+  // 250 until the line controls set it).
+  void setBreakMs(int ms);
+  int breakMs() const { return m_breakMs; }
+
   // The window shown when sending with the port closed; it exists only once
   // start-up has finished.
   void setOpenPortErrorWindow(QDialog* window) { m_openPortError = window; }
@@ -70,4 +81,5 @@ class TransmitController : public QObject {
   Notifier& m_notifier;
   QDialog* m_openPortError = nullptr;
   bool m_sendBusy = false;
+  int m_breakMs = kDefaultBreakMs;
 };

@@ -112,11 +112,13 @@ void LogWindow::clear() {
 void LogWindow::contentChanged() {
   m_rangeDirty = true;
   if (!isVisible() || m_repaintTimer.isActive()) return;
-  // An entry into a quiet view is shown at the next pass of the event loop,
-  // with whatever else arrives before it; while entries stream in, the view
+  // An entry into a quiet view is shown a moment later (kQuietDelayMs), with
+  // whatever else arrives by then: the paint, and the display server's work
+  // for it, come after whoever waits on the log file, and entries arriving
+  // within that moment share one paint. While entries stream in, the view
   // repaints at most once per interval.
   const qint64 since = m_sinceFlush.isValid() ? m_sinceFlush.elapsed() : kRepaintIntervalMs;
-  m_repaintTimer.start(static_cast<int>(std::max<qint64>(0, kRepaintIntervalMs - since)));
+  m_repaintTimer.start(static_cast<int>(std::max<qint64>(kQuietDelayMs, kRepaintIntervalMs - since)));
 }
 
 void LogWindow::flush() {

@@ -9,9 +9,9 @@
 // plain text edit gives for the same calls. The vertical scroll bar counts
 // logical lines: its value is the top line, its maximum the top line of the
 // last page. Wrapping is computed only for lines being shown. Appends only
-// mark the view dirty; one single-shot timer repaints, at the next pass of
-// the event loop when the view was quiet and at most every
-// kRepaintIntervalMs while entries stream in; a hidden view does nothing
+// mark the view dirty; one single-shot timer repaints, kQuietDelayMs after
+// an entry into a quiet view and at most every kRepaintIntervalMs while
+// entries stream in; a hidden view does nothing
 // until it is shown.
 //
 // Selection: the text can be selected with the mouse (drag, shift+click,
@@ -74,6 +74,7 @@ class LogWindow : public QAbstractScrollArea {
 
   // How often at most the view repaints while entries stream in.
   static constexpr int kRepaintIntervalMs = 25;
+  static constexpr int kQuietDelayMs = 1;
 
  signals:
   // After every append.

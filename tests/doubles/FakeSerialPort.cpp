@@ -113,8 +113,9 @@ int FakeSerialPort::writeSome(const char* data, int count) {
   written.append(data, static_cast<size_t>(taken));
   if (taken > 0) {
     if (timeline.empty() || timeline.back().kind != LineEvent::Kind::Bytes)
-      timeline.push_back(LineEvent::sent({}));
+      timeline.push_back(LineEvent::sent({}, held));
     timeline.back().bytes.append(data, static_cast<size_t>(taken));
+    if (keepsOutput) held += taken;
   }
   if (room >= 0) room -= taken;
   return taken;
@@ -148,21 +149,21 @@ PortAnswer FakeSerialPort::lineRefusal() const {
 PortAnswer FakeSerialPort::setDtr(bool on) {
   if (PortAnswer refused = lineRefusal(); !refused) return refused;
   dtr = on;
-  timeline.push_back(LineEvent::dtrSet(on));
+  timeline.push_back(LineEvent::dtrSet(on, held));
   return PortAnswer::done();
 }
 
 PortAnswer FakeSerialPort::setRts(bool on) {
   if (PortAnswer refused = lineRefusal(); !refused) return refused;
   rts = on;
-  timeline.push_back(LineEvent::rtsSet(on));
+  timeline.push_back(LineEvent::rtsSet(on, held));
   return PortAnswer::done();
 }
 
 PortAnswer FakeSerialPort::sendBreak(int milliseconds) {
   if (milliseconds <= 0) return PortAnswer::failed(std::strerror(EINVAL), EINVAL);
   if (PortAnswer refused = lineRefusal(); !refused) return refused;
-  timeline.push_back(LineEvent::breakSent(milliseconds));
+  timeline.push_back(LineEvent::breakSent(milliseconds, held));
   return PortAnswer::done();
 }
 

@@ -13,7 +13,10 @@
 // all the ports the link makes and lets go.
 //
 // What the program does to the line goes on one time line, in order: the
-// bytes it writes and its changes of DTR, RTS and break. The device's own
+// bytes it writes and its changes of DTR, RTS and break, each with the
+// output the driver held when it happened. With `keepsOutput` the driver
+// holds what it takes (outputHeld() counts it) until the test lets the
+// line send it with sendOut(); by default `held` is whatever the test set. The device's own
 // lines (CTS, DSR, DCD, RI) are set by the test with changeLines(), which
 // tells a program that watches them; `modemLinesPresent = false` makes the
 // fake answer every line request as a pty does (ENOTTY, not supported).
@@ -23,6 +26,7 @@
 // then lets the device take more with makeRoom(), which wakes the writer as
 // the event loop would; `writeFails` makes the device fail every write.
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -42,7 +46,8 @@ class FakeSerialPort : public SerialPort {
   std::string deviceGroup;  // the group a permission refusal reports
   int room = -1;            // bytes the driver still takes; -1 no limit
   bool writeFails = false;
-  int held = 0;  // what outputHeld() reports
+  int held = 0;              // what outputHeld() reports
+  bool keepsOutput = false;  // bytes taken add to `held` until sendOut()
   bool modemLinesPresent = true;
   ModemLines lines;  // what the device drives
 
@@ -66,18 +71,25 @@ class FakeSerialPort : public SerialPort {
     std::string bytes;     // Bytes: one entry per run of writes
     bool on = false;       // Dtr, Rts
     int milliseconds = 0;  // Break
+    int held = 0;          // what the driver held as it began
     bool operator==(const LineEvent&) const = default;
 
-    static LineEvent sent(std::string bytes) { return {Kind::Bytes, std::move(bytes), false, 0}; }
-    static LineEvent dtrSet(bool on) { return {Kind::Dtr, {}, on, 0}; }
-    static LineEvent rtsSet(bool on) { return {Kind::Rts, {}, on, 0}; }
-    static LineEvent breakSent(int ms) { return {Kind::Break, {}, false, ms}; }
+    static LineEvent sent(std::string bytes, int held = 0) {
+      return {Kind::Bytes, std::move(bytes), false, 0, held};
+    }
+    static LineEvent dtrSet(bool on, int held = 0) { return {Kind::Dtr, {}, on, 0, held}; }
+    static LineEvent rtsSet(bool on, int held = 0) { return {Kind::Rts, {}, on, 0, held}; }
+    static LineEvent breakSent(int ms, int held = 0) { return {Kind::Break, {}, false, ms, held}; }
     friend std::ostream& operator<<(std::ostream& out, const LineEvent& e) {
       static const char* const kNames[] = {"bytes", "DTR", "RTS", "break"};
       out << kNames[static_cast<int>(e.kind)];
-      if (e.kind == Kind::Bytes) return out << " \"" << e.bytes << '"';
-      if (e.kind == Kind::Break) return out << ' ' << e.milliseconds << " ms";
-      return out << (e.on ? " on" : " off");
+      if (e.kind == Kind::Bytes)
+        out << " \"" << e.bytes << '"';
+      else if (e.kind == Kind::Break)
+        out << ' ' << e.milliseconds << " ms";
+      else
+        out << (e.on ? " on" : " off");
+      return e.held ? out << " (" << e.held << " held)" : out;
     }
   };
   std::vector<LineEvent> timeline;
@@ -110,6 +122,8 @@ class FakeSerialPort : public SerialPort {
   // The driver takes `bytes` more (-1: no limit from now on) and, if the
   // program is waiting, it is told so.
   void makeRoom(int bytes);
+  // The line sends `bytes` of the output the driver holds (-1: all of it).
+  void sendOut(int bytes = -1) { held = bytes < 0 ? 0 : std::max(held - bytes, 0); }
   bool watching() const { return static_cast<bool>(writable); }
   // The device sends `bytes`; a program watching for input is woken, as the
   // event loop would wake it.

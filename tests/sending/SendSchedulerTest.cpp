@@ -349,6 +349,45 @@ TEST(SendSchedulerTest, AfterAnswerSendsOnlyInItsModeWithNothingMoreWaiting) {
   }
 }
 
+// An answer is to the command whose bytes went out last: one that comes
+// before them is not, and one that comes while the command still waits or
+// works the line is taken when that is done, once.
+TEST(SendSchedulerTest, AnAnswerCountsOnlyOnceTheCommandsBytesAreOut) {
+  using Outgoing = SendScheduler::Outgoing;
+  struct Case {
+    const char* what;
+    Outgoing outgoing;
+    int waitingWhenDone;  // bytes unread when the output is done
+    Step onAnswer;
+    Step whenDone;
+  };
+  const Case cases[] = {
+      {"nothing of ours on its way", Outgoing::None, 0, send("B"), kNothing},
+      {"our bytes not out yet: not our answer", Outgoing::Bytes, 0, kNothing, kNothing},
+      {"in the command's wait: answered after it", Outgoing::LineSteps, 0, kNothing, send("B")},
+      {"more of the answer by then: it goes on", Outgoing::LineSteps, 2, kNothing, kNothing},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SendScheduler scheduler;
+    scheduler.selectMode(SendMode::AfterAnswer);
+    scheduler.loadCommandFile({"A", "B", "C"});
+    ASSERT_EQ(scheduler.startSendCommands(), send("A"));
+    EXPECT_EQ(scheduler.afterAnswer(0, false, c.outgoing), c.onAnswer);
+    EXPECT_EQ(scheduler.outputDone(c.waitingWhenDone, false), c.whenDone);
+    EXPECT_EQ(scheduler.outputDone(0, false), kNothing) << "an answer is taken once";
+  }
+  SendScheduler scheduler;
+  scheduler.selectMode(SendMode::AfterAnswer);
+  scheduler.afterAnswer(0, false, Outgoing::LineSteps);
+  EXPECT_EQ(scheduler.outputDone(0, false, false), kNothing) << "the port closed";
+  EXPECT_EQ(scheduler.outputDone(0, false), kNothing) << "an answer held over a close is forgotten";
+  scheduler.afterAnswer(0, false, Outgoing::LineSteps);
+  scheduler.selectMode(SendMode::Manual);
+  scheduler.selectMode(SendMode::AfterAnswer);
+  EXPECT_EQ(scheduler.outputDone(0, false), kNothing) << "an answer held in another mode is forgotten";
+}
+
 // A walk through a command file: "Команда из файла", a period tick (each
 // one a period later, port open) or an answer, and the step each gives.
 enum class Event { Start, Tick, Answer };

@@ -128,13 +128,14 @@ class PaintCounter : public QObject {
   }
 };
 
-TEST_F(ShownLogWindow, AnEntryIntoAQuietViewIsShownAtTheNextPassOfTheEventLoop) {
+TEST_F(ShownLogWindow, AnEntryIntoAQuietViewIsShownAMomentLater) {
   log.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&log));
   QTest::qWait(2 * LogWindow::kRepaintIntervalMs);  // quiet
   PaintCounter counter(log.viewport());
   log.appendPlainText("one entry");
-  // Not a full interval later: within the passes that carry out a repaint.
+  // Not a full interval later: the moment, then the passes that carry out a repaint.
+  QTest::qWait(LogWindow::kQuietDelayMs);
   for (int pass = 0; pass < 3 && counter.paints == 0; ++pass) QCoreApplication::processEvents();
   EXPECT_GT(counter.paints, 0);
 }
