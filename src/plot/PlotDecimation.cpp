@@ -59,6 +59,59 @@ const std::deque<PlotColumn>& PlotColumnCache::update(const SeriesRing& ring, Pl
   return m_columns;
 }
 
+namespace {
+
+// The run between rows a and b (in either order) at pixel column x, cut to
+// the rows there are; runs come in order of x.
+void addSpan(int x, double a, double b, const PlotRows& rows, std::vector<PlotSpan>& out) {
+  const double top = std::round(std::min(a, b));
+  const double bottom = std::round(std::max(a, b));
+  if (bottom < 0 || top > rows.height - 1) return;
+  const PlotSpan span{x, static_cast<int>(std::max(top, 0.0)),
+                      static_cast<int>(std::min(bottom, static_cast<double>(rows.height - 1)))};
+  // A second run in the same pixel column widens the first.
+  if (!out.empty() && out.back().x == x) {
+    out.back().top = std::min(out.back().top, span.top);
+    out.back().bottom = std::max(out.back().bottom, span.bottom);
+  } else {
+    out.push_back(span);
+  }
+}
+
+}  // namespace
+
+void plotSpans(const std::deque<PlotColumn>& columns, long long leftId, int width, const PlotRows& rows,
+               std::vector<PlotSpan>& out) {
+  out.clear();
+  bool havePrevious = false;
+  long long previousX = 0;
+  double previousRow = 0;
+  for (const PlotColumn& c : columns) {
+    const long long x = c.id - leftId;
+    if (x < 0) continue;
+    if (x >= width) break;
+    double from = rows.of(c.first);
+    if (havePrevious && x > previousX + 1) {
+      // No point in between: a straight line from the last value before to
+      // this column's first, each pixel column taking its part of it.
+      const double slope = (from - previousRow) / static_cast<double>(x - previousX);
+      auto rowAt = [&](double px) { return previousRow + slope * (px - static_cast<double>(previousX)); };
+      addSpan(static_cast<int>(previousX), previousRow, rowAt(previousX + 0.5), rows, out);
+      for (long long gx = previousX + 1; gx < x; ++gx)
+        addSpan(static_cast<int>(gx), rowAt(gx - 0.5), rowAt(gx + 0.5), rows, out);
+      from = rowAt(x - 0.5);
+    } else if (havePrevious) {
+      from = previousRow;
+    }
+    const double high = rows.of(c.high);
+    const double low = rows.of(c.low);
+    addSpan(static_cast<int>(x), std::min({from, high, low}), std::max({from, high, low}), rows, out);
+    havePrevious = true;
+    previousX = x;
+    previousRow = rows.of(c.last);
+  }
+}
+
 double plotTickStep(double span, int maxTicks) {
   if (!(span > 0) || maxTicks < 1) return 1;
   const double raw = span / maxTicks;

@@ -12,6 +12,7 @@
 // Toolkit-free; used by the plot view, one cache per series.
 
 #include <deque>
+#include <vector>
 
 #include "plot/PlotSeries.h"
 
@@ -50,6 +51,33 @@ class PlotColumnCache {
   long long m_next = 0;  // the number of the next point to take in
   std::deque<PlotColumn> m_columns;
 };
+
+// One vertical run of pixels of a curve: rows top..bottom (inclusive, top
+// <= bottom) of pixel column x.
+struct PlotSpan {
+  int x = 0;
+  int top = 0;
+  int bottom = 0;
+  bool operator==(const PlotSpan&) const = default;
+};
+
+// The rows of a value: row = (top - value) * scale, rows counted down from
+// the value `top` at row 0.
+struct PlotRows {
+  double top = 1;
+  double scale = 1;
+  int height = 1;
+  double of(double value) const { return (top - value) * scale; }
+};
+
+// The pixels that draw `columns` in a plot `width` pixels wide whose pixel
+// column 0 is column id `leftId`: each column's run from its lowest to its
+// highest value, reaching to the last value of the column before it, and a
+// straight line across pixel columns with no point between. Runs are cut to
+// rows 0..height-1; a run wholly outside is left out. The cost is the
+// pixels drawn, whatever the points behind the columns.
+void plotSpans(const std::deque<PlotColumn>& columns, long long leftId, int width, const PlotRows& rows,
+               std::vector<PlotSpan>& out);
 
 // A round step (1, 2 or 5 times a power of ten) that cuts `span` into at
 // most `maxTicks` parts.

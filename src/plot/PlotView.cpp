@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPolygonF>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -169,14 +168,20 @@ void PlotView::paintEvent(QPaintEvent*) {
   const double yScale = m_area.height() / (high - low);
   auto yPixel = [&](double v) { return m_area.bottom() - (v - low) * yScale; };
 
+  // The plot area is drawn into an image of its own: the grid, then the
+  // curves pixel by pixel, then the image onto the widget in one piece.
+  if (m_canvas.size() != m_area.size()) m_canvas = QImage(m_area.size(), QImage::Format_RGB32);
+  m_canvas.fill(Qt::white);
+  QPainter grid(&m_canvas);
+  grid.translate(-m_area.topLeft());
+  grid.setPen(QColor(0xe0e0e0));
+
   // The grid and the axes' numbers.
-  painter.setPen(QColor(0xe0e0e0));
+  painter.setPen(Qt::black);
   const double yStep = plotTickStep(high - low, std::max(2, m_area.height() / 40));
   for (double v = std::ceil(low / yStep) * yStep; v <= high; v += yStep) {
     const double y = yPixel(v);
-    painter.setPen(QColor(0xe0e0e0));
-    painter.drawLine(QPointF(m_area.left(), y), QPointF(m_area.right(), y));
-    painter.setPen(Qt::black);
+    grid.drawLine(QPointF(m_area.left(), y), QPointF(m_area.right(), y));
     painter.drawText(QRectF(0, y - 8, kLeftMargin - 4, 16), Qt::AlignRight | Qt::AlignVCenter,
                      number(std::abs(v) < yStep * 1e-9 ? 0 : v));
   }
@@ -185,35 +190,27 @@ void PlotView::paintEvent(QPaintEvent*) {
   const double xStep = plotTickStep(xRight - xLeft, std::max(2, m_area.width() / 90));
   for (double v = std::ceil(xLeft / xStep) * xStep; v <= xRight; v += xStep) {
     const double px = m_area.left() + (v - xLeft) / m_width;
-    painter.setPen(QColor(0xe0e0e0));
-    painter.drawLine(QPointF(px, m_area.top()), QPointF(px, m_area.bottom()));
-    painter.setPen(Qt::black);
+    grid.drawLine(QPointF(px, m_area.top()), QPointF(px, m_area.bottom()));
     painter.drawText(QRectF(px - 45, m_area.bottom() + 3, 90, 16), Qt::AlignCenter, number(v));
   }
-  painter.setPen(Qt::gray);
-  painter.drawRect(m_area.adjusted(0, 0, -1, -1));
+  grid.end();
 
-  // The curves: in each column from the first point down or up to the
-  // extremes and on to the last, joined to the next column.
-  painter.setClipRect(m_area);
-  QPolygonF line;
+  // The curves: each pixel column of a series from its lowest to its
+  // highest value, joined to the column before (PlotSpans).
+  const PlotRows rows{high, yScale, m_area.height()};
+  const auto stride = static_cast<size_t>(m_canvas.bytesPerLine()) / sizeof(QRgb);
+  QRgb* const bits = reinterpret_cast<QRgb*>(m_canvas.bits());
   for (size_t i = 0; i < columns.size(); ++i) {
     if (!columns[i] || columns[i]->empty()) continue;
-    line.clear();
-    for (const PlotColumn& c : *columns[i]) {
-      if (c.id < m_leftId) continue;
-      const double px = m_area.left() + static_cast<double>(c.id - m_leftId) + 0.5;
-      line << QPointF(px, yPixel(c.first));
-      if (c.low != c.high) {
-        const bool fallsFirst = c.first - c.low > c.high - c.first;
-        line << QPointF(px, yPixel(fallsFirst ? c.low : c.high))
-             << QPointF(px, yPixel(fallsFirst ? c.high : c.low));
-      }
-      line << QPointF(px, yPixel(c.last));
-    }
-    painter.setPen(QPen(seriesColour(i), 1));
-    painter.drawPolyline(line);
+    plotSpans(*columns[i], m_leftId, m_area.width(), rows, m_spans);
+    const QRgb colour = seriesColour(i).rgb();
+    for (const PlotSpan& span : m_spans)
+      for (int row = span.top; row <= span.bottom; ++row)
+        bits[static_cast<size_t>(row) * stride + static_cast<size_t>(span.x)] = colour;
   }
+  painter.drawImage(m_area.topLeft(), m_canvas);
+  painter.setPen(Qt::gray);
+  painter.drawRect(m_area.adjusted(0, 0, -1, -1));
 
   // The pointer's line and the values there.
   if (m_pointer && m_area.contains(*m_pointer)) {

@@ -1,9 +1,12 @@
 #pragma once
-// PlotView: draws the collected series with QPainter, one curve per shown
-// series in its own colour, each pixel column from its first, lowest,
-// highest and last point (PlotDecimation.h, one column cache per series), so
-// a repaint costs the width of the plot and the points that arrived since
-// the last, whatever the window of points. Above the curves, the legend: each
+// PlotView: draws the collected series, one curve per shown series in its
+// own colour. Each series is cut into the plot's pixel columns, each column
+// kept as its first, lowest, highest and last point (PlotDecimation.h, one
+// column cache per series); the curves are written as runs of pixels into
+// an image of the plot area (plotSpans), which the QPainter puts on the
+// widget with the grid, the numbers and the legend. A repaint costs the
+// width of the plot and the points that arrived since the last, whatever
+// the window of points. Above the curves, the legend: each
 // series' name and latest value; a click on an entry hides or shows the
 // series. Under the pointer, a line and the value of each shown series there.
 // New data asks for a repaint through dataChanged(); repaints come at most
@@ -12,6 +15,7 @@
 // Owned by PlotWindow; reads the series set it is given.
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
@@ -24,7 +28,8 @@
 class PlotView : public QWidget {
   Q_OBJECT
  public:
-  static constexpr int kMaxFramesPerSecond = 60;
+  // As often as the log window repaints while a stream comes in.
+  static constexpr int kMaxFramesPerSecond = 40;
 
   explicit PlotView(PlotSeriesSet& data, QWidget* parent = nullptr);
 
@@ -71,6 +76,10 @@ class PlotView : public QWidget {
   double m_width = 0;
   long long m_leftId = 0;
   std::optional<QPoint> m_pointer;
+  // The plot area's picture and the runs of pixels of one curve, kept
+  // between repaints.
+  QImage m_canvas;
+  std::vector<PlotSpan> m_spans;
   QTimer m_frameTimer;
   QElapsedTimer m_sinceFrame;
   long long m_paints = 0;

@@ -144,4 +144,52 @@ TEST(PlotDecimation, TickStepsAreRound) {
   EXPECT_DOUBLE_EQ(plotTickStep(0.03, 3), 0.01);
 }
 
+// A column holding one value v.
+PlotColumn flat(long long id, double v) {
+  return {id, v, v, v, v};
+}
+
+TEST(PlotSpans, DrawEveryColumnsExtremesAndJoinTheColumnsUp) {
+  // Rows count down from the value 10 at row 0, one row a unit, 11 rows.
+  const PlotRows rows{10, 1, 11};
+  struct Case {
+    const char* what;
+    std::deque<PlotColumn> columns;
+    long long leftId;
+    int width;
+    std::vector<PlotSpan> spans;
+  };
+  const Case cases[] = {
+      {"a spike inside one column stays whole", {flat(0, 2), {1, 2, 2, 9, 2}}, 0, 10, {{0, 8, 8}, {1, 1, 8}}},
+      {"a column reaches the last value of the one before",
+       {flat(0, 0), flat(1, 5)},
+       0,
+       10,
+       {{0, 10, 10}, {1, 5, 10}}},
+      {"columns with none between are joined by a straight line",
+       {flat(0, 0), flat(4, 4)},
+       0,
+       10,
+       {{0, 10, 10}, {1, 9, 10}, {2, 8, 9}, {3, 7, 8}, {4, 6, 7}}},
+      {"a run past the top or bottom is cut to the rows there are", {{0, 0, -5, 20, 0}}, 0, 10, {{0, 0, 10}}},
+      {"a column wholly above the plot draws nothing", {flat(0, 30)}, 0, 10, {}},
+      {"columns left of the plot or past its width are left out",
+       {flat(0, 0), flat(1, 0), flat(2, 0), flat(3, 0)},
+       1,
+       2,
+       {{0, 10, 10}, {1, 10, 10}}},
+  };
+  std::vector<PlotSpan> spans;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    plotSpans(c.columns, c.leftId, c.width, rows, spans);
+    ASSERT_EQ(spans.size(), c.spans.size());
+    for (size_t i = 0; i < spans.size(); ++i) {
+      EXPECT_EQ(spans[i].x, c.spans[i].x) << i;
+      EXPECT_EQ(spans[i].top, c.spans[i].top) << i;
+      EXPECT_EQ(spans[i].bottom, c.spans[i].bottom) << i;
+    }
+  }
+}
+
 }  // namespace
