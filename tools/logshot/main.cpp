@@ -17,6 +17,7 @@
 #include "app/Terminal.h"
 #include "sending/ConsoleController.h"
 #include "support/RealPlatform.h"
+#include "support/ShowConnected.h"
 #include "support/TempWorkDir.h"
 #include "support/VirtualDevice.h"
 #include "ui/LogWindow.h"
@@ -70,12 +71,7 @@ int main(int argc, char** argv) {
   RealPlatform platform;
   VirtualDevice device({"", "answer", "OK"});
   Terminal terminal(platform.services());
-  terminal.finishStartUp();
-  TForm1& f = terminal.form();
-  f.show();
-  f.topBar().port.ComPort->setCurrentText(QString::fromStdString(device.path()));
-  f.topBar().port.BaudRate->setCurrentIndex(7);
-  f.topBar().port.BTConnect->click();
+  TForm1& f = showConnected(terminal, device);
   f.logPanel().output.VisTime->setChecked(true);
   f.topBar().log.StartLog->click();
 

@@ -15,6 +15,7 @@
 #include "plot/PlotView.h"
 #include "plot/PlotWindow.h"
 #include "support/RealPlatform.h"
+#include "support/ShowConnected.h"
 #include "support/TempWorkDir.h"
 #include "support/VirtualDevice.h"
 #include "ui/TForm1.h"
@@ -40,11 +41,7 @@ int main(int argc, char** argv) {
   RealPlatform platform;
   VirtualDevice device({"", "silent", ""});
   Terminal terminal(platform.services());
-  TForm1& f = terminal.form();
-  f.show();
-  f.topBar().port.ComPort->setCurrentText(QString::fromStdString(device.path()));
-  f.topBar().port.BaudRate->setCurrentIndex(7);
-  f.topBar().port.BTConnect->click();
+  TForm1& f = showConnected(terminal, device);
   if (argc > 2) f.grab().save(argv[2]);
 
   PlotController& plot = terminal.plot();
