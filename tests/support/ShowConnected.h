@@ -1,10 +1,14 @@
 #pragma once
 // The start of the tools that take pictures of a running exchange: the main
 // window shown, its start-up finished, and connected to the virtual device
-// at the eighth rate of the list, as a user would through the top bar.
+// at the eighth rate of the list, as a user would through the top bar; and
+// the wait that lets the program run while the device writes.
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QString>
+#include <QThread>
 
 #include "app/Terminal.h"
 #include "support/VirtualDevice.h"
@@ -18,4 +22,14 @@ inline TForm1& showConnected(Terminal& terminal, const VirtualDevice& device) {
   f.topBar().port.BaudRate->setCurrentIndex(7);
   f.topBar().port.BTConnect->click();
   return f;
+}
+
+// Runs the event loop for `ms` milliseconds.
+inline void settle(int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QThread::msleep(1);
+  }
 }

@@ -24,15 +24,6 @@
 #include "ui/TForm1.h"
 
 namespace {
-void settle(int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < ms) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QThread::msleep(1);
-  }
-}
-
 // Drags over the log from the start of `from` in one line to the end of `to`
 // in a later one, as a user selecting with the mouse. The lines are short,
 // one row each; their text is laid out whole, as the log draws it, so that

@@ -20,17 +20,6 @@
 #include "support/VirtualDevice.h"
 #include "ui/TForm1.h"
 
-namespace {
-void settle(int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < ms) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QThread::msleep(1);
-  }
-}
-}  // namespace
-
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: plotshot PLOT.png [MAIN.png]\n");
