@@ -23,6 +23,15 @@
 //                                       cost of one log entry on a log of LINES lines,
 //                                       and of one repaint of the log; with
 //                                       "selected" the page is selected first
+//   terminal_bench plot SERIES RATE SECONDS WINDOW [closed]
+//                                       the plot open on a window of WINDOW points per series,
+//                                       filled first, while the device prints SERIES sine series
+//                                       RATE lines a second: CPU, repaints a second, RSS;
+//                                       "closed" closes the plot after filling it
+//   terminal_bench plot-stream open|closed BYTES
+//                                       throughput of lines of numbers (16 series) as fast as
+//                                       the line goes, with the plot open or closed
+//   terminal_bench plot-latency LINES   from a line written into the pty to the plot's next paint
 //
 // Prints "name: value" lines. Run it under a display (xvfb-run) so the log
 // window really paints; scripts/bench repeats runs and takes medians.
@@ -40,6 +49,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -67,6 +77,9 @@
 #include "macros/MacroStore.h"
 #include "platform/PosixFileStore.h"
 #include "platform/SystemClock.h"
+#include "plot/PlotController.h"
+#include "plot/PlotView.h"
+#include "plot/PlotWindow.h"
 #include "receive/LogFileController.h"
 #include "receive/ReceiveController.h"
 #include "receive/TrafficLog.h"
@@ -80,6 +93,7 @@
 #include "support/VirtualDevice.h"
 #include "ui/LogWindow.h"
 #include "ui/TForm1.h"
+#include "vdevice/SinePattern.h"
 #include "vdevice/StreamPattern.h"
 
 namespace {
@@ -593,6 +607,101 @@ int appendMode(int lines, bool selected) {
   return 0;
 }
 
+int plotMode(int series, double rate, int seconds, int window, bool closed) {
+  Program p;
+  PlotController& plot = p.terminal.plot();
+  plot.open();
+  plot.window()->windowPoints()->setValue(window);
+  // The window full from the start, so the run measures its steady state.
+  std::vector<PlotField> line;
+  for (int i = 1; i <= series; ++i) line.push_back({"s" + std::to_string(i), 0});
+  const double step = 1 / std::max(rate, 1.0);
+  for (int k = 0; k < window; ++k) {
+    for (int i = 0; i < series; ++i) line[static_cast<size_t>(i)].value = std::sin(k * 0.01 + i);
+    plot.data().addLine(line, (k - window) * step);
+  }
+  long paints = 0;
+  QObject::connect(&plot.window()->view(), &PlotView::painted, [&] { ++paints; });
+  // Closed: the same stream, for the program's cost without the plot.
+  if (closed) plot.window()->close();
+  p.device.startSine(series, rate, 0);
+  runFor(2000);
+  const long rssStart = residentKb();
+  const long long lines0 = plot.data().lines();
+  paints = 0;
+  CpuWindow w;
+  runFor(seconds * 1000);
+  const double wall = w.wall.elapsed() / 1000.0;
+  std::printf("cpu_percent: %.2f\npaints_per_second: %.1f\nlines_per_second: %.1f\n", w.percentOfCore(),
+              paints / wall, (plot.data().lines() - lines0) / wall);
+  std::printf("points_held: %zu\nrss_kb_start: %ld\nrss_kb_end: %ld\n", plot.data().series()[0].points.size(),
+              rssStart, residentKb());
+  return 0;
+}
+
+int plotStreamMode(bool open, long bytes) {
+  Program p;
+  PlotController& plot = p.terminal.plot();
+  if (open) plot.open();
+  // As many lines of 16 series as make up `bytes`.
+  long lines = 0;
+  for (long made = 0; made < bytes; ++lines) made += static_cast<long>(SinePattern::line(lines, 16).size());
+  runFor(500);
+  const int rx0 = p.terminal.totals().RxByteTotal;
+  CpuWindow w;
+  p.device.startSine(16, 0, lines);
+  const bool complete = runFor(120000, [&] {
+    return (!open || plot.data().lines() >= lines) && p.terminal.totals().RxByteTotal - rx0 >= bytes &&
+           p.terminal.receive().assembler().RxLength() == 0;
+  });
+  const double seconds = w.wall.elapsed() / 1000.0;
+  const long received = p.terminal.totals().RxByteTotal - rx0;
+  std::printf("complete: %s\nplot: %s\nlines: %ld\nplotted_lines: %lld\n", complete ? "yes" : "no",
+              open ? "open" : "closed", lines, plot.data().lines());
+  std::printf("bytes_received: %ld\nbytes_per_second: %.0f\ncpu_ms: %.1f\n", received, received / seconds,
+              w.cpuMs());
+  return complete ? 0 : 1;
+}
+
+int plotLatencyMode(int count) {
+  // As the latency mode: the bench writes each line at a random 20-50 ms
+  // after the last was plotted; the moment is the plot's next paint.
+  PtyPair pty;
+  Program p(pty.slavePath());
+  PlotController& plot = p.terminal.plot();
+  plot.open();
+  runFor(500);
+  std::atomic<double> writtenAt{0};
+  std::atomic<long long> shown{0};
+  std::vector<double> latencies;
+  long long seen = 0;
+  QObject::connect(&plot.window()->view(), &PlotView::painted, [&] {
+    if (plot.data().lines() == seen) return;
+    seen = plot.data().lines();
+    latencies.push_back(nowMs() - writtenAt.load());
+    shown.store(seen);
+  });
+  std::thread writer([&] {
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<int> gapUs(20000, 50000);
+    for (int i = 0; i < count; ++i) {
+      std::this_thread::sleep_for(std::chrono::microseconds(gapUs(random)));
+      const std::string text = SinePattern::line(i, 3);
+      writtenAt.store(nowMs());
+      if (::write(pty.masterFd(), text.data(), text.size()) < 0) break;
+      const double start = nowMs();
+      while (shown.load() <= i && nowMs() - start < 2000)
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+  });
+  runFor(count * 60 + 3000, [&] { return shown.load() >= count; });
+  writer.join();
+  std::printf("lines: %d\nshown: %lld\nscreen_median_ms: %.3f\nscreen_p90_ms: %.3f\nscreen_max_ms: %.3f\n",
+              count, shown.load(), quantile(latencies, 0.5), quantile(latencies, 0.9),
+              quantile(latencies, 1.0));
+  return shown.load() == count ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -608,9 +717,17 @@ int main(int argc, char** argv) {
   if (mode == "period" && argc > 3) return periodMode(std::atoi(argv[2]), std::atoi(argv[3]));
   if (mode == "turnaround" && argc > 3) return turnaroundMode(std::atoi(argv[2]), std::atoi(argv[3]));
   if (mode == "data-files" && argc > 2) return dataFilesMode(argv[2]);
-  std::fprintf(stderr,
-               "usage: terminal_bench floor|connected SECONDS | stream text|binary BYTES | soak SECONDS "
-               "[BYTES_PER_SECOND] | append LINES [selected]"
-               " | latency PINGS | period MS SECONDS | turnaround SEPARATION_MS ANSWERS | data-files DIR\n");
+  if (mode == "plot" && argc > 5)
+    return plotMode(std::atoi(argv[2]), std::atof(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
+                    argc > 6 && std::string(argv[6]) == "closed");
+  if (mode == "plot-stream" && argc > 3)
+    return plotStreamMode(std::string(argv[2]) == "open", std::atol(argv[3]));
+  if (mode == "plot-latency" && argc > 2) return plotLatencyMode(std::atoi(argv[2]));
+  std::fprintf(
+      stderr,
+      "usage: terminal_bench floor|connected SECONDS | stream text|binary BYTES | soak SECONDS "
+      "[BYTES_PER_SECOND] | append LINES [selected]"
+      " | latency PINGS | period MS SECONDS | turnaround SEPARATION_MS ANSWERS | data-files DIR"
+      " | plot SERIES RATE SECONDS WINDOW [closed] | plot-stream open|closed BYTES | plot-latency LINES\n");
   return 2;
 }

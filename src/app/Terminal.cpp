@@ -17,6 +17,7 @@
 #include "macros/MacroSettings.h"
 #include "platform/Cp1251.h"
 #include "platform/Notifier.h"
+#include "plot/PlotController.h"
 #include "receive/LogFileController.h"
 #include "receive/LogSettings.h"
 #include "receive/LogView.h"
@@ -64,6 +65,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   m_transmit = std::make_unique<TransmitController>(m_link, *m_portWriter, *m_logView, m_traffic,
                                                     platform.clock, platform.notifier);
   m_receive = std::make_unique<ReceiveController>(bar.log, m_link, *m_logView, m_traffic, platform.clock);
+  m_plot = std::make_unique<PlotController>(strip.plot, platform.files, platform.notifier);
   m_console = std::make_unique<ConsoleController>(f.consoleRow(), *m_transmit, m_history, m_link);
   m_sendModes =
       std::make_unique<SendModeController>(strip.sendMode, panel.commandFile, f, *m_console, *m_transmit,
@@ -114,6 +116,7 @@ Terminal::~Terminal() {
   m_firstPaint.reset();
   m_traffic.unsubscribe(*m_logFile);
   m_traffic.unsubscribe(*m_logView);
+  m_traffic.unsubscribe(*m_plot);
   m_linkSubscriptions.clear();
   m_transmit->tailText = nullptr;
   m_form->layoutApplier().commandFileLoaded = nullptr;
@@ -130,6 +133,7 @@ Terminal::~Terminal() {
   m_sendModes.reset();
   m_console.reset();
   m_receive.reset();
+  m_plot.reset();
   m_transmit.reset();
   m_closeDrain.reset();
   m_portWriter.reset();
@@ -151,6 +155,9 @@ void Terminal::wire() {
   // the event loop anyway); then the log window.
   m_traffic.subscribe(*m_logFile);
   m_traffic.subscribe(*m_logView);
+  // The plot takes the bytes of every received read, and looks no further
+  // than their last byte while its window is closed.
+  m_traffic.subscribe(*m_plot);
   // The link tells the send path before it lets a device go, and the
   // receive path once a device is open.
   m_linkSubscriptions.push_back(m_link.closing.connect([this] { m_portWriter->portClosing(); }));

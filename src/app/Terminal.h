@@ -53,6 +53,7 @@ class MacroEditorController;
 class MacroHelpController;
 class MacroPanelController;
 class PortAccessController;
+class PlotController;
 class PortWriter;
 class ReceiveController;
 class SendModeController;
@@ -88,6 +89,7 @@ class Terminal {
   PortWriter& portWriter() { return *m_portWriter; }
   TransmitController& transmit() { return *m_transmit; }
   ReceiveController& receive() { return *m_receive; }
+  PlotController& plot() { return *m_plot; }
   LogView& logView() { return *m_logView; }
   LogFileController& logFile() { return *m_logFile; }
   ConsoleController& console() { return *m_console; }
@@ -154,6 +156,7 @@ class Terminal {
   std::unique_ptr<PortWriter> m_portWriter;
   std::unique_ptr<TransmitController> m_transmit;
   std::unique_ptr<ReceiveController> m_receive;
+  std::unique_ptr<PlotController> m_plot;
   std::unique_ptr<ConsoleController> m_console;
   std::unique_ptr<SendModeController> m_sendModes;
   std::unique_ptr<CommandFileController> m_commandFiles;

@@ -5,9 +5,10 @@
 // justified in the narrow help column. UTF-8; the help controller converts
 // them at the widget boundary.
 //
-// The first twenty topics belong to the controls that show help when the
+// The first twenty-one topics belong to the controls that show help when the
 // pointer rests on them, in the order the housekeeping tick looks at them
-// (the thirteen of the main controls, then the line bar's seven);
+// (the thirteen of the main controls, the line bar's seven, then the
+// plot's button);
 // OutHelpHelp is the introduction shown at start-up.
 
 #include <array>
@@ -35,6 +36,7 @@ enum class HelpTopic {
   OutHelpBreak,
   OutHelpBreakLength,
   OutHelpModemLines,
+  OutHelpPlot,
   OutHelpHelp,
 };
 

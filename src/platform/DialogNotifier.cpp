@@ -21,6 +21,10 @@ QString DialogNotifier::openFile(QWidget* parent, const QString& startAt) {
   return QFileDialog::getOpenFileName(parent, QStringLiteral("Открыть"), startAt);
 }
 
+QString DialogNotifier::saveFile(QWidget* parent, const QString& suggested, const QString& filter) {
+  return QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить"), suggested, filter);
+}
+
 void DialogNotifier::showModal(QDialog* window) {
   window->exec();
 }

@@ -8,5 +8,6 @@ class DialogNotifier : public Notifier {
   void message(QWidget* parent, const QString& text) override;
   void error(QWidget* parent, const QString& text) override;
   QString openFile(QWidget* parent, const QString& startAt) override;
+  QString saveFile(QWidget* parent, const QString& suggested, const QString& filter) override;
   void showModal(QDialog* window) override;
 };

@@ -22,6 +22,12 @@ LogPanelRegion buildLogPanel(QWidget& form) {
   panel.clock.TextTime = fw::label(panel.LogPanel, "TextTime", {}, {4, 16, 53, 17}, true);
   panel.clock.TextTime->setAlignment(Qt::AlignCenter);
 
+  // Above the clock, in the panel's left corner: the one free place of the
+  // design window that needs no other control moved.
+  panel.plot.BTPlot = fw::button(panel.LogPanel, "BTPlot", "График", {4, 1, 53, 15},
+                                 "Открыть график чисел из принятых строк");
+  panel.plot.BTPlot->setFocusPolicy(Qt::StrongFocus);
+
   output.OutMode = fw::panel(panel.LogPanel, "OutMode", {64, 0, 117, 45}, true);
   output.VisTime = fw::checkBox(output.OutMode, "VisTime", "TIME + ");
   output.VisTime->setGeometry(8, 5, 100, 17);

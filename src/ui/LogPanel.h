@@ -7,7 +7,8 @@
 //                  RBManual selected, PeriodTX, SendAsReconn and the hidden
 //                  CiklSend, set in rows at their captions' widths
 //                  (sending/);
-//   StatisticsBox  PStats with its counters and BTClrStat (receive/).
+//   StatisticsBox  PStats with its counters and BTClrStat (receive/);
+//   PlotControls   BTPlot above the clock, which opens the plot (plot/).
 // PStats starts at the panel's right edge; the layout applier keeps it
 // there. buildLogPanel() connects nothing. Called once by TForm1's
 // constructor.
@@ -52,6 +53,10 @@ struct StatisticsBox {
   QPushButton* BTClrStat = nullptr;
 };
 
+struct PlotControls {
+  QPushButton* BTPlot = nullptr;
+};
+
 // The strip itself is the frame named LogPanel.
 struct LogPanelRegion {
   QFrame* LogPanel = nullptr;
@@ -59,6 +64,7 @@ struct LogPanelRegion {
   OutputModeBox output;
   SendModeBox sendMode;
   StatisticsBox stats;
+  PlotControls plot;
 };
 
 LogPanelRegion buildLogPanel(QWidget& form);

@@ -35,6 +35,7 @@ const std::map<std::string, std::set<std::string>> kOwners = {
     {"OutputModeBox", {"receive"}},
     {"SendModeBox", {"sending"}},
     {"StatisticsBox", {"receive"}},
+    {"PlotControls", {"plot"}},
     {"ConsoleRow", {"sending"}},
     {"MacroControls", {"macros"}},
     {"CommandFileControls", {"sending"}},

@@ -1,5 +1,5 @@
 // Hover help in the real window, on the fake pointer and clock: resting the
-// pointer on each of the twenty controls shows its topic, exactly; the
+// pointer on each of the twenty-one controls shows its topic, exactly; the
 // other main controls blank the lines, the rest leave them alone; the
 // introduction stands there from start-up.
 
@@ -343,6 +343,21 @@ const Topic kTopics[] = {
          "   туальный),  индикаторы   неактивны,  а",
          "   причина видна в подсказке.",
          "   ",
+         "   ",
+     }},
+    {"BTPlot",
+     {
+         "График чисел из принятых строк",
+         "   ",
+         "   Открывает  окно с графиком  чисел, кото-",
+         "   рые  устройство  выводит в строках: пары",
+         "   \"имя:число\" или  числа через пробел, за-",
+         "   пятую или  табуляцию (ряд по номеру  ко-",
+         "   лонки). До 16 рядов, у каждого свой цвет.",
+         "   Щелчок  по  подписи ряда  скрывает  его.",
+         "   Пауза  останавливает  картинку,  но  не",
+         "   приём. Точки  сохраняются  в CSV,  кар-",
+         "   тинка - в PNG.",
          "   ",
      }},
 };

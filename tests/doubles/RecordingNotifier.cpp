@@ -16,6 +16,10 @@ QString RecordingNotifier::openFile(QWidget*, const QString& startAt) {
   return fileToChoose;
 }
 
+QString RecordingNotifier::saveFile(QWidget*, const QString&, const QString&) {
+  return fileToSave;
+}
+
 void RecordingNotifier::showModal(QDialog* window) {
   modalWindows << window->objectName();
   if (onModal) onModal();

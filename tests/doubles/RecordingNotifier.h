@@ -21,10 +21,13 @@ class RecordingNotifier : public Notifier {
   // (empty: the user cancels).
   QStringList openFileStarts;
   QString fileToChoose;
+  // What the save-file dialog answers (empty: cancelled).
+  QString fileToSave;
 
   void message(QWidget* parent, const QString& text) override;
   void error(QWidget* parent, const QString& text) override;
   QString openFile(QWidget* parent, const QString& startAt) override;
+  QString saveFile(QWidget* parent, const QString& suggested, const QString& filter) override;
   void showModal(QDialog* window) override;
 
   void clear() {

@@ -173,3 +173,7 @@ std::string VirtualDevice::plug() {
 void VirtualDevice::startStream(long count, const std::string& kind) {
   send("stream " + std::to_string(count) + " " + kind);
 }
+
+void VirtualDevice::startSine(int series, double rate, long count) {
+  send("sine " + std::to_string(series) + " " + std::to_string(rate) + " " + std::to_string(count));
+}

@@ -51,6 +51,9 @@ class VirtualDevice {
   // Starts sending `count` bytes of the text or binary pattern; the device
   // says "streamed N" once they are all written (see waitFor).
   void startStream(long count, const std::string& kind);
+  // Starts printing `count` lines of `series` sine series, `rate` lines a
+  // second (0: as fast as they go); "sined N" follows (see waitFor).
+  void startSine(int series, double rate, long count);
 
  private:
   void shutDown();

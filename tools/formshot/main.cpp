@@ -57,6 +57,7 @@ class SilentNotifier : public Notifier {
   void error(QWidget*, const QString&) override {}
   void showModal(QDialog*) override {}
   QString openFile(QWidget*, const QString&) override { return {}; }
+  QString saveFile(QWidget*, const QString&, const QString&) override { return {}; }
 };
 
 // The whole program on the real platform, started in the current folder,

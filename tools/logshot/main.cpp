@@ -17,21 +17,13 @@
 #include "app/Terminal.h"
 #include "sending/ConsoleController.h"
 #include "support/RealPlatform.h"
+#include "support/ShowConnected.h"
 #include "support/TempWorkDir.h"
 #include "support/VirtualDevice.h"
 #include "ui/LogWindow.h"
 #include "ui/TForm1.h"
 
 namespace {
-void settle(int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < ms) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QThread::msleep(1);
-  }
-}
-
 // Drags over the log from the start of `from` in one line to the end of `to`
 // in a later one, as a user selecting with the mouse. The lines are short,
 // one row each; their text is laid out whole, as the log draws it, so that
@@ -70,12 +62,7 @@ int main(int argc, char** argv) {
   RealPlatform platform;
   VirtualDevice device({"", "answer", "OK"});
   Terminal terminal(platform.services());
-  terminal.finishStartUp();
-  TForm1& f = terminal.form();
-  f.show();
-  f.topBar().port.ComPort->setCurrentText(QString::fromStdString(device.path()));
-  f.topBar().port.BaudRate->setCurrentIndex(7);
-  f.topBar().port.BTConnect->click();
+  TForm1& f = showConnected(terminal, device);
   f.logPanel().output.VisTime->setChecked(true);
   f.topBar().log.StartLog->click();
 

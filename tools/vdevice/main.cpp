@@ -2,7 +2,7 @@
 // and benchmarks.
 //
 //   vdevice [--link PATH] [--mode echo|answer|silent] [--answer TEXT]
-//           [--stream N --kind text|binary]
+//           [--stream N --kind text|binary] [--sine N --rate R]
 //
 // It prints "ready <path>" once the line is raw and can be opened; <path> is
 // the --link symlink when given (it then keeps pointing at the current
@@ -14,6 +14,11 @@
 //   mode echo | mode silent | mode answer TEXT   -> "mode ..." as given
 //   stream N text|binary  -> "streamed N" once all N bytes are written
 //                            ("stream aborted K" on unplug or a new stream)
+//   sine N R COUNT        -> "sined COUNT" once COUNT lines of N series
+//                            (1..16) went out, R lines a second (0: as fast
+//                            as the line takes them); COUNT 0 never ends
+//                            ("sine aborted K", K lines made, on unplug or
+//                            a new sine)
 //   count                 -> "received N"
 //   lines                 -> "lines N t1 .. tN": when each line received since
 //                            the last "lines" ended, in microseconds of a
@@ -26,13 +31,15 @@
 //   unplug                -> "unplugged"      (master closed, link removed)
 //   plug                  -> "plugged <path>" (a new pty, link re-pointed)
 //   quit                  -> "bye"            (also on end of stdin, SIGTERM)
-// The streamed bytes are StreamPattern::make(kind, N), see StreamPattern.h.
+// The streamed bytes are StreamPattern::make(kind, N), see StreamPattern.h;
+// the sine lines are SinePattern::line(k, N), see SinePattern.h.
 // Everything waits in one poll(); a closed master is never polled.
 
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -41,6 +48,7 @@
 #include <vector>
 
 #include "PtyEnd.h"
+#include "SinePattern.h"
 #include "StreamPattern.h"
 
 namespace {
@@ -90,6 +98,16 @@ struct Stream {
   std::string queue;
 };
 
+struct Sine {
+  bool active = false;
+  int series = 1;
+  double rate = 0;
+  long count = 0;  // 0: without end
+  long made = 0;
+  long long startUs = 0;
+  std::string queue;
+};
+
 class DeviceEmulator {
  public:
   DeviceEmulator(Mode mode, std::string answer, std::string link)
@@ -101,6 +119,7 @@ class DeviceEmulator {
   // Handles one control line; false when the program should end.
   bool command(const std::string& line);
   void startStream(long count, StreamPattern::Kind kind);
+  void startSine(int series, double rate, long count);
   // One round of poll(); false when the program should end.
   bool step();
 
@@ -108,6 +127,10 @@ class DeviceEmulator {
   void received(const char* data, size_t n);
   void writePending();
   void abortStream();
+  void abortSine();
+  // Queues the sine lines due by now; returns ms until the next is due
+  // (-1: none is waiting for its time).
+  int queueDueSineLines();
   void readStdin();
 
   Mode m_mode;
@@ -120,6 +143,7 @@ class DeviceEmulator {
   std::vector<long long> m_turnarounds;  // us
   long long m_answerWrittenAt = -1;      // the last answer's last byte, not yet answered
   Stream m_stream;
+  Sine m_sine;
   std::string m_stdinBuffer;
   bool m_stdinOpen = true;
   bool m_quit = false;
@@ -148,6 +172,18 @@ bool DeviceEmulator::command(const std::string& line) {
       startStream(count,
                   std::string(kind) == "text" ? StreamPattern::Kind::Text : StreamPattern::Kind::Binary);
     }
+  } else if (line.rfind("sine ", 0) == 0) {
+    int series = 0;
+    double rate = -1;
+    long count = -1;
+    if (std::sscanf(line.c_str(), "sine %d %lf %ld", &series, &rate, &count) != 3 || series < 1 ||
+        series > 16 || rate < 0 || count < 0) {
+      say("error bad sine request");
+    } else if (!m_pty.plugged()) {
+      say("error unplugged");
+    } else {
+      startSine(series, rate, count);
+    }
   } else if (line == "count") {
     say("received " + std::to_string(m_received));
   } else if (line == "lines") {
@@ -158,6 +194,7 @@ bool DeviceEmulator::command(const std::string& line) {
     say(m_pty.plugged() ? "termios " + m_pty.lineSettings() : std::string("error unplugged"));
   } else if (line == "unplug") {
     abortStream();
+    abortSine();
     m_echo.clear();
     m_pty.unplug();
     say("unplugged");
@@ -186,6 +223,36 @@ void DeviceEmulator::startStream(long count, StreamPattern::Kind kind) {
     m_stream.active = false;
     say("streamed 0");
   }
+}
+
+void DeviceEmulator::startSine(int series, double rate, long count) {
+  abortSine();
+  m_sine = Sine{};
+  m_sine.active = true;
+  m_sine.series = series;
+  m_sine.rate = rate;
+  m_sine.count = count;
+  m_sine.startUs = nowUs();
+}
+
+void DeviceEmulator::abortSine() {
+  if (!m_sine.active) return;
+  say("sine aborted " + std::to_string(m_sine.made));
+  m_sine.active = false;
+  m_sine.queue.clear();
+}
+
+int DeviceEmulator::queueDueSineLines() {
+  if (!m_sine.active) return -1;
+  long due = m_sine.made + 64;
+  if (m_sine.rate > 0) due = static_cast<long>((nowUs() - m_sine.startUs) * m_sine.rate / 1e6) + 1;
+  if (m_sine.count > 0) due = std::min(due, m_sine.count);
+  while (m_sine.made < due && m_sine.queue.size() < kStreamChunk)
+    m_sine.queue += SinePattern::line(m_sine.made++, m_sine.series);
+  if (!m_sine.queue.empty() || m_sine.rate <= 0 || (m_sine.count > 0 && m_sine.made >= m_sine.count))
+    return -1;
+  const long long nextUs = m_sine.startUs + static_cast<long long>(m_sine.made / m_sine.rate * 1e6);
+  return static_cast<int>(std::max(0LL, (nextUs - nowUs() + 999) / 1000));
 }
 
 void DeviceEmulator::abortStream() {
@@ -223,7 +290,16 @@ void DeviceEmulator::writePending() {
     if (m_echo.empty() && m_mode == Mode::Answer) m_answerWrittenAt = nowUs();
     return;
   }
-  if (!m_stream.active) return;
+  if (!m_stream.active) {
+    if (m_sine.queue.empty()) return;
+    ssize_t n = m_pty.write(m_sine.queue.data(), m_sine.queue.size());
+    if (n > 0) m_sine.queue.erase(0, static_cast<size_t>(n));
+    if (m_sine.queue.empty() && m_sine.count > 0 && m_sine.made >= m_sine.count) {
+      m_sine.active = false;
+      say("sined " + std::to_string(m_sine.count));
+    }
+    return;
+  }
   if (m_stream.queue.empty() && m_stream.generated < m_stream.total) {
     size_t chunk = static_cast<size_t>(
         std::min<long>(static_cast<long>(kStreamChunk), m_stream.total - m_stream.generated));
@@ -274,12 +350,14 @@ bool DeviceEmulator::step() {
   if (m_pty.plugged()) {
     short events = 0;
     if (m_echo.size() < kMaxPendingEcho) events |= POLLIN;
-    if (!m_echo.empty() || m_stream.active) events |= POLLOUT;
+    if (!m_echo.empty() || m_stream.active || !m_sine.queue.empty()) events |= POLLOUT;
     masterIndex = static_cast<int>(count);
     fds[count++] = pollfd{m_pty.master(), events, 0};
   }
   if (count == 0) return false;
-  if (poll(fds, count, -1) < 0) return errno == EINTR && !g_stop;
+  const int waitMs = m_pty.plugged() ? queueDueSineLines() : -1;
+  if (m_pty.plugged() && !m_sine.queue.empty()) fds[masterIndex].events |= POLLOUT;
+  if (poll(fds, count, waitMs) < 0) return errno == EINTR && !g_stop;
 
   if (masterIndex >= 0) {
     const short revents = fds[masterIndex].revents;
@@ -293,6 +371,7 @@ bool DeviceEmulator::step() {
     // polling it further would only spin.
     if ((revents & (POLLHUP | POLLERR | POLLNVAL)) && !(revents & POLLIN)) {
       abortStream();
+      abortSine();
       m_pty.unplug();
     }
   }
@@ -303,7 +382,7 @@ bool DeviceEmulator::step() {
 [[noreturn]] void usage() {
   std::fputs(
       "usage: vdevice [--link PATH] [--mode echo|answer|silent] [--answer TEXT]"
-      " [--stream N --kind text|binary]\n",
+      " [--stream N --kind text|binary] [--sine N --rate R]\n",
       stderr);
   std::exit(2);
 }
@@ -316,6 +395,8 @@ int main(int argc, char** argv) {
   Mode mode = Mode::Echo;
   long streamCount = -1;
   StreamPattern::Kind kind = StreamPattern::Kind::Text;
+  int sineSeries = 0;
+  double sineRate = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (i + 1 >= argc) usage();
@@ -338,6 +419,12 @@ int main(int argc, char** argv) {
       char* end = nullptr;
       streamCount = std::strtol(value.c_str(), &end, 10);
       if (*end != '\0' || streamCount < 0) usage();
+    } else if (arg == "--sine") {
+      sineSeries = std::atoi(value.c_str());
+      if (sineSeries < 1 || sineSeries > 16) usage();
+    } else if (arg == "--rate") {
+      sineRate = std::atof(value.c_str());
+      if (sineRate < 0) usage();
     } else if (arg == "--kind") {
       if (value != "text" && value != "binary") usage();
       kind = value == "text" ? StreamPattern::Kind::Text : StreamPattern::Kind::Binary;
@@ -359,6 +446,7 @@ int main(int argc, char** argv) {
   }
   say("ready " + device.pty().publicPath());
   if (streamCount >= 0) device.startStream(streamCount, kind);
+  if (sineSeries > 0) device.startSine(sineSeries, sineRate, 0);
   while (device.step()) {
   }
   return 0;
