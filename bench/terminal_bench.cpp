@@ -73,6 +73,8 @@
 #include <vector>
 
 #include "app/Terminal.h"
+#include "journal/JournalController.h"
+#include "journal/JournalReader.h"
 #include "macros/MacroFile.h"
 #include "macros/MacroStore.h"
 #include "platform/PosixFileStore.h"
@@ -209,6 +211,12 @@ struct Program : RealPlatform {
 
   explicit Program(const std::string& port = {}) {
     terminal.finishStartUp();
+    // QV_BENCH_JOURNAL=off: the same run without the journal, for its cost.
+    if (const char* journal = std::getenv("QV_BENCH_JOURNAL"); journal && std::string(journal) == "off") {
+      JournalSettings off = terminal.journal().settings();
+      off.enabled = false;
+      terminal.journal().setSettings(off);
+    }
     TForm1& f = terminal.form();
     f.show();
     f.topBar().port.ComPort->setCurrentText(QString::fromStdString(port.empty() ? device.path() : port));
@@ -340,6 +348,18 @@ int streamMode(const std::string& kind, long bytes) {
               received / double(p.readingTicks()));
   std::printf("cpu_ms: %.1f\nlog_lines: %d\n", cpuMs, logLines);
   std::printf("rss_kb_after: %ld\nrss_kb_peak: %ld\n", rssAfter, rssPeak);
+  // The journal's received bytes against the device's stream.
+  const std::string journalPath = p.terminal.journal().currentPath();
+  p.terminal.journal().close();
+  if (!journalPath.empty()) {
+    std::string journaled;
+    for (const journal::Event& e : journal::readJournal(readFile(p.dir.file(journalPath))).events)
+      if (e.kind == journal::EventKind::Received) journaled += e.bytes;
+    const bool holdsAll =
+        journaled.size() >= expected.size() &&
+        journaled.compare(journaled.size() - expected.size(), expected.size(), expected) == 0;
+    std::printf("journal_bytes: %zu\njournal_holds_all: %s\n", journaled.size(), holdsAll ? "yes" : "no");
+  }
   return complete && fileHoldsAll ? 0 : 1;
 }
 

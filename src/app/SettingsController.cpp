@@ -72,6 +72,7 @@ std::vector<SettingRow> inOrder(const SettingsController::Rows& r, QWidget& wind
       // The filter's colour follows its text.
       r.log.filterColour,
       r.macros.currentList,
+      r.journal,
   };
 }
 

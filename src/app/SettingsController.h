@@ -52,6 +52,7 @@ class SettingsController {
     AppearanceSettingRows appearance;
     SendSettingRows send;
     MacroSettingRows macros;
+    SettingRow journal;
   };
 
   // `window` is the main window, whose place the second file keeps;

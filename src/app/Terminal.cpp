@@ -9,6 +9,8 @@
 #include "assist/AppearanceSettings.h"
 #include "assist/HousekeepingController.h"
 #include "assist/HoverHelpController.h"
+#include "journal/JournalController.h"
+#include "journal/JournalSettings.h"
 #include "macros/FullEditorController.h"
 #include "macros/MacroEditorController.h"
 #include "macros/MacroFile.h"
@@ -55,6 +57,8 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
       labelRefreshMs);
   m_logFile = std::make_unique<LogFileController>(*bar.log.StartLog, panel.status, f, *m_logView,
                                                   platform.clock, platform.notifier, platform.files);
+  m_journal =
+      std::make_unique<JournalController>(m_link, platform.clock, platform.notifier, f, platform.files);
   m_lineControl = std::make_unique<LineControlController>(f.lineBar(), f, m_link, platform.notifier);
   m_portAccess = std::make_unique<PortAccessController>(bar.port, *m_lineControl, f, m_link, platform.ports,
                                                         platform.notifier);
@@ -89,10 +93,11 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
       std::make_unique<AppearanceController>(bar.view, *m_logView, f.appearanceView(), platform.notifier);
   // Each subsystem offers the settings rows of its own controls.
   m_settings = std::make_unique<SettingsController>(
-      SettingsController::Rows{
-          portSettingRows(bar.port, f.lineBar(), *m_connection),
-          logSettingRows(bar.log, strip.output, *m_receive, *m_logView), appearanceSettingRows(*m_appearance),
-          sendSettingRows(strip.sendMode, f.consoleRow()), macroSettingRows(panel.macros, m_macros)},
+      SettingsController::Rows{portSettingRows(bar.port, f.lineBar(), *m_connection),
+                               logSettingRows(bar.log, strip.output, *m_receive, *m_logView),
+                               appearanceSettingRows(*m_appearance),
+                               sendSettingRows(strip.sendMode, f.consoleRow()),
+                               macroSettingRows(panel.macros, m_macros), journalSettingRow(*m_journal)},
       f, *m_appearance, platform.files, platform.clock);
 
   wire();
@@ -114,6 +119,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
 
 Terminal::~Terminal() {
   m_firstPaint.reset();
+  m_traffic.unsubscribe(*m_journal);
   m_traffic.unsubscribe(*m_logFile);
   m_traffic.unsubscribe(*m_logView);
   m_traffic.unsubscribe(*m_plot);
@@ -152,7 +158,9 @@ void Terminal::wire() {
   // The views of the traffic, in the order each record reaches them: the
   // log file first, so a reader following it sees a line as soon as it is
   // in, without waiting for the window's append (which paints only from
-  // the event loop anyway); then the log window.
+  // the event loop anyway); then the log window. Before them all, the
+  // journal takes every byte as it came, whatever the views make of it.
+  m_traffic.subscribe(*m_journal);
   m_traffic.subscribe(*m_logFile);
   m_traffic.subscribe(*m_logView);
   // The plot takes the bytes of every received read, and looks no further
@@ -187,6 +195,8 @@ void Terminal::wire() {
   // The output mode resets the tail: "$0D" for ASCII, nothing for HEX.
   QObject::connect(m_logView.get(), &LogView::outputModeChanged, m_console.get(),
                    &ConsoleController::outputModeSelected);
+  // The journal notes when the log window stops following the traffic.
+  QObject::connect(m_logView.get(), &LogView::pausedChanged, m_journal.get(), &JournalController::viewPaused);
   // A double-click on either log view switches the window's layout.
   QObject::connect(m_logView.get(), &LogView::viewDoubleClicked, m_appearance.get(),
                    &AppearanceController::MonDialogClick);
@@ -253,7 +263,10 @@ bool Terminal::FormClose() {
   m_portWriter->programClosing();
   m_logFile->close();
   if (!saveDataFile(kSettingsFile)) return false;
-  return saveDataFile(kSettingsIniFile);
+  if (!saveDataFile(kSettingsIniFile)) return false;
+  // Last, so a close the user is kept from leaves the journal writing.
+  m_journal->close();
+  return true;
 }
 
 std::array<Terminal::DataFileRow, Terminal::kDataFileCount> Terminal::dataFileTable() {

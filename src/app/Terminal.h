@@ -46,6 +46,7 @@ class HousekeepingController;
 class HoverHelpController;
 class FirstPaint;
 class FullEditorController;
+class JournalController;
 class LineControlController;
 class LogFileController;
 class LogView;
@@ -92,6 +93,7 @@ class Terminal {
   PlotController& plot() { return *m_plot; }
   LogView& logView() { return *m_logView; }
   LogFileController& logFile() { return *m_logFile; }
+  JournalController& journal() { return *m_journal; }
   ConsoleController& console() { return *m_console; }
   SendModeController& sendModes() { return *m_sendModes; }
   CommandFileController& commandFiles() { return *m_commandFiles; }
@@ -149,6 +151,7 @@ class Terminal {
 
   std::unique_ptr<TForm1> m_form;
   std::unique_ptr<LogFileController> m_logFile;
+  std::unique_ptr<JournalController> m_journal;
   std::unique_ptr<LogView> m_logView;
   std::unique_ptr<LineControlController> m_lineControl;
   std::unique_ptr<PortAccessController> m_portAccess;

@@ -6,20 +6,24 @@
 // disk, and is renamed over it, so a failed or interrupted save never leaves
 // a truncated file behind. A data file that is a symbolic link is saved
 // through the link: the file at its end is replaced and the link stays. The
-// log file is a handle that appends (see LogFile). Nothing outside platform/
-// opens, creates, renames or probes a file itself.
+// log file and the journal are handles that append (see LogFile and
+// JournalWriter); the journal's folder is listed, and its oldest files
+// removed, through here too. Nothing outside platform/ opens, creates,
+// renames or probes a file itself.
 //
 // Failures come back as values carrying "<path>: <system text>" (strerror
 // style) for the error box; nothing here shows anything or throws.
 // Implementations: PosixFileStore, tests/doubles/FakeFileStore.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 struct FileResult {
   bool ok = true;
@@ -44,6 +48,21 @@ class AppendFile {
  public:
   virtual ~AppendFile() = default;
   virtual FileResult append(std::string_view bytes) = 0;
+  // What was appended reaches the disk (fdatasync), so a power loss keeps
+  // it too; a slower call than append, for a journal's timed flush.
+  virtual FileResult sync() = 0;
+};
+
+// A regular file in a folder, by name, with its size in bytes.
+struct FolderFile {
+  std::string name;
+  std::uint64_t size = 0;
+};
+
+struct FolderListing {
+  bool ok = true;
+  std::vector<FolderFile> files;  // regular files only: no folders, links or devices
+  std::string error;              // "<path>: <system text>" when !ok
 };
 
 struct CreatedFile {
@@ -101,6 +120,13 @@ class FileStore {
   // Creates the file empty (replacing one of the same name) and opens it
   // for appending.
   virtual CreatedFile createForAppending(const std::string& path) = 0;
+
+  // Makes sure `path` is a folder, creating it (its parent must be there).
+  virtual FileResult makeFolder(const std::string& path) = 0;
+  // The regular files in `folder`, in no particular order.
+  virtual FolderListing listFolder(const std::string& folder) = 0;
+  // Removes the file; one that is already gone is no failure.
+  virtual FileResult remove(const std::string& path) = 0;
 
  protected:
   // writeAtomically, and writeKeepingOld when `keptSuffix` is not empty.

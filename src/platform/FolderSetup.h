@@ -1,7 +1,7 @@
 #pragma once
 // FolderSetup: makes the data folder that DataFolder chose, before main()
-// moves the program into it. The only folder the program ever creates; the
-// files inside it go through the FileStore.
+// moves the program into it. The files inside it, and the journal's folder
+// (FileStore::makeFolder), go through the FileStore.
 
 #include <string>
 

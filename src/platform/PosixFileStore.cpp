@@ -1,5 +1,6 @@
 #include "platform/PosixFileStore.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -105,6 +106,12 @@ class PosixAppendFile : public AppendFile {
 
   FileResult append(std::string_view bytes) override {
     if (!writeAll(m_fd.get(), bytes)) return FileResult::failure(systemError(m_path, errno));
+    return {};
+  }
+
+  FileResult sync() override {
+    if (::fdatasync(m_fd.get()) != 0 && errno != EINVAL && errno != EROFS)
+      return FileResult::failure(systemError(m_path, errno));
     return {};
   }
 
@@ -230,4 +237,31 @@ CreatedFile PosixFileStore::createForAppending(const std::string& path) {
   if (fd < 0) return {nullptr, systemError(path, errno)};
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return {std::make_unique<PosixAppendFile>(fd, path), {}};
+}
+
+FileResult PosixFileStore::makeFolder(const std::string& path) {
+  if (::mkdir(path.c_str(), 0777) == 0) return {};
+  const int error = errno;
+  struct stat info {};
+  if (error == EEXIST && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return {};
+  return FileResult::failure(systemError(path, error == EEXIST ? ENOTDIR : error));
+}
+
+FolderListing PosixFileStore::listFolder(const std::string& folder) {
+  FolderListing out;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return {false, {}, systemError(folder, errno)};
+  const int dirFd = ::dirfd(dir);
+  while (const dirent* entry = ::readdir(dir)) {
+    struct stat info {};
+    if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) continue;
+    out.files.push_back({entry->d_name, static_cast<std::uint64_t>(info.st_size)});
+  }
+  ::closedir(dir);
+  return out;
+}
+
+FileResult PosixFileStore::remove(const std::string& path) {
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return FileResult::failure(systemError(path, errno));
+  return {};
 }

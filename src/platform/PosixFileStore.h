@@ -12,7 +12,8 @@
 // was. A data file is read through one buffer of the piece's size.
 //
 // An append is one write() of the whole entry (repeated only for what a
-// signal or a full pipe left over), so the kernel has it at once.
+// signal or a full pipe left over), so the kernel has it at once; sync() is
+// fdatasync (a FIFO or other file that cannot sync answers done).
 
 #include "platform/FileStore.h"
 
@@ -26,6 +27,9 @@ class PosixFileStore : public FileStore {
   FileRead readPieces(const std::string& path, size_t pieceSize, size_t atMost,
                       const std::function<bool(std::string_view)>& take) override;
   CreatedFile createForAppending(const std::string& path) override;
+  FileResult makeFolder(const std::string& path) override;
+  FolderListing listFolder(const std::string& folder) override;
+  FileResult remove(const std::string& path) override;
 
  protected:
   FileResult replace(const std::string& path, std::span<const std::string_view> pieces,

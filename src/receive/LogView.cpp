@@ -184,6 +184,7 @@ void LogView::StartStopClick() {
     m_controls.views.SecondWindow->hide();
     m_controls.views.MainWindow->show();
   }
+  emit pausedChanged(m_paused);
 }
 
 void LogView::BTClrStatClick() {

@@ -86,6 +86,9 @@ class LogView : public QObject, public TrafficView {
   // Either log view was double-clicked, after it selected the word under
   // the mouse; that view's hint is gone, the user has found it.
   void viewDoubleClicked();
+  // The pause button stopped the log window following the traffic, or let
+  // it follow again.
+  void pausedChanged(bool paused);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

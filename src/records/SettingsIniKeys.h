@@ -65,6 +65,13 @@ inline constexpr FlagKey kDtrAtOpen{"Line", "dtr", false};
 inline constexpr FlagKey kRtsAtOpen{"Line", "rts", false};
 inline constexpr IntegerKey kBreakLength{"Line", "breakMs", 250, 1, 10'000};
 
+// The journal of every byte on the line: on or off, its folder (in the data
+// folder unless the path is absolute) and the bound on the folder's size in
+// MiB, past which the oldest journals are removed.
+inline constexpr FlagKey kJournalEnabled{"Journal", "enabled", true};
+inline constexpr TextKey kJournalFolder{"Journal", "folder", "journal", 4096};
+inline constexpr IntegerKey kJournalLimitMiB{"Journal", "limitMiB", 1024, 1, 1'000'000};
+
 // The file's entries, read and written through the keys above.
 class Values {
  public:

@@ -42,6 +42,8 @@ QRect screenArea() {
 // The line bar's settings as a program that was never told otherwise saves them.
 const std::string kLineDefaults =
     "\n[Line]\nparity=none\nflowControl=none\ndtr=false\nrts=false\nbreakMs=250\n";
+// And the journal's.
+const std::string kJournalDefaults = "\n[Journal]\nenabled=true\nfolder=journal\nlimitMiB=1024\n";
 
 using SettingsIniRestartTest = TerminalHarness;
 
@@ -56,7 +58,7 @@ TEST_F(SettingsIniRestartTest, APortNameLongerThanFiveCharactersComesBackWhole) 
             "\n"
             "[Port]\n"
             "name=/tmp/ttyDemo\n" +
-                kLineDefaults)
+                kLineDefaults + kJournalDefaults)
       << "a window never shown leaves no place";
 
   terminal.reset();
@@ -163,7 +165,8 @@ TEST_F(SettingsIniRestartTest, ADamagedFileIsReportedLeftOutAndKeptAsideAtTheClo
 
     ASSERT_TRUE(terminal->FormClose());
     EXPECT_TRUE(readFile("Quorvane.ini.damaged-20240305-140307") == c.content);
-    EXPECT_EQ(readFile("Quorvane.ini"), "[General]\nversion=1\n\n[Port]\nname=/tmp/\n" + kLineDefaults);
+    EXPECT_EQ(readFile("Quorvane.ini"),
+              "[General]\nversion=1\n\n[Port]\nname=/tmp/\n" + kLineDefaults + kJournalDefaults);
     terminal.reset();
   }
 }
@@ -175,7 +178,8 @@ TEST_F(SettingsIniRestartTest, AMissingFileIsNoErrorAndTheCloseMakesIt) {
   EXPECT_EQ(form().topBar().port.ComPort->currentText(), "USB0");
   EXPECT_FALSE(std::filesystem::exists("Quorvane.ini")) << "nothing written before the close";
   ASSERT_TRUE(terminal->FormClose());
-  EXPECT_EQ(readFile("Quorvane.ini"), "[General]\nversion=1\n\n[Port]\nname=USB0\n" + kLineDefaults);
+  EXPECT_EQ(readFile("Quorvane.ini"),
+            "[General]\nversion=1\n\n[Port]\nname=USB0\n" + kLineDefaults + kJournalDefaults);
 }
 
 TEST_F(SettingsIniRestartTest, TheLineBarComesBackAfterARestartAndADamagedValueFallsBack) {

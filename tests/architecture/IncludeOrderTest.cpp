@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 // Bottom first. Keep in step with the diagram in docs/architecture.md.
 const std::vector<std::string> kLayers = {
-    "core", "records",  "platform", "ui",     "serial", "receive",
+    "core", "records",  "platform", "ui",     "serial", "receive", "journal",
     "plot", "transmit", "sending",  "macros", "assist", "app",
 };
 

@@ -23,6 +23,13 @@ class FakeFileStore::Appender : public AppendFile {
     return {};
   }
 
+  FileResult sync() override {
+    if (const Failure* f = m_store.failureAt(Step::Sync, m_path))
+      return FileResult::failure(systemError(m_path, f->error));
+    ++m_store.syncs;
+    return {};
+  }
+
  private:
   FakeFileStore& m_store;
   std::string m_path;
@@ -71,4 +78,30 @@ CreatedFile FakeFileStore::createForAppending(const std::string& path) {
   if (const Failure* f = failureAt(Step::Open, path)) return {nullptr, systemError(path, f->error)};
   files[path].clear();
   return {std::make_unique<Appender>(*this, path), {}};
+}
+
+FileResult FakeFileStore::makeFolder(const std::string& path) {
+  if (const Failure* f = failureAt(Step::List, path)) return FileResult::failure(systemError(path, f->error));
+  if (files.count(path)) return FileResult::failure(systemError(path, ENOTDIR));
+  folders.insert(path);
+  return {};
+}
+
+FolderListing FakeFileStore::listFolder(const std::string& folder) {
+  if (const Failure* f = failureAt(Step::List, folder)) return {false, {}, systemError(folder, f->error)};
+  if (!folders.count(folder)) return {false, {}, systemError(folder, ENOENT)};
+  FolderListing out;
+  const std::string prefix = folder + "/";
+  for (const auto& [path, bytes] : files) {
+    if (!path.starts_with(prefix) || path.find('/', prefix.size()) != std::string::npos) continue;
+    out.files.push_back({path.substr(prefix.size()), bytes.size()});
+  }
+  return out;
+}
+
+FileResult FakeFileStore::remove(const std::string& path) {
+  if (const Failure* f = failureAt(Step::Remove, path))
+    return FileResult::failure(systemError(path, f->error));
+  files.erase(path);
+  return {};
 }

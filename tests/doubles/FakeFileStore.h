@@ -9,10 +9,13 @@
 // aside when asked, rename over the target) and changes the target only when
 // all of them succeed. A read hands out pieces of the file as the real one
 // does. A file created for appending is an entry of `files` that grows with
-// each append; creating it fails at Open. There are no links.
+// each append (a sync only counts in `syncs`); creating it fails at Open.
+// A folder is an entry of `folders`; its files are the entries of `files`
+// whose path is the folder's followed by "/" and a name. There are no links.
 
 #include <cerrno>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,9 +31,14 @@ class FakeFileStore : public FileStore {
     Fsync,
     Rename,  // the renames of a save: keeping the old file aside, and putting the new one in place
     Append,  // an append to a file created for appending
+    Sync,    // a sync of a file created for appending
+    Remove,  // removing a file
+    List,    // listing a folder, or making one
   };
 
   std::map<std::string, std::string> files;
+  std::set<std::string> folders;
+  int syncs = 0;
 
   // Makes `step` fail with the text of `error` (an errno value; a short
   // read has none) on `path`, or on every path when it is empty.
@@ -41,6 +49,9 @@ class FakeFileStore : public FileStore {
   FileRead readPieces(const std::string& path, size_t pieceSize, size_t atMost,
                       const std::function<bool(std::string_view)>& take) override;
   CreatedFile createForAppending(const std::string& path) override;
+  FileResult makeFolder(const std::string& path) override;
+  FolderListing listFolder(const std::string& folder) override;
+  FileResult remove(const std::string& path) override;
 
  protected:
   FileResult replace(const std::string& path, std::span<const std::string_view> pieces,

@@ -149,6 +149,9 @@ class FileWithRecord final : public FileStore {
     return {};
   }
   CreatedFile createForAppending(const std::string&) override { return {}; }
+  FileResult makeFolder(const std::string&) override { return {}; }
+  FolderListing listFolder(const std::string&) override { return {}; }
+  FileResult remove(const std::string&) override { return {}; }
 
  protected:
   FileResult replace(const std::string&, std::span<const std::string_view> pieces,

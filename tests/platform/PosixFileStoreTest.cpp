@@ -307,3 +307,46 @@ TEST_F(PosixFileStoreTest, AppendingFailuresCarryThePathAndTheSystemText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PosixFileStoreTest, AFolderIsMadeListedWithItsFilesSizesAndItsFilesRemoved) {
+  ASSERT_TRUE(files.makeFolder("journal").ok);
+  ASSERT_TRUE(files.makeFolder("journal").ok) << "a folder already there is no failure";
+  writeAll("journal/a.qvj", "12345");
+  writeAll("journal/b.qvj", "");
+  fs::create_directory("journal/inner");
+  fs::create_symlink("a.qvj", "journal/link.qvj");
+  ASSERT_EQ(mkfifo("journal/fifo", 0600), 0);
+
+  FolderListing listing = files.listFolder("journal");
+  ASSERT_TRUE(listing.ok);
+  std::sort(listing.files.begin(), listing.files.end(),
+            [](const FolderFile& x, const FolderFile& y) { return x.name < y.name; });
+  ASSERT_EQ(listing.files.size(), 2u) << "regular files only";
+  EXPECT_EQ(listing.files[0].name, "a.qvj");
+  EXPECT_EQ(listing.files[0].size, 5u);
+  EXPECT_EQ(listing.files[1].name, "b.qvj");
+
+  EXPECT_TRUE(files.remove("journal/a.qvj").ok);
+  EXPECT_TRUE(files.remove("journal/a.qvj").ok) << "a file already gone is no failure";
+  EXPECT_FALSE(fs::exists("journal/a.qvj"));
+
+  writeAll("plain", "x");
+  const FileResult notAFolder = files.makeFolder("plain");
+  EXPECT_FALSE(notAFolder.ok);
+  EXPECT_EQ(notAFolder.error, "plain: Not a directory");
+  const FolderListing missing = files.listFolder("missing");
+  EXPECT_FALSE(missing.ok);
+  EXPECT_EQ(missing.error, "missing: No such file or directory");
+}
+
+TEST_F(PosixFileStoreTest, AnAppendedFileSyncs) {
+  CreatedFile created = files.createForAppending("journal.qvj");
+  ASSERT_TRUE(created.file);
+  ASSERT_TRUE(created.file->append("bytes").ok);
+  EXPECT_TRUE(created.file->sync().ok);
+  EXPECT_EQ(readFile("journal.qvj"), "bytes");
+}
+
+}  // namespace
