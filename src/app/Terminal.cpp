@@ -9,6 +9,7 @@
 #include "assist/AppearanceSettings.h"
 #include "assist/HousekeepingController.h"
 #include "assist/HoverHelpController.h"
+#include "filesend/FileSendController.h"
 #include "journal/JournalController.h"
 #include "journal/JournalSettings.h"
 #include "macros/FullEditorController.h"
@@ -71,6 +72,10 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   m_receive = std::make_unique<ReceiveController>(bar.log, m_link, *m_logView, m_traffic, platform.clock);
   m_plot = std::make_unique<PlotController>(strip.plot, platform.files, platform.notifier);
   m_console = std::make_unique<ConsoleController>(f.consoleRow(), *m_transmit, m_history, m_link);
+  m_fileSend = std::make_unique<FileSendController>(
+      f.fileSend(), f,
+      FileSendController::Services{m_link, *m_portWriter, m_traffic, *m_logView, platform.files,
+                                   platform.notifier, platform.clock});
   m_sendModes =
       std::make_unique<SendModeController>(strip.sendMode, panel.commandFile, f, *m_console, *m_transmit,
                                            m_link, *m_portWriter, platform.clock, platform.notifier);
@@ -137,6 +142,7 @@ Terminal::~Terminal() {
   m_macroPanel.reset();
   m_commandFiles.reset();
   m_sendModes.reset();
+  m_fileSend.reset();
   m_console.reset();
   m_receive.reset();
   m_plot.reset();
@@ -215,6 +221,15 @@ void Terminal::wire() {
   // last output leaves.
   m_form->onCloseRequest = [this] { return FormClose(); };
   QObject::connect(m_portWriter.get(), &PortWriter::drained, m_closeDrain.get(), &CloseDrain::check);
+  // A file goes to the port a window at a time: the next once the writer
+  // has taken the last; line by line, the next after the device's answer.
+  // A file dropped on the console line is offered for sending.
+  QObject::connect(m_portWriter.get(), &PortWriter::drained, m_fileSend.get(),
+                   &FileSendController::writerDrained);
+  QObject::connect(m_receive.get(), &ReceiveController::packetRendered, m_fileSend.get(),
+                   &FileSendController::packetRendered);
+  QObject::connect(m_console.get(), &ConsoleController::fileDropped, m_fileSend.get(),
+                   &FileSendController::openWithFile);
 }
 
 void Terminal::FormCreate() {

@@ -38,6 +38,7 @@
 #include "serial/SerialLink.h"
 
 class AppearanceController;
+class FileSendController;
 class CloseDrain;
 class CommandFileController;
 class ConnectionController;
@@ -91,6 +92,7 @@ class Terminal {
   TransmitController& transmit() { return *m_transmit; }
   ReceiveController& receive() { return *m_receive; }
   PlotController& plot() { return *m_plot; }
+  FileSendController& fileSend() { return *m_fileSend; }
   LogView& logView() { return *m_logView; }
   LogFileController& logFile() { return *m_logFile; }
   JournalController& journal() { return *m_journal; }
@@ -160,6 +162,7 @@ class Terminal {
   std::unique_ptr<TransmitController> m_transmit;
   std::unique_ptr<ReceiveController> m_receive;
   std::unique_ptr<PlotController> m_plot;
+  std::unique_ptr<FileSendController> m_fileSend;
   std::unique_ptr<ConsoleController> m_console;
   std::unique_ptr<SendModeController> m_sendModes;
   std::unique_ptr<CommandFileController> m_commandFiles;

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -90,6 +91,15 @@ class FileStore {
   // The file's first `atMost` bytes, fewer when it is shorter; Missing and
   // Failed as for readPieces.
   FileRead read(const std::string& path, size_t atMost);
+
+  // The next piece of a file read as it is used (a file sent to the port):
+  // at most `atMost` bytes from byte `from`, fewer at the file's end, none
+  // past it. Missing and Failed as for readPieces. The base reads from the
+  // start and skips; a store over real files seeks.
+  virtual FileRead readFrom(const std::string& path, long long from, size_t atMost);
+  // The size of the regular file at `path`; none when there is no such
+  // file to read (readFrom then says why).
+  virtual std::optional<long long> sizeOf(const std::string& path);
 
   // A fixed-size record file: exactly its first `size` bytes. A shorter
   // file Failed with an "unexpected end of file" text.

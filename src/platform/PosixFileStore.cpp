@@ -127,8 +127,24 @@ bool PosixFileStore::exists(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-FileRead PosixFileStore::readPieces(const std::string& path, size_t pieceSize, size_t atMost,
-                                    const std::function<bool(std::string_view)>& take) {
+FileRead PosixFileStore::readFrom(const std::string& path, long long from, size_t atMost) {
+  std::string bytes;
+  FileRead file = readPiecesFrom(path, from, atMost, atMost, [&](std::string_view piece) {
+    bytes.append(piece);
+    return true;
+  });
+  if (file.status == FileRead::Status::Read) file.bytes = std::move(bytes);
+  return file;
+}
+
+std::optional<long long> PosixFileStore::sizeOf(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return static_cast<long long>(info.st_size);
+}
+
+FileRead PosixFileStore::readPiecesFrom(const std::string& path, long long from, size_t pieceSize,
+                                        size_t atMost, const std::function<bool(std::string_view)>& take) {
   // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (fd.get() < 0) {
@@ -147,6 +163,8 @@ FileRead PosixFileStore::readPieces(const std::string& path, size_t pieceSize, s
   // reports itself at the read below.
   if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
     return {FileRead::Status::Failed, {}, path + ": " + kNotARegularFile};
+  if (from > 0 && ::lseek(fd.get(), static_cast<off_t>(from), SEEK_SET) < 0)
+    return {FileRead::Status::Failed, {}, systemError(path, errno)};
 
   std::string buffer(std::min(std::max<size_t>(pieceSize, 1), atMost), '\0');
   size_t done = 0;

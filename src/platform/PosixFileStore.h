@@ -25,13 +25,21 @@ class PosixFileStore : public FileStore {
 
   bool exists(const std::string& path) override;
   FileRead readPieces(const std::string& path, size_t pieceSize, size_t atMost,
-                      const std::function<bool(std::string_view)>& take) override;
+                      const std::function<bool(std::string_view)>& take) override {
+    return readPiecesFrom(path, 0, pieceSize, atMost, take);
+  }
+  FileRead readFrom(const std::string& path, long long from, size_t atMost) override;
+  std::optional<long long> sizeOf(const std::string& path) override;
   CreatedFile createForAppending(const std::string& path) override;
   FileResult makeFolder(const std::string& path) override;
   FolderListing listFolder(const std::string& folder) override;
   FileResult remove(const std::string& path) override;
 
  protected:
+  // readPieces from byte `from` of the file on.
+  FileRead readPiecesFrom(const std::string& path, long long from, size_t pieceSize, size_t atMost,
+                          const std::function<bool(std::string_view)>& take);
+
   FileResult replace(const std::string& path, std::span<const std::string_view> pieces,
                      const std::string& keptSuffix) override;
 };

@@ -37,6 +37,11 @@ struct TrafficRecord {
   static TrafficRecord sent(std::string_view bytes, std::string_view text, long long timeUs) {
     return {Direction::Sent, bytes, timeUs, true, false, bytes, text};
   }
+  // Bytes handed to the port as part of a longer transfer that the log
+  // shows as one entry of its own: counted, no entry of their own.
+  static TrafficRecord sentUnshown(std::string_view bytes, long long timeUs) {
+    return {Direction::Sent, bytes, timeUs, false, false, {}, {}};
+  }
   // Bytes read from the port.
   static TrafficRecord read(std::string_view bytes, long long timeUs) {
     return {Direction::Received, bytes, timeUs, false, false, {}, {}};

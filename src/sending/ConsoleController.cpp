@@ -1,9 +1,12 @@
 #include "sending/ConsoleController.h"
 
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
+#include <QUrl>
 
 #include "platform/Cp1251.h"
 #include "sending/CommandHistory.h"
@@ -137,11 +140,34 @@ bool ConsoleController::eventFilter(QObject* watched, QEvent* event) {
     m_widthPending = true;
     QMetaObject::invokeMethod(this, &ConsoleController::followConsoleWidth, Qt::QueuedConnection);
   }
-  if (watched == m_row.MainStrCmd) return consoleKey(event);
+  if (watched == m_row.MainStrCmd) return fileDrop(event) || consoleKey(event);
   if (watched == m_row.AddStrCmd) return tailKey(event);
   if (watched == m_row.FastOldCmd) return dropDownKey(m_row.FastOldCmd, m_row.MainStrCmd, event);
   if (watched == m_row.LBTail) return dropDownKey(m_row.LBTail, m_row.AddStrCmd, event);
   return false;
+}
+
+namespace {
+
+// The first local file a drag carries; empty when it carries none.
+QString droppedFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls()) return {};
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) return url.toLocalFile();
+  return {};
+}
+
+}  // namespace
+
+bool ConsoleController::fileDrop(QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
+  auto* drop = static_cast<QDropEvent*>(event);
+  const QString path = droppedFile(drop->mimeData());
+  if (path.isEmpty()) return false;
+  drop->acceptProposedAction();
+  if (type == QEvent::Drop) emit fileDropped(path);
+  return true;
 }
 
 bool ConsoleController::consoleKey(QEvent* event) {

@@ -12,6 +12,9 @@
 // history. Tail keys: Enter does nothing, Esc empties it, releasing Down opens
 // the templates. A drop-down closes on a choice, on Esc, or when it loses
 // the focus; choosing copies, never sends.
+// A file dropped on the console line is not text for it: the line is left
+// alone and fileDropped() names the file (the file sender takes it). Text
+// dropped on it goes in as ever.
 
 #include <QObject>
 #include <QString>
@@ -64,11 +67,17 @@ class ConsoleController : public QObject {
   void setHistoryShown(bool shown) { m_historyShown = shown; }
   bool HistoryShown() const { return m_historyShown; }
 
+ signals:
+  // A local file was dropped on the console line.
+  void fileDropped(const QString& path);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool consoleKey(QEvent* event);
+  // A drag of a local file over the console line, or its drop.
+  bool fileDrop(QEvent* event);
   bool tailKey(QEvent* event);
   bool dropDownKey(QListWidget* list, QLineEdit* field, QEvent* event);
   void choose(QListWidget* list, QLineEdit* field);

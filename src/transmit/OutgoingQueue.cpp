@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 
 #include "platform/SerialPort.h"
 
@@ -11,14 +12,41 @@ bool OutgoingQueue::push(std::string bytes, std::string line) {
   return push(std::move(steps), std::move(line));
 }
 
-bool OutgoingQueue::push(std::vector<SendStep> steps, std::string line) {
+bool OutgoingQueue::push(std::vector<SendStep> steps, std::string line, int owner) {
   size_t size = 0;
   for (const SendStep& step : steps) size += step.bytes.size();
   if (!fits(size)) return false;
   if (steps.empty()) return true;
   m_pending += static_cast<long long>(size);
-  m_lines.push_back(Line{std::move(steps), std::move(line), size});
+  Line queued{std::move(steps), std::move(line), size};
+  queued.owner = owner;
+  m_lines.push_back(std::move(queued));
   return true;
+}
+
+OutgoingQueue::Withdrawn OutgoingQueue::withdraw(int owner) {
+  Withdrawn out;
+  for (size_t i = 0; i < m_lines.size();) {
+    Line& l = m_lines[i];
+    if (l.owner != owner) {
+      ++i;
+      continue;
+    }
+    const long long left = static_cast<long long>(l.size - l.sent);
+    out.bytes += left;
+    m_pending -= left;
+    if (i == 0) {
+      out.frontTaken = true;
+      // What the port took of it may still sit in the driver: a close
+      // charges its discarded bytes to the part that went.
+      if (l.sent > 0) {
+        l.size = l.sent;
+        remember(std::move(l));
+      }
+    }
+    m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  return out;
 }
 
 OutgoingQueue::PumpResult OutgoingQueue::pump(SerialPort& port) {

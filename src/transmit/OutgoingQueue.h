@@ -53,8 +53,19 @@ class OutgoingQueue {
   // Queues the bytes of one send; `line` names it in a report. False, and
   // nothing queued, when they do not fit.
   bool push(std::string bytes, std::string line);
-  // Queues the steps of one send, the same way.
-  bool push(std::vector<SendStep> steps, std::string line);
+  // Queues the steps of one send, the same way. `owner` tells whose it is
+  // (0: the send path's), so an owner can take back its own.
+  bool push(std::vector<SendStep> steps, std::string line, int owner = 0);
+
+  struct Withdrawn {
+    long long bytes = 0;      // bytes taken back, never handed to the port
+    bool frontTaken = false;  // the line going out was one of them
+    bool operator==(const Withdrawn&) const = default;
+  };
+  // Takes back every line of `owner`, the one going out included (it stops
+  // where the port has got to), with no report: the owner accounts for
+  // them. The lines of others stay in their order.
+  Withdrawn withdraw(int owner);
   // Whether `bytes` more fit behind what is queued.
   bool fits(size_t bytes) const { return bytes <= static_cast<size_t>(kMaxPendingBytes - m_pending); }
   // Hands the port bytes until it takes no more or an action is next.
@@ -99,6 +110,7 @@ class OutgoingQueue {
     size_t taken = 0;  // of that step's bytes
     size_t sent = 0;   // of all its bytes
     bool refused = false;
+    int owner = 0;
   };
   // Pops the front line while it has nothing left to do.
   void finishDone();

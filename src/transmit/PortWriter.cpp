@@ -44,12 +44,23 @@ bool PortWriter::admit(size_t bytes, const std::string& line) {
   return false;
 }
 
-void PortWriter::send(std::vector<SendStep> steps, std::string line) {
+void PortWriter::send(std::vector<SendStep> steps, std::string line, int owner) {
   size_t size = 0;
   for (const SendStep& step : steps) size += step.bytes.size();
   if (!admit(size, line)) return;
-  m_queue.push(std::move(steps), std::move(line));
+  m_queue.push(std::move(steps), std::move(line), owner);
   pump();
+}
+
+long long PortWriter::withdraw(int owner) {
+  const OutgoingQueue::Withdrawn taken = m_queue.withdraw(owner);
+  // Whatever the writer waited for (room, the line, a wait) was for the
+  // line taken back: the next one starts afresh.
+  if (taken.frontTaken) {
+    stopWaiting();
+    pump();
+  }
+  return taken.bytes;
 }
 
 void PortWriter::portWritable() {

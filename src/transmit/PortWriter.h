@@ -77,10 +77,18 @@ class PortWriter : public QObject {
   // Whether a send of `bytes` fits the queue. One that does not is reported
   // in the log (named by `line`) and must not be sent.
   bool admit(size_t bytes, const std::string& line);
+  // The same, without a report: for a sender that waits for room itself.
+  bool fits(size_t bytes) const { return m_queue.fits(bytes); }
   // Queues the steps of one send, its bytes and the line actions between
   // them (named by `line` in a report), and hands the port what it takes
   // now; refused whole when its bytes do not fit.
-  void send(std::vector<SendStep> steps, std::string line);
+  // `owner` (0: the send path) may take back what of its own has not gone
+  // out (withdraw).
+  void send(std::vector<SendStep> steps, std::string line, int owner = 0);
+  // Takes back the queued lines of `owner` (one going out stops where the
+  // port has got to) without a report: the owner tells the log. Returns the
+  // bytes taken back. The writer goes on with the lines of others.
+  long long withdraw(int owner);
   // The link is about to let the device go: what has not gone out is
   // abandoned and reported.
   void portClosing();
@@ -101,6 +109,9 @@ class PortWriter : public QObject {
   // How often the writer has offered the port bytes: once per send and per
   // wake of the port, so a wait for room adds nothing while the port is full.
   long long pumps() const { return m_pumps; }
+  // How often the writer has abandoned its queue (a close, a failed write,
+  // a stall): a sender that sees it change knows its lines were cut.
+  long long cuts() const { return m_cuts; }
 
   // The port can take more (or has failed): the writable handler.
   void portWritable();

@@ -93,3 +93,13 @@ LineBar buildLineBar(QWidget& form) {
   bar.ModemLamps->setGeometry(left, kTop, lampsRight, kHeight);
   return bar;
 }
+
+FileSendControls buildFileSendControls(LineBar& bar) {
+  FileSendControls controls;
+  const QRect lamps = bar.ModemLamps->geometry();
+  controls.BTSendFile =
+      fw::button(bar.LinePanel, "BTSendFile", "&Файл…", {lamps.right() + 1 + kGroupGap, kTop, 57, kHeight});
+  controls.BTSendFile->setFocusPolicy(Qt::StrongFocus);
+  controls.BTSendFile->setToolTip("Отправить файл в порт");
+  return controls;
+}

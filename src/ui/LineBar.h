@@ -10,6 +10,11 @@
 // serial/ (LineControlController); buildLineBar() connects nothing. Its
 // controls come after every other control of the window in the tab order.
 // Called once by TForm1's constructor.
+//
+// At the bar's right end, after the lamps, "Файл…" (BTSendFile) opens the
+// window that sends a file to the port. It is a region of its own,
+// FileSendControls, owned by filesend/; buildFileSendControls() puts it on
+// the bar once the bar is built, so it comes last in the tab order.
 
 #include <array>
 
@@ -42,3 +47,9 @@ struct LineBar {
 };
 
 LineBar buildLineBar(QWidget& form);
+
+struct FileSendControls {
+  QPushButton* BTSendFile = nullptr;
+};
+
+FileSendControls buildFileSendControls(LineBar& bar);

@@ -52,6 +52,8 @@ class TForm1 : public QWidget {
   const ConsoleRow& consoleRow() const { return m_consoleRow; }
   LineBar& lineBar() { return m_lineBar; }
   const LineBar& lineBar() const { return m_lineBar; }
+  FileSendControls& fileSend() { return m_fileSend; }
+  const FileSendControls& fileSend() const { return m_fileSend; }
 
   HoverTargets hoverTargets() const;
   AppearanceView appearanceView() const;
@@ -66,5 +68,6 @@ class TForm1 : public QWidget {
   ConsoleRow m_consoleRow;
   MacroPanel m_macroPanel;
   LineBar m_lineBar;
+  FileSendControls m_fileSend;
   LayoutApplier* m_layout = nullptr;
 };

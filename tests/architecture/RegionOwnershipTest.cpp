@@ -27,6 +27,7 @@ namespace fs = std::filesystem;
 const std::map<std::string, std::set<std::string>> kOwners = {
     {"PortControls", {"serial"}},
     {"LineBar", {"serial"}},
+    {"FileSendControls", {"filesend"}},
     {"LogControls", {"receive"}},
     {"ViewControls", {"assist"}},
     // The appearance sets their font and height through LogView.

@@ -158,6 +158,10 @@ long VirtualDevice::received() {
   return std::stol(request("count", "received ").substr(9));
 }
 
+std::string VirtualDevice::digest() {
+  return request("digest", "digest ").substr(7);
+}
+
 std::string VirtualDevice::termios() {
   return request("termios", "termios ").substr(8);
 }

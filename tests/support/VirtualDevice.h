@@ -43,6 +43,8 @@ class VirtualDevice {
   // "echo", "silent" or "answer TEXT".
   void setMode(const std::string& mode);
   long received();
+  // "N H": the bytes received since the start and their ByteDigest in hex.
+  std::string digest();
   // The line settings the program applied: "<baud> <databits> <stopbits>".
   std::string termios();
   void unplug();

@@ -127,6 +127,40 @@ TEST_F(OutgoingQueueTest, OnlyTheLastLinesFinishedCanBeChargedForWhatADriverDrop
   EXPECT_EQ(queue.abandon(1000000), expected);
 }
 
+TEST_F(OutgoingQueueTest, AnOwnerTakesBackItsOwnLinesAndLeavesTheOthersInOrder) {
+  struct Case {
+    const char* what;
+    int room;  // what the port took before the owner took its lines back
+    OutgoingQueue::Withdrawn withdrawn;
+    const char* afterwards;  // everything the port has taken once the rest went out
+  };
+  // "f1" and "f2" are owner 1's, "x" the send path's between them.
+  const Case cases[] = {
+      {"nothing taken yet", 0, {8, true}, "xx"},
+      {"the first of its lines part way out", 2, {6, true}, "f1xx"},
+      {"its first line out, the other's going", 5, {3, false}, "f1f1fxx"},
+      // Only its action is left: the line going out is taken back, no byte.
+      {"all its bytes out", 100, {0, true}, "f1f1fxxf2f"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OutgoingQueue queue;
+    port.written.clear();
+    queue.push({{"f1f1f", std::nullopt}}, "f1", 1);
+    queue.push("xx", "x");
+    queue.push({{"f2f", std::nullopt}, {{}, LineAction{LineAction::Kind::Dtr, 1}}}, "f2", 1);
+    port.room = c.room;
+    queue.pump(port);
+    EXPECT_EQ(queue.withdraw(1), c.withdrawn);
+    EXPECT_EQ(queue.withdraw(1), OutgoingQueue::Withdrawn{}) << "nothing is taken back twice";
+    port.room = 100;
+    queue.pump(port);
+    EXPECT_EQ(port.written, c.afterwards);
+    // What is left of the owner's is nothing: a close reports no line of it.
+    for (const OutgoingQueue::Abandoned& cut : queue.abandon(0)) EXPECT_NE(cut.line, "f2");
+  }
+}
+
 TEST(OutgoingQueueStall, TheLimitGrowsWithWhatIsLeftAndShrinksWithTheRate) {
   struct Case {
     long long bytes;

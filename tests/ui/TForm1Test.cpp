@@ -331,15 +331,16 @@ TEST_F(TForm1Test, StatisticsBoxFollowsTheRightEdgeOfTheLogPanel) {
 }
 
 // The line bar was added under everything: Tab reaches its controls after
-// every other control of the window, left to right, and its captions' keys
-// move the focus to their lists.
+// every other control of the window, left to right, the file button at its
+// right end last, and its captions' keys move the focus to their lists.
 TEST_F(TForm1Test, TheLineBarComesLastInTheTabOrderAndItsCaptionsHaveKeys) {
   const LineBar& bar = form.lineBar();
   QList<QWidget*> chain;
   for (QWidget* w = form.nextInFocusChain(); w != &form; w = w->nextInFocusChain())
     if (w->focusPolicy() & Qt::TabFocus) chain << w;
-  const QList<QWidget*> barControls = {bar.CBParity, bar.CBFlowControl, bar.BTDTR,
-                                       bar.BTRTS,    bar.BTBreak,       bar.BreakLength};
+  const QList<QWidget*> barControls = {
+      bar.CBParity,    bar.CBFlowControl,         bar.BTDTR, bar.BTRTS, bar.BTBreak,
+      bar.BreakLength, form.fileSend().BTSendFile};
   ASSERT_GT(chain.size(), barControls.size());
   QList<QWidget*> last;
   for (QWidget* w : chain.mid(chain.size() - barControls.size() - 1))
@@ -354,6 +355,11 @@ TEST_F(TForm1Test, TheLineBarComesLastInTheTabOrderAndItsCaptionsHaveKeys) {
   for (int i = 0; i < parities.size(); ++i) EXPECT_EQ(bar.CBParity->itemText(i), parities[i]);
   for (int i = 0; i < flows.size(); ++i) EXPECT_EQ(bar.CBFlowControl->itemText(i), flows[i]);
   EXPECT_EQ(bar.BreakLength->value(), 250);
+  // The file button fits in the bar's free room at the design width, right of the lamps.
+  const QRect file = form.fileSend().BTSendFile->geometry();
+  EXPECT_EQ(form.fileSend().BTSendFile->text(), "&Файл…");
+  EXPECT_GT(file.left(), bar.ModemLamps->geometry().right());
+  EXPECT_LE(file.right(), bar.LinePanel->width() - 1);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 //                            ("sine aborted K", K lines made, on unplug or
 //                            a new sine)
 //   count                 -> "received N"
+//   digest                -> "digest N H": N bytes received since the start,
+//                            H their ByteDigest in hex (see ByteDigest.h)
 //   lines                 -> "lines N t1 .. tN": when each line received since
 //                            the last "lines" ended, in microseconds of a
 //                            monotonic clock (for the period of a sender)
@@ -47,6 +49,7 @@
 #include <string>
 #include <vector>
 
+#include "ByteDigest.h"
 #include "PtyEnd.h"
 #include "SinePattern.h"
 #include "StreamPattern.h"
@@ -137,6 +140,7 @@ class DeviceEmulator {
   std::string m_answer;
   PtyEnd m_pty;
   long m_received = 0;
+  ByteDigest m_digest;
   bool m_lastWasCr = false;
   std::string m_echo;
   std::vector<long long> m_lineEnds;     // monotonic us
@@ -186,6 +190,10 @@ bool DeviceEmulator::command(const std::string& line) {
     }
   } else if (line == "count") {
     say("received " + std::to_string(m_received));
+  } else if (line == "digest") {
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(m_digest.value()));
+    say("digest " + std::to_string(m_received) + " " + hash);
   } else if (line == "lines") {
     say(listed("lines", m_lineEnds));
   } else if (line == "turnarounds") {
@@ -265,6 +273,7 @@ void DeviceEmulator::abortStream() {
 void DeviceEmulator::received(const char* data, size_t n) {
   const long long at = nowUs();
   m_received += static_cast<long>(n);
+  m_digest.add(std::string_view(data, n));
   if (m_answerWrittenAt >= 0 && n > 0) {
     m_turnarounds.push_back(at - m_answerWrittenAt);
     m_answerWrittenAt = -1;
