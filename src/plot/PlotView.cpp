@@ -107,6 +107,10 @@ void PlotView::paintEvent(QPaintEvent*) {
   m_sinceFrame.restart();
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
+  // Numbers and names need no shaping; it would cost most of a paint.
+  QFont unshaped = font();
+  unshaped.setStyleStrategy(QFont::PreferNoShaping);
+  painter.setFont(unshaped);
   const PlotSeriesSet& set = shown();
 
   // The legend: a colour mark, the name and the latest value.

@@ -185,7 +185,7 @@ void LogWindow::paintEvent(QPaintEvent* event) {
   const QRect area = event->rect();
   painter.fillRect(area, palette().color(QPalette::Base));
   painter.setPen(palette().color(QPalette::Text));
-  painter.setFont(font());
+  painter.setFont(m_drawFont);
 
   const int bottom = std::min(viewport()->height(), area.bottom() + 1);
   const Start start = paintStart();
@@ -231,7 +231,7 @@ void LogWindow::paintRow(QPainter& painter, int lineIndex, int from, int to, int
   } else if (whole) {
     right = rowWidth(line, from, to);
   } else {
-    const ShapedRow shaped(text, font(), viewport());
+    const ShapedRow shaped(text, m_drawFont, viewport());
     left = shaped.x(first - from);
     right = shaped.x(last - from);
   }
@@ -297,6 +297,10 @@ qreal LogWindow::advance(QChar c) {
 }
 
 void LogWindow::invalidateFont() {
+  // The rows are measured character by character, so they are drawn the same
+  // way: without shaping, which would also cost most of a paint of a busy log.
+  m_drawFont = font();
+  m_drawFont.setStyleStrategy(QFont::PreferNoShaping);
   m_commonAdvances.fill(-1);
   m_otherAdvances.clear();
   const QFontMetrics metrics(font());

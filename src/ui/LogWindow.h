@@ -34,6 +34,7 @@
 
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QHash>
 #include <QPoint>
 #include <QString>
@@ -164,6 +165,7 @@ class LogWindow : public QAbstractScrollArea {
 
   int m_lineSpacing = 0;
   int m_ascent = 0;
+  QFont m_drawFont;                             // font() as the rows are drawn (invalidateFont)
   int m_rowsWidth = -1;                         // the wrap width m_rowCounts were computed for
   std::array<qreal, 0x500> m_commonAdvances{};  // Latin and Cyrillic; negative = not measured
   QHash<QChar, qreal> m_otherAdvances;

@@ -263,7 +263,7 @@ LogWindow::Position LogWindow::positionAt(QPoint point, bool onCharacter) {
     do {
       const int to = rowEnd(line, from);
       if (y < top + m_lineSpacing) {
-        const ShapedRow shaped(QStringView(line).sliced(from, to - from), font(), viewport());
+        const ShapedRow shaped(QStringView(line).sliced(from, to - from), m_drawFont, viewport());
         int column = from + shaped.columnAt(point.x() - kMargin, onCharacter);
         // Past the end of a wrapped row is still on its last character.
         if (onCharacter && to > from) column = std::min(column, to - 1);
