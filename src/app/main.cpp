@@ -6,13 +6,17 @@
 #include <QCommandLineParser>
 #include <QDir>
 
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "app/DataFolder.h"
+#include "app/JournalExportCommand.h"
 #include "app/ProgramIcon.h"
 #include "app/Terminal.h"
 #include "platform/FolderSetup.h"
 #include "platform/Notifier.h"
+#include "platform/PosixFileStore.h"
 #include "platform/SystemPlatform.h"
 #include "ui/TForm1.h"
 
@@ -27,6 +31,16 @@ struct CommandLine {
       "own-data-dir",
       "Keep the data files and logs in $XDG_DATA_HOME/quorvane (~/.local/share/quorvane), as the menu entry "
       "does."};
+  const QCommandLineOption exportJournal{
+      "export-journal", "Write the journal FILE to the standard output as the log shows it, and exit.",
+      "FILE"};
+  const QCommandLineOption hex{"hex", "With --export-journal: received bytes in HEX."};
+  const QCommandLineOption stamps{"stamps", "With --export-journal: each entry with its time."};
+  const QCommandLineOption separation{
+      "separation", "With --export-journal: cut packets after MS milliseconds of quiet (0 to 100000).", "MS",
+      "0"};
+  const QCommandLineOption csv{"csv",
+                               "With --export-journal: CSV rows of time, direction, bytes in hex and text."};
 
   CommandLine() {
     parser.setApplicationDescription("Terminal for one serial port at a time.");
@@ -34,6 +48,23 @@ struct CommandLine {
     parser.addVersionOption();
     parser.addOption(dataDir);
     parser.addOption(ownDataDir);
+    parser.addOptions({exportJournal, hex, stamps, separation, csv});
+  }
+
+  // --export-journal: the request, or an error text.
+  std::optional<JournalExportRequest> exportRequest(QString& error) const {
+    JournalExportRequest request;
+    request.path = parser.value(exportJournal).toLocal8Bit().toStdString();
+    request.look.mode = parser.isSet(hex) ? OutputMode::Hex : OutputMode::Ascii;
+    request.look.stamps = parser.isSet(stamps);
+    request.look.csv = parser.isSet(csv);
+    bool number = false;
+    request.look.separationMs = parser.value(separation).toInt(&number);
+    if (!number || request.look.separationMs < 0 || request.look.separationMs > 100000) {
+      error = QStringLiteral("--separation: ожидается число миллисекунд от 0 до 100000");
+      return std::nullopt;
+    }
+    return request;
   }
 };
 
@@ -56,6 +87,18 @@ int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     early.parser.parse(arguments);
+    if (early.parser.isSet(early.exportJournal)) {
+      QCoreApplication core(argc, argv);
+      early.parser.process(core);
+      QString error;
+      const std::optional<JournalExportRequest> request = early.exportRequest(error);
+      if (!request) {
+        std::fprintf(stderr, "%s\n", error.toUtf8().constData());
+        return 2;
+      }
+      PosixFileStore files;
+      return exportJournal(files, *request, stdout, stderr);
+    }
     if (early.parser.isSet("help") || early.parser.isSet("version")) {
       QCoreApplication core(argc, argv);
       if (early.parser.isSet("version")) early.parser.showVersion();

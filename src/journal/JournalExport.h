@@ -1,0 +1,55 @@
+#pragma once
+// JournalExport: a journal spelt out for a reader outside the program, in
+// the look the reader asks for: the text the log window would have shown
+// (one line per line of the window, in the program's Windows-1251 bytes),
+// or CSV with one row per entry: the local date and time to the
+// microsecond, the direction ("sent", "received", or "notice" for the
+// program's own lines), the entry's bytes in hex and its text as the log
+// shows it, quoted. Toolkit-free; JournalReplay cuts the packets.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "journal/JournalReplay.h"
+
+struct ExportLook {
+  OutputMode mode = OutputMode::Ascii;
+  bool stamps = false;
+  int separationMs = 0;
+  std::string filter;
+  bool csv = false;
+};
+
+class JournalExporter {
+ public:
+  using Write = std::function<void(std::string_view)>;
+  JournalExporter(const ExportLook& look, Write write);
+
+  // Before the events: ties the week clock's times to the calendar.
+  void start(const journal::Header& header);
+  void take(const journal::EventView& event) { m_replay.take(event); }
+  void finish() { m_replay.finish(); }
+
+  static constexpr std::string_view kCsvHeading = "time,direction,bytes,text\n";
+
+ private:
+  void record(const TrafficRecord& record);
+  void notice(std::string_view text, long long timeUs);
+  void csvRow(long long timeUs, std::string_view direction, std::string_view bytes, std::string_view text);
+  // Local microseconds since 1970 of a week-clock time, counting the week
+  // clock's wraps since the start.
+  long long localUs(long long weekUs);
+
+  ExportLook m_look;
+  Write m_write;
+  JournalReplay m_replay;
+  journal::Header m_header;
+  long long m_lastWeekUs = 0;
+  long long m_weeks = 0;
+  std::string m_entry;
+  std::string m_out;
+};
+
+// "2026-12-13 09:14:03.123456" for local microseconds since 1970-01-01.
+std::string formatLocalMicroseconds(long long us);
