@@ -12,6 +12,7 @@
 #include "filesend/FileSendController.h"
 #include "journal/JournalController.h"
 #include "journal/JournalSettings.h"
+#include "journal/LogRerender.h"
 #include "macros/FullEditorController.h"
 #include "macros/MacroEditorController.h"
 #include "macros/MacroFile.h"
@@ -71,6 +72,8 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
                                                     platform.clock, platform.notifier);
   m_receive = std::make_unique<ReceiveController>(bar.log, m_link, *m_logView, m_traffic, platform.clock);
   m_plot = std::make_unique<PlotController>(strip.plot, platform.files, platform.notifier);
+  m_rerender =
+      std::make_unique<LogRerender>(*m_journal, *m_logView, *m_receive, platform.files, platform.clock);
   m_console = std::make_unique<ConsoleController>(f.consoleRow(), *m_transmit, m_history, m_link);
   m_fileSend = std::make_unique<FileSendController>(
       f.fileSend(), f,
@@ -144,6 +147,7 @@ Terminal::~Terminal() {
   m_sendModes.reset();
   m_fileSend.reset();
   m_console.reset();
+  m_rerender.reset();
   m_receive.reset();
   m_plot.reset();
   m_transmit.reset();

@@ -48,6 +48,7 @@ class HoverHelpController;
 class FirstPaint;
 class FullEditorController;
 class JournalController;
+class LogRerender;
 class LineControlController;
 class LogFileController;
 class LogView;
@@ -96,6 +97,7 @@ class Terminal {
   LogView& logView() { return *m_logView; }
   LogFileController& logFile() { return *m_logFile; }
   JournalController& journal() { return *m_journal; }
+  LogRerender& rerender() { return *m_rerender; }
   ConsoleController& console() { return *m_console; }
   SendModeController& sendModes() { return *m_sendModes; }
   CommandFileController& commandFiles() { return *m_commandFiles; }
@@ -162,6 +164,7 @@ class Terminal {
   std::unique_ptr<TransmitController> m_transmit;
   std::unique_ptr<ReceiveController> m_receive;
   std::unique_ptr<PlotController> m_plot;
+  std::unique_ptr<LogRerender> m_rerender;
   std::unique_ptr<FileSendController> m_fileSend;
   std::unique_ptr<ConsoleController> m_console;
   std::unique_ptr<SendModeController> m_sendModes;

@@ -87,6 +87,7 @@ void JournalController::start() {
       !opened.ok)
     return report(opened);
   removeOldest();
+  emit fileStarted(path);
 }
 
 void JournalController::finish(journal::EventKind why) {
@@ -136,6 +137,11 @@ void JournalController::flushNow() {
   report(m_writer.flush(true));
 }
 
+void JournalController::flushForReading() {
+  if (!m_writer.isOpen()) return;
+  report(m_writer.flush(false));
+}
+
 void JournalController::removeOldest() {
   m_writtenAtPrune = m_writer.written();
   FolderListing listing = m_files.listFolder(m_settings.folder);
@@ -148,6 +154,7 @@ void JournalController::removeOldest() {
 
 void JournalController::report(const FileResult& result) {
   if (result.ok) return;
+  ++m_failures;
   m_flushTimer.stop();
   // A folder that cannot be written stays so: told once, not at every connection.
   if (result.error == m_lastReported) return;

@@ -60,6 +60,17 @@ class JournalController : public QObject, public TrafficView {
 
   // The file being written; empty when none is.
   std::string currentPath() const { return m_writer.isOpen() ? m_writer.path() : std::string(); }
+  // Where the next record goes in it (0 when none is being written).
+  std::uint64_t currentEnd() const { return m_writer.isOpen() ? m_writer.end() : 0; }
+  // Every record so far is in the file for a reader (not yet synced).
+  void flushForReading();
+  // How many times a record did not reach its file: while this stays the
+  // same, the files hold the whole traffic.
+  int failures() const { return m_failures; }
+
+ signals:
+  // A connection's file was started: its records begin at `path`'s start.
+  void fileStarted(const std::string& path);
 
  private:
   void linkStateChanged(LinkState state);
@@ -83,4 +94,5 @@ class JournalController : public QObject, public TrafficView {
   // Bytes written since the folder was last brought within its bound.
   std::uint64_t m_writtenAtPrune = 0;
   std::string m_lastReported;
+  int m_failures = 0;
 };

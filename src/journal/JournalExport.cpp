@@ -24,13 +24,7 @@ void JournalExporter::start(const journal::Header& header) {
 void JournalExporter::record(const TrafficRecord& record) {
   const LogLook look{m_look.mode, m_look.stamps, m_look.filter};
   if (!logEntry(record, look, m_entry)) return;
-  if (!m_look.csv) {
-    m_out.clear();
-    appendDisplayText(m_out, m_entry);
-    m_out += '\n';
-    m_write(m_out);
-    return;
-  }
+  if (!m_look.csv) return line(m_entry);
   // The text column holds the entry without its stamp: the time has a column.
   if (m_look.stamps) logEntry(record, {m_look.mode, false, {}}, m_entry);
   const bool sent = record.direction == Direction::Sent;
@@ -39,8 +33,16 @@ void JournalExporter::record(const TrafficRecord& record) {
 
 void JournalExporter::notice(std::string_view text, long long timeUs) {
   if (m_look.csv) return csvRow(timeUs, "notice", {}, text);
+  line(text);
+}
+
+void JournalExporter::line(std::string_view entry) {
   m_out.clear();
-  appendDisplayText(m_out, text);
+  appendDisplayText(m_out, entry);
+  // An entry that shows as nothing is an empty line, except at the very
+  // start, as in the window.
+  if (m_out.empty() && !m_wroteText) return;
+  m_wroteText = true;
   m_out += '\n';
   m_write(m_out);
 }

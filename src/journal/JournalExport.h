@@ -30,12 +30,16 @@ class JournalExporter {
   void start(const journal::Header& header);
   void take(const journal::EventView& event) { m_replay.take(event); }
   void finish() { m_replay.finish(); }
+  void quietUntil(long long nowUs) { m_replay.quietUntil(nowUs); }
+  const JournalReplay& replay() const { return m_replay; }
 
   static constexpr std::string_view kCsvHeading = "time,direction,bytes,text\n";
 
  private:
   void record(const TrafficRecord& record);
   void notice(std::string_view text, long long timeUs);
+  // One entry as the window's lines.
+  void line(std::string_view entry);
   void csvRow(long long timeUs, std::string_view direction, std::string_view bytes, std::string_view text);
   // Local microseconds since 1970 of a week-clock time, counting the week
   // clock's wraps since the start.
@@ -49,6 +53,7 @@ class JournalExporter {
   long long m_weeks = 0;
   std::string m_entry;
   std::string m_out;
+  bool m_wroteText = false;  // a line has been put out
 };
 
 // "2026-12-13 09:14:03.123456" for local microseconds since 1970-01-01.

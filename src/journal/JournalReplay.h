@@ -37,6 +37,13 @@ class JournalReplay {
   void take(const journal::EventView& event);
   // The journal has ended: what is held is a packet, as the line went quiet.
   void finish();
+  // Nothing more has come by `nowUs`: what is held is a packet if the line
+  // has been quiet longer than the separation time.
+  void quietUntil(long long nowUs) { gapBefore(nowUs); }
+  // The bytes read that no packet has ended yet, and the time of the last
+  // read: where a receive path picking up from here starts.
+  const std::string& held() const { return m_held; }
+  long long lastReadUs() const { return m_lastRxUs; }
 
  private:
   // Ends the packet held if the line had gone quiet by `nowUs`.

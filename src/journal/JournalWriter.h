@@ -47,6 +47,8 @@ class JournalWriter {
   const std::string& path() const { return m_path; }
   // The bytes in the file so far, the gathered ones not counted.
   std::uint64_t written() const { return m_written; }
+  // Where the next record will lie in the file: the gathered ones counted.
+  std::uint64_t end() const { return m_written + m_buffer.size(); }
 
  private:
   FileResult failed(FileResult result);

@@ -34,15 +34,19 @@ LogView::LogView(const Controls& controls, TrafficLog& traffic, int labelRefresh
   connect(m_controls.bar.BTLog, &QPushButton::clicked, this, &LogView::BTLogClick);
   connect(m_controls.bar.StartStop, &QPushButton::clicked, this, &LogView::StartStopClick);
   connect(m_controls.stats.BTClrStat, &QPushButton::clicked, this, &LogView::BTClrStatClick);
-  connect(m_controls.bar.FiltrLog, &QLineEdit::textChanged, this,
-          [this](const QString& text) { m_filter = Cp1251::fromUnicode(text); });
+  connect(m_controls.bar.FiltrLog, &QLineEdit::textChanged, this, [this](const QString& text) {
+    m_filter = Cp1251::fromUnicode(text);
+    emit lookChanged();
+  });
   m_controls.bar.FiltrLog->installEventFilter(this);
   connect(m_controls.output.RBASCII, &QRadioButton::toggled, this, [this](bool checked) {
     if (checked) emit outputModeChanged(OutputMode::Ascii);
+    emit lookChanged();
   });
   connect(m_controls.output.RBHEX, &QRadioButton::toggled, this, [this](bool checked) {
     if (checked) emit outputModeChanged(OutputMode::Hex);
   });
+  connect(m_controls.output.VisTime, &QCheckBox::toggled, this, &LogView::lookChanged);
   // Emptied after the append that passed the limit has been dealt with.
   connect(m_controls.views.MainWindow, &LogWindow::linesAdded, this, [this] {
     if (m_limitPending || m_controls.views.MainWindow->blockCount() <= kMaxLogLines) return;
@@ -74,12 +78,15 @@ void LogView::changeHeight(int change) {
 
 void LogView::limitLog() {
   m_limitPending = false;
-  if (m_controls.views.MainWindow->blockCount() > kMaxLogLines) m_controls.views.MainWindow->clear();
+  if (m_controls.views.MainWindow->blockCount() <= kMaxLogLines) return;
+  m_controls.views.MainWindow->clear();
+  emit cleared();
 }
 
 void LogView::clearAtStartUp() {
   setBackgroundColor(m_controls.bar.FiltrLog, colors::buttonFace());
   m_controls.views.MainWindow->clear();
+  emit cleared();
 }
 
 void LogView::traffic(const TrafficRecord& record) {
@@ -163,6 +170,12 @@ void LogView::showGaps() {
 void LogView::BTLogClick() {
   m_traffic.flush();
   m_controls.views.MainWindow->clear();
+  emit cleared();
+}
+
+void LogView::replaceText(const QString& text) {
+  m_gathered.clear();
+  m_controls.views.MainWindow->setPlainText(text);
 }
 
 void LogView::StartStopClick() {

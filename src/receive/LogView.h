@@ -65,6 +65,9 @@ class LogView : public QObject, public TrafficView {
   void showStatistics();
   // Start-up: an empty log and the filter field in the window's face.
   void clearAtStartUp();
+  // The window's whole text, spelt again elsewhere (one '\n' between lines);
+  // nothing gathered is kept.
+  void replaceText(const QString& text);
 
   void BTLogClick();
   void StartStopClick();
@@ -89,6 +92,10 @@ class LogView : public QObject, public TrafficView {
   // The pause button stopped the log window following the traffic, or let
   // it follow again.
   void pausedChanged(bool paused);
+  // What shapes the entries changed: the output mode, VisTime or the filter.
+  void lookChanged();
+  // The log window was emptied (Clear, its line limit, start-up).
+  void cleared();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

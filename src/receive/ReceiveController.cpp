@@ -90,6 +90,11 @@ void ReceiveController::ReadBufRxInLog(bool gapPassed) {
   emit packetRendered();
 }
 
+void ReceiveController::resumeHeld(std::string_view held, long long lastRxUs) {
+  m_assembler.resume(held, lastRxUs);
+  if (!held.empty() && m_link.PortOpen()) m_rxTimer->start(0);
+}
+
 void ReceiveController::TimeOutRxClick(bool up) {
   setRxIdleTimeoutMs(stepSeparationTime(m_idleTimeoutMs, up));
 }
@@ -100,4 +105,5 @@ void ReceiveController::setRxIdleTimeoutMs(int value) {
   if (m_assembler.RxLength() > 0 && m_link.PortOpen()) m_rxTimer->start(0);
   m_bar.TimeOutAns->setText(QStringLiteral("TimeRX: %1").arg(value));
   setBackgroundColor(m_bar.TimeOutAns, value != 0 ? colors::yellow() : colors::buttonFace());
+  emit separationChanged(value);
 }

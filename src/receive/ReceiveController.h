@@ -48,6 +48,10 @@ class ReceiveController : public QObject {
   void setRxIdleTimeoutMs(int value);
   int RxIdleTimeoutMs() const { return m_idleTimeoutMs; }
   PacketAssembler& assembler() { return m_assembler; }
+  // Goes on from bytes held since `lastRxUs` that no packet has ended (the
+  // log spelt again from the journal decided where packets end), waking
+  // for their gap.
+  void resumeHeld(std::string_view held, long long lastRxUs);
   // Wakes of the engine since start-up, and those that read bytes.
   long wakeUps() const { return m_wakeUps; }
   long readingWakeUps() const { return m_readingWakeUps; }
@@ -57,6 +61,8 @@ class ReceiveController : public QObject {
   // and, where the line is quiet, is in the window and the file: the
   // scheduler's after-answer step hangs here.
   void packetRendered();
+  // The separation time was set (by the arrows or by a program step).
+  void separationChanged(int ms);
 
  private:
   // The engine read `got` bytes into its buffer.

@@ -1,16 +1,21 @@
 // The journal spelt out again shows what the log window showed, when the
 // look is the one the window had all along.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 
 #include "app/JournalExportCommand.h"
 #include "journal/JournalController.h"
+#include "journal/LogRerender.h"
 #include "platform/PosixFileStore.h"
 #include "receive/ReceiveController.h"
+#include "support/EventPump.h"
 #include "support/TerminalHarness.h"
 #include "ui/LogWindow.h"
 
@@ -19,45 +24,126 @@ namespace {
 class JournalRerenderTest : public TerminalHarness {
  protected:
   // Scripted traffic: answers in pieces, some closer than the separation
-  // time and some farther apart, a line sent in the middle of an answer,
-  // bytes that are no text, a long burst.
-  void script() {
-    terminal->receive().setRxIdleTimeoutMs(10);
-    port.incoming = "OK";
-    tickAfter(1);
-    port.incoming = "\r\n";
-    tickAfter(4);
-    tickAfter(20);
-    port.incoming = "part";
-    tickAfter(1);
-    form().consoleRow().AddStrCmd->clear();
-    typeAndEnter("AT+GMR");
-    port.incoming = std::string("ial\x00\x1B\xFF\r", 8);
-    tickAfter(3);
-    tickAfter(30);
-    port.incoming = std::string(1700, 'z');
-    tickAfter(1);
-    tickAfter(50);
-    port.incoming = "\n";
-    tickAfter(1);
-    tickAfter(50);
-    port.incoming = "tail";
-    tickAfter(2);
-    tickAfter(50);
+  // time and some farther apart, bytes that are no text, a long burst, and
+  // (withLine) a line sent in the middle of an answer.
+  void script(int separationMs, bool withLine) {
+    terminal->receive().setRxIdleTimeoutMs(separationMs);
+    arrive("OK", 4);
+    arrive("\r\n", 20);
+    arrive("part", 0);
+    if (withLine) {
+      form().consoleRow().AddStrCmd->clear();
+      typeAndEnter("AT+GMR");
+    }
+    arrive(std::string("ial\x00\x1B\xFF\r", 8), 30);
+    arrive(std::string(1700, 'z'), 50);
+    arrive("\n", 50);
+    arrive("tail", 50);
   }
-};
 
-TEST_F(JournalRerenderTest, TheExportOfTheJournalIsTheLogWindowsText) {
-  for (const bool hex : {false, true}) {
-    SCOPED_TRACE(hex ? "HEX" : "ASCII");
-    std::filesystem::remove_all("journal");
+  // Bytes read a millisecond from now, then a quiet line for `quietMs`,
+  // the engine stepping every millisecond as its timer would.
+  void arrive(const std::string& bytes, int quietMs) {
+    port.incoming = bytes;
+    tickAfter(1);
+    for (int i = 0; i < quietMs; ++i) tickAfter(1);
+  }
+
+  void connect(bool hex) {
     start();
     if (hex) form().logPanel().output.RBHEX->click();
     form().topBar().port.ComPort->setCurrentText("USB0");
     form().topBar().port.BTConnect->click();
     ASSERT_TRUE(terminal->link().PortOpen());
+  }
+
+  std::string shown() { return form().logViews().MainWindow->toPlainText().toStdString(); }
+};
+
+// Changed after the traffic, the look spells the whole window as it would
+// have been had it been so from the start.
+TEST_F(JournalRerenderTest, AChangedLookSpellsTheWindowAsIfItHadBeenSoFromTheStart) {
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool hex;
+    int separationMs;
+    const char* filter;
+  } cases[] = {
+      {"ASCII to HEX", [this] { form().logPanel().output.RBHEX->click(); }, true, 10, ""},
+      {"a shorter separation time", [this] { terminal->receive().setRxIdleTimeoutMs(2); }, false, 2, ""},
+      {"a filter", [this] { form().topBar().log.FiltrLog->setText("a"); }, false, 10, "a"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all("journal");
+    connect(c.hex);
+    form().topBar().log.FiltrLog->setText(c.filter);
+    script(c.separationMs, false);
+    const std::string fromTheStart = shown();
+    terminal.reset();
+
+    std::filesystem::remove_all("journal");
+    connect(false);
+    script(10, false);
+    const std::string before = shown();
+    c.change();
+    ASSERT_TRUE(terminal->rerender().rerender());
+    EXPECT_EQ(shown(), fromTheStart);
+    EXPECT_NE(shown(), before);
+    terminal.reset();
+  }
+}
+
+// The bytes held when the look changed are ended by the new rules: nothing
+// shows twice and nothing is left out.
+TEST_F(JournalRerenderTest, BytesHeldAtTheChangeGoOnByTheNewRules) {
+  connect(false);
+  terminal->receive().setRxIdleTimeoutMs(100);
+  port.incoming = "AB";
+  tickAfter(1);
+  port.incoming = "CD";
+  tickAfter(20);
+  EXPECT_EQ(shown(), "");
+  terminal->receive().setRxIdleTimeoutMs(10);
+  ASSERT_TRUE(terminal->rerender().rerender());
+  EXPECT_EQ(shown(), "AB");
+  tickAfter(20);
+  EXPECT_EQ(shown(), "AB\nCD");
+}
+
+TEST_F(JournalRerenderTest, TheChangeIsActedOnOnceAMomentLater) {
+  connect(false);
+  script(10, true);
+  form().logPanel().output.RBHEX->click();
+  form().logPanel().output.VisTime->click();
+  EXPECT_EQ(terminal->rerender().count(), 0);
+  ASSERT_TRUE(runEventsUntil([&] { return terminal->rerender().count() == 1; }));
+  runEventsUntil([] { return false; }, 2 * LogRerender::kDelayMs);
+  EXPECT_EQ(terminal->rerender().count(), 1);
+  for (const QString& line : form().logViews().MainWindow->toPlainText().split('\n'))
+    EXPECT_TRUE(line.startsWith(" [ ")) << line.toStdString();
+}
+
+// Without the journal the window keeps what it showed; the new look is for
+// new entries.
+TEST_F(JournalRerenderTest, WithoutTheJournalTheWindowKeepsWhatItShowed) {
+  std::ofstream("Quorvane.ini") << "[General]\nversion=1\n[Journal]\nenabled=false\n";
+  connect(false);
+  script(10, false);
+  const std::string before = shown();
+  form().logPanel().output.RBHEX->click();
+  EXPECT_FALSE(terminal->rerender().rerender());
+  EXPECT_EQ(shown(), before);
+}
+
+TEST_F(JournalRerenderTest, TheExportOfTheJournalIsTheLogWindowsText) {
+  for (const bool hex : {false, true}) {
+    SCOPED_TRACE(hex ? "HEX" : "ASCII");
+    std::filesystem::remove_all("journal");
+    connect(hex);
     const std::string path = terminal->journal().currentPath();
-    script();
+    script(10, true);
     const QString shown = form().logViews().MainWindow->toPlainText();
     form().topBar().port.BTConnect->click();  // Disconnect: the journal is closed
 

@@ -1,0 +1,64 @@
+#pragma once
+// LogRerender: the log window spelt again from the journal when the user
+// changes what shapes it (ASCII/HEX, VisTime, the filter, the separation
+// time), so it shows what it would have shown had the setting been so from
+// the start, not only from now on.
+//
+// What the window holds began at its last clearing (Clear, its line limit,
+// start-up): from there the journal's records are the window's source, a
+// piece of the file then being written and every connection's file since.
+// A change rereads them, cuts the packets again (JournalReplay) and puts the
+// newest kMaxLogLines lines in the window; the bytes no packet has ended yet
+// go back to the receive path, which ends them by the new rules. The change
+// is acted on a moment later, so typing a filter or stepping the separation
+// time rereads once. Without a whole journal (switched off, or a record that
+// did not reach its file) the window keeps today's way: the new look applies
+// to new entries only.
+
+#include <QObject>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class Clock;
+class FileStore;
+class JournalController;
+class LogView;
+class ReceiveController;
+
+class LogRerender : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr int kDelayMs = 150;
+
+  LogRerender(JournalController& journal, LogView& log, ReceiveController& receive, FileStore& files,
+              Clock& clock);
+
+  // Rereads now; false when the window's source is not whole in the journal.
+  bool rerender();
+  // Rerenders done since start-up.
+  int count() const { return m_count; }
+
+ private:
+  struct Piece {
+    std::string path;
+    std::uint64_t from = 0;
+  };
+  void windowCleared();
+  void fileStarted(const std::string& path);
+  bool read(const Piece& piece, const std::function<void(std::string_view)>& take);
+
+  JournalController& m_journal;
+  LogView& m_log;
+  ReceiveController& m_receive;
+  FileStore& m_files;
+  Clock& m_clock;
+  std::vector<Piece> m_pieces;
+  // The journal's failures when the window was cleared: any since, and the
+  // journal no longer holds all the window showed.
+  int m_failuresAtClear = 0;
+  QTimer m_delay{this};
+  int m_count = 0;
+};
