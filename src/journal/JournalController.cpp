@@ -127,6 +127,7 @@ void JournalController::add(journal::EventKind kind, long long timeUs, std::stri
   if (m_writer.bufferFull()) {
     report(m_writer.flush(false));
     m_flushTimer.stop();
+    if (m_writer.isOpen()) emit flushed();
     constexpr std::uint64_t kPruneEvery = 64u << 20;
     if (m_writer.written() - m_writtenAtPrune >= kPruneEvery) removeOldest();
   }
@@ -135,6 +136,7 @@ void JournalController::add(journal::EventKind kind, long long timeUs, std::stri
 void JournalController::flushNow() {
   m_flushTimer.stop();
   report(m_writer.flush(true));
+  if (m_writer.isOpen()) emit flushed();
 }
 
 void JournalController::flushForReading() {

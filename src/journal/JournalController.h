@@ -71,6 +71,9 @@ class JournalController : public QObject, public TrafficView {
  signals:
   // A connection's file was started: its records begin at `path`'s start.
   void fileStarted(const std::string& path);
+  // Gathered records went to the file (at least once a second while the
+  // line is busy): currentEnd() is a record's start a reader may begin at.
+  void flushed();
 
  private:
   void linkStateChanged(LinkState state);

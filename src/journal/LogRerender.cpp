@@ -41,10 +41,12 @@ LogRerender::LogRerender(JournalController& journal, LogView& log, ReceiveContro
   connect(&m_receive, &ReceiveController::separationChanged, &m_delay, qOverload<>(&QTimer::start));
   connect(&m_log, &LogView::cleared, this, &LogRerender::windowCleared);
   connect(&m_journal, &JournalController::fileStarted, this, &LogRerender::fileStarted);
+  connect(&m_journal, &JournalController::flushed, this, &LogRerender::flushed);
 }
 
 void LogRerender::windowCleared() {
   m_pieces.clear();
+  m_marks.clear();
   m_failuresAtClear = m_journal.failures();
   const std::string path = m_journal.currentPath();
   if (!path.empty()) m_pieces.push_back({path, m_journal.currentEnd()});
@@ -52,6 +54,33 @@ void LogRerender::windowCleared() {
 
 void LogRerender::fileStarted(const std::string& path) {
   m_pieces.push_back({path, 0});
+}
+
+void LogRerender::flushed() {
+  if (m_pieces.empty()) return;
+  const Piece mark{m_journal.currentPath(), m_journal.currentEnd()};
+  const Piece& last = m_marks.empty() ? m_pieces.back() : m_marks.back();
+  if (mark.path == last.path && mark.from < last.from + kMarkSpacing) return;
+  m_marks.push_back(mark);
+}
+
+void LogRerender::trimSource() {
+  auto bytesAfter = [this](const std::vector<Piece>& pieces) {
+    std::uint64_t total = 0;
+    for (const Piece& p : pieces) {
+      const std::uint64_t size = static_cast<std::uint64_t>(m_files.sizeOf(p.path).value_or(0));
+      total += size > p.from ? size - p.from : 0;
+    }
+    return total;
+  };
+  while (!m_marks.empty() && bytesAfter(m_pieces) > m_mostBytes) {
+    const Piece mark = m_marks.front();
+    m_marks.erase(m_marks.begin());
+    // The source starts at the mark: earlier files drop out.
+    while (!m_pieces.empty() && m_pieces.front().path != mark.path) m_pieces.erase(m_pieces.begin());
+    if (m_pieces.empty()) break;
+    m_pieces.front().from = std::max(m_pieces.front().from, mark.from);
+  }
 }
 
 bool LogRerender::rerender() {
@@ -65,6 +94,7 @@ bool LogRerender::rerender() {
   JournalExporter exporter(
       {look.mode, look.stamps, m_receive.RxIdleTimeoutMs(), std::string(look.filter), false},
       [&text](std::string_view piece) { text += piece; });
+  trimSource();
   if (m_pieces.empty()) return false;
   // Each file is a journal of its own: the replay goes on across them, as
   // the window did.

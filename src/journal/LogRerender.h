@@ -11,7 +11,10 @@
 // newest kMaxLogLines lines in the window; the bytes no packet has ended yet
 // go back to the receive path, which ends them by the new rules. The change
 // is acted on a moment later, so typing a filter or stepping the separation
-// time rereads once. Without a whole journal (switched off, or a record that
+// time rereads once. At most the newest kMostBytes of the journal are read
+// (a window kept from filling by its filter may stand for hours of
+// traffic): the reread starts at the first of the journal's flush points
+// that leaves no more than that. Without a whole journal (switched off, or a record that
 // did not reach its file) the window keeps today's way: the new look applies
 // to new entries only.
 
@@ -32,6 +35,9 @@ class LogRerender : public QObject {
   Q_OBJECT
  public:
   static constexpr int kDelayMs = 150;
+  static constexpr std::uint64_t kMostBytes = 32u << 20;
+  // Flush points closer than this to the one before are not kept.
+  static constexpr std::uint64_t kMarkSpacing = 1u << 20;
 
   LogRerender(JournalController& journal, LogView& log, ReceiveController& receive, FileStore& files,
               Clock& clock);
@@ -40,6 +46,8 @@ class LogRerender : public QObject {
   bool rerender();
   // Rerenders done since start-up.
   int count() const { return m_count; }
+  // The bound on what a reread reads (kMostBytes; a test lowers it).
+  void setMostBytes(std::uint64_t bytes) { m_mostBytes = bytes; }
 
  private:
   struct Piece {
@@ -48,6 +56,10 @@ class LogRerender : public QObject {
   };
   void windowCleared();
   void fileStarted(const std::string& path);
+  void flushed();
+  // Moves the start of the window's source past flush points while more
+  // than kMostBytes lie after it.
+  void trimSource();
   bool read(const Piece& piece, const std::function<void(std::string_view)>& take);
 
   JournalController& m_journal;
@@ -56,9 +68,12 @@ class LogRerender : public QObject {
   FileStore& m_files;
   Clock& m_clock;
   std::vector<Piece> m_pieces;
+  // Record starts in the pieces' files where a reread may begin, oldest first.
+  std::vector<Piece> m_marks;
   // The journal's failures when the window was cleared: any since, and the
   // journal no longer holds all the window showed.
   int m_failuresAtClear = 0;
   QTimer m_delay{this};
   int m_count = 0;
+  std::uint64_t m_mostBytes = kMostBytes;
 };

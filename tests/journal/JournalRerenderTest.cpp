@@ -125,6 +125,30 @@ TEST_F(JournalRerenderTest, TheChangeIsActedOnOnceAMomentLater) {
     EXPECT_TRUE(line.startsWith(" [ ")) << line.toStdString();
 }
 
+// A window its filter keeps from filling may stand for hours of traffic:
+// the reread starts late enough to read no more than its bound.
+TEST_F(JournalRerenderTest, ARereadReadsNoMoreThanItsBoundOfTheNewestTraffic) {
+  connect(false);
+  terminal->rerender().setMostBytes(3u << 20);
+  terminal->receive().setRxIdleTimeoutMs(0);
+  const int lines = 6000;
+  for (int n = 0; n < lines; ++n) {
+    std::string line = std::to_string(n) + ":";
+    line.resize(1023, '.');
+    arrive(line + "\r", 1);
+  }
+  form().topBar().log.FiltrLog->setText(":");
+  ASSERT_TRUE(terminal->rerender().rerender());
+  const QStringList shown = form().logViews().MainWindow->toPlainText().split('\n');
+  EXPECT_EQ(shown.back().section(':', 0, 0).toInt(), lines - 1);
+  // Within the bound, and less than a flush point's spacing short of it
+  // (a read is 1024 bytes, its record 21 more).
+  const int perMiB = (1 << 20) / (1024 + 21);
+  const int first = shown.front().section(':', 0, 0).toInt();
+  EXPECT_GE(first, lines - 3 * perMiB - 1);
+  EXPECT_LE(first, lines - 2 * perMiB);
+}
+
 // Without the journal the window keeps what it showed; the new look is for
 // new entries.
 TEST_F(JournalRerenderTest, WithoutTheJournalTheWindowKeepsWhatItShowed) {
