@@ -71,7 +71,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   m_fileSend = std::make_unique<FileSendController>(
       f.fileSend(), f,
       FileSendController::Services{m_link, *m_portWriter, m_traffic, *m_logView, platform.files,
-                                   platform.notifier, platform.clock});
+                                   platform.notifier, platform.clock, *m_receive});
   m_sendModes =
       std::make_unique<SendModeController>(strip.sendMode, panel.commandFile, f, *m_console, *m_transmit,
                                            m_link, *m_portWriter, platform.clock, platform.notifier);
