@@ -153,15 +153,7 @@ void FileSendController::start() {
   }
   const TransferProtocol protocol = chosen(m_window->Protocol);
   if (protocol != TransferProtocol::Raw) {
-    const QString why = m_transfer.send(protocol, path, *size);
-    if (!why.isEmpty()) {
-      m_services.notifier.message(m_window.data(), why);
-      return;
-    }
-    m_showsTransfer = true;
-    m_startUs = WeekClockUs(m_services.clock.now());
-    showIdle(false);
-    m_progressTimer.start();
+    transferStarted(m_transfer.send(protocol, path, *size));
     return;
   }
   m_showsTransfer = false;
@@ -276,10 +268,13 @@ void FileSendController::receive() {
     m_services.notifier.message(m_window.data(), QStringLiteral("Папка не найдена: %1").arg(folder));
     return;
   }
-  const QString why =
-      m_transfer.receive(protocol, folder, receivesIntoFile(protocol) ? where.fileName() : QString());
-  if (!why.isEmpty()) {
-    m_services.notifier.message(m_window.data(), why);
+  transferStarted(
+      m_transfer.receive(protocol, folder, receivesIntoFile(protocol) ? where.fileName() : QString()));
+}
+
+void FileSendController::transferStarted(const QString& refusal) {
+  if (!refusal.isEmpty()) {
+    m_services.notifier.message(m_window.data(), refusal);
     return;
   }
   m_showsTransfer = true;

@@ -116,6 +116,8 @@ class FileSendController : public QObject {
   void markUnavailable();
   void showProtocolChoice();
   TransferProtocol chosen(const QComboBox* choice) const;
+  // A protocol transfer has started, or was refused for `refusal`.
+  void transferStarted(const QString& refusal);
   void transferEnded();
   long long elapsedMs() const;
 
