@@ -54,7 +54,16 @@ bool isChatter(std::string_view line) {
     return true;
   if (line.find(' ') == std::string_view::npos && line.find_first_of(":=") != std::string_view::npos)
     return true;
-  return startsWith(line, "zmanag=");
+  if (startsWith(line, "zmanag=") || line.find("ackbibi") != std::string_view::npos) return true;
+  // ZMODEM's frames as rz and sz trace them: "zshhdr: ZRINIT 23000000",
+  // "zrdat32: 1024 ZCRCG".
+  const size_t colon = line.find(':');
+  if (line.front() != 'z' || colon == std::string_view::npos || colon + 2 >= line.size()) return false;
+  for (char c : line.substr(0, colon))
+    if (!std::islower(static_cast<unsigned char>(c)) && !std::isdigit(static_cast<unsigned char>(c)))
+      return false;
+  const char next = line[colon + 2];
+  return next == 'Z' || std::isdigit(static_cast<unsigned char>(next));
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 //   "Transfer complete" / "Transfer incomplete"    the result
 // and, when something goes wrong, lines such as "Retry 0: Timeout on sector
 // ACK" or "sx: cannot open f: No such file or directory": the reason.
-// Greetings, block counts and settings the tools print for their own
-// debugging are left out.
+// Greetings, block counts, settings and the ZMODEM frames the tools print
+// for their own debugging are left out.
 
 #include <optional>
 #include <string>

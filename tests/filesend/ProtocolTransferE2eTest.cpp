@@ -161,7 +161,7 @@ TEST_F(ProtocolTransferE2eTest, AnUploadArrivesWhole) {
     EXPECT_TRUE(window().BTStart->isEnabled());
   }
   // Start and result lines only: none of the bytes either way.
-  EXPECT_LT(log().size(), 600) << log().toStdString();
+  EXPECT_EQ(log().split('\n').size(), 2 * std::size(cases)) << log().toStdString();
   EXPECT_TRUE(notifier.errors.isEmpty());
 }
 
@@ -170,12 +170,15 @@ TEST_F(ProtocolTransferE2eTest, ADownloadArrivesWhole) {
     const char* protocol;
     std::vector<std::string> far;  // the sender on the far side
     bool intoFile;                 // XMODEM: the file the user names
+    const char* arrivesAs;         // else: in the folder
   };
   const std::string bytes = randomBytes(kFileBytes, 7);
   std::ofstream(farFolder() + "/offer.bin", std::ios::binary) << bytes;
   const Case cases[] = {
-      {"XMODEM-CRC", {"sx", "-k", "-b", "offer.bin"}, true},
-      {"YMODEM", {"sb", "-k", "-b", "offer.bin"}, false},
+      {"XMODEM-CRC", {"sx", "-k", "-b", "offer.bin"}, true, ""},
+      {"YMODEM", {"sb", "-k", "-b", "offer.bin"}, false, "offer.bin"},
+      // The file YMODEM brought stays; the new one takes another name.
+      {"ZMODEM", {"sz", "-b", "offer.bin"}, false, "offer.bin.0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.protocol);
@@ -190,14 +193,14 @@ TEST_F(ProtocolTransferE2eTest, ADownloadArrivesWhole) {
     ASSERT_TRUE(far->waitExit(20000));
     farGone(*far);
 
-    const std::string arrived = c.intoFile ? target : nearFolder() + "/offer.bin";
+    const std::string arrived = c.intoFile ? target : nearFolder() + "/" + c.arrivesAs;
     EXPECT_EQ(hashOf(readWhole(arrived)), hashOf(bytes));
     const QString result = c.intoFile
                                ? QString("%1: принят файл %2").arg(c.protocol, target.c_str())
-                               : QString("%1: принято в %2: offer.bin").arg(c.protocol, target.c_str());
+                               : QString("%1: принято в %2: %3").arg(c.protocol, target.c_str(), c.arrivesAs);
     EXPECT_TRUE(log().contains(result)) << log().toStdString();
   }
-  EXPECT_LT(log().size(), 600) << log().toStdString();
+  EXPECT_EQ(log().split('\n').size(), 2 * std::size(cases)) << log().toStdString();
 }
 
 TEST_F(ProtocolTransferE2eTest, AFarSideThatVanishesGivesAFailureAndThePortStillWorks) {

@@ -45,6 +45,10 @@ TEST(ToolReport, ReadsEachKindOfLineTheToolsWrite) {
       {"rb 0.12.21rc", {}},
       {"mode:1", {}},
       {"zconv=0", {}},
+      {"rz waiting to receive.zshhdr: ZRINIT 23000000zgethdr: ZRQINIT 0", {}},
+      {"zshhdr: ZRPOS 0zgethdr: ZDATA 0zrdat32: 1024 ZCRCG", {}},
+      {"zshhdr: ZFIN 0ackbibi complete", {}},
+      {"zero: the device said no", {Kind::Message, 0, std::nullopt, "zero: the device said no"}},
       {"   ", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(parseToolLine(c.line), c.expected) << c.line;
