@@ -32,6 +32,12 @@
 //                                       throughput of lines of numbers (16 series) as fast as
 //                                       the line goes, with the plot open or closed
 //   terminal_bench plot-latency LINES   from a line written into the pty to the plot's next paint
+//   terminal_bench pacing MS CHARS      a file of CHARS line ends sent from the file window with
+//                                       a delay of MS after each character: the gap between
+//                                       characters as the device's monotonic clock sees them
+//   terminal_bench file-rate BYTES      a file of BYTES sent raw from the file window, and the
+//                                       same file written by `cat FILE > PTY`: bytes a second
+//                                       until the device has them all
 //
 // Prints "name: value" lines. Run it under a display (xvfb-run) so the log
 // window really paints; scripts/bench repeats runs and takes medians.
@@ -47,6 +53,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -73,6 +80,8 @@
 #include <vector>
 
 #include "app/Terminal.h"
+#include "filesend/FileSendController.h"
+#include "filesend/FileSendWindow.h"
 #include "journal/JournalController.h"
 #include "journal/JournalReader.h"
 #include "macros/MacroFile.h"
@@ -93,6 +102,8 @@
 #include "support/RealPlatform.h"
 #include "support/TempWorkDir.h"
 #include "support/VirtualDevice.h"
+#include "transmit/PortWriter.h"
+#include "ui/LineBar.h"
 #include "ui/LogWindow.h"
 #include "ui/TForm1.h"
 #include "vdevice/SinePattern.h"
@@ -552,6 +563,76 @@ int periodMode(int periodMs, int seconds) {
   return 0;
 }
 
+// Starts sending `path` raw from the file window, with `charDelayMs` after
+// each character; false when it did not start.
+bool sendFile(Program& p, const std::string& path, int charDelayMs) {
+  FileSendController& sender = p.terminal.fileSend();
+  p.terminal.form().fileSend().BTSendFile->click();
+  FileSendWindow& window = *sender.window();
+  window.FilePath->setText(QString::fromStdString(path));
+  window.CharDelay->setValue(charDelayMs);
+  window.BTStart->click();
+  return sender.sending();
+}
+
+int pacingMode(int charMs, int chars) {
+  Program p;
+  const std::string path = p.dir.file("paced.txt");
+  // Every character a line end: the device stamps each one.
+  std::ofstream(path, std::ios::binary) << std::string(static_cast<size_t>(chars), '\n');
+  runFor(300);
+  p.device.request("lines", "lines");  // forget anything before the run
+  if (!sendFile(p, path, charMs)) return 1;
+  runFor(chars * charMs * 3 + 10000,
+         [&] { return !p.terminal.fileSend().sending() && p.terminal.portWriter().idle(); });
+  runFor(300);
+  const std::vector<long long> ends = listedValues(p.device.request("lines", "lines"));
+  if (ends.size() != static_cast<size_t>(chars)) {
+    std::fprintf(stderr, "the device saw %zu of %d characters\n", ends.size(), chars);
+    return 1;
+  }
+  std::vector<double> gaps;
+  for (size_t i = 1; i < ends.size(); ++i) gaps.push_back((ends[i] - ends[i - 1]) / 1000.0);
+  const double median = quantile(gaps, 0.5);
+  const double mean = std::accumulate(gaps.begin(), gaps.end(), 0.0) / gaps.size();
+  std::printf("pacing_set_ms: %d\ncharacters: %d\nmedian_gap_ms: %.4f\nmedian_error_percent: %.3f\n", charMs,
+              chars, median, 100.0 * (median - charMs) / charMs);
+  std::printf("mean_gap_ms: %.4f\nmean_error_percent: %.3f\np10_ms: %.3f\np90_ms: %.3f\nmax_ms: %.3f\n", mean,
+              100.0 * (mean - charMs) / charMs, quantile(gaps, 0.1), quantile(gaps, 0.9),
+              quantile(gaps, 1.0));
+  return 0;
+}
+
+int fileRateMode(long bytes) {
+  Program p;
+  const std::string path = p.dir.file("large.bin");
+  std::string data(static_cast<size_t>(bytes), '\0');
+  std::mt19937 random(42);
+  for (char& c : data) c = static_cast<char>(random() & 0xFF);
+  std::ofstream(path, std::ios::binary) << data;
+  runFor(300);
+  const long before = p.device.received();
+  QElapsedTimer timer;
+  timer.start();
+  if (!sendFile(p, path, 0)) return 1;
+  const auto arrived = [&](long base) { return p.device.received() - base >= bytes; };
+  if (!runFor(600000, [&] { return arrived(before); })) return 1;
+  const double programSeconds = timer.nsecsElapsed() / 1e9;
+
+  // The same bytes by cat, the program's port let go first.
+  p.terminal.form().topBar().port.BTConnect->click();
+  runFor(300);
+  const long base = p.device.received();
+  timer.restart();
+  const std::string cat = "cat '" + path + "' > '" + p.device.path() + "'";
+  if (std::system(cat.c_str()) != 0) return 1;
+  while (!arrived(base) && timer.elapsed() < 600000) QThread::msleep(5);
+  const double catSeconds = timer.nsecsElapsed() / 1e9;
+  std::printf("bytes: %ld\nprogram_bytes_per_second: %.0f\ncat_bytes_per_second: %.0f\nratio: %.3f\n", bytes,
+              bytes / programSeconds, bytes / catSeconds, catSeconds / programSeconds);
+  return 0;
+}
+
 int turnaroundMode(int separationMs, int answers) {
   Program p;
   TForm1& f = p.terminal.form();
@@ -743,11 +824,14 @@ int main(int argc, char** argv) {
   if (mode == "plot-stream" && argc > 3)
     return plotStreamMode(std::string(argv[2]) == "open", std::atol(argv[3]));
   if (mode == "plot-latency" && argc > 2) return plotLatencyMode(std::atoi(argv[2]));
+  if (mode == "pacing" && argc > 3) return pacingMode(std::atoi(argv[2]), std::atoi(argv[3]));
+  if (mode == "file-rate" && argc > 2) return fileRateMode(std::atol(argv[2]));
   std::fprintf(
       stderr,
       "usage: terminal_bench floor|connected SECONDS | stream text|binary BYTES | soak SECONDS "
       "[BYTES_PER_SECOND] | append LINES [selected]"
       " | latency PINGS | period MS SECONDS | turnaround SEPARATION_MS ANSWERS | data-files DIR"
-      " | plot SERIES RATE SECONDS WINDOW [closed] | plot-stream open|closed BYTES | plot-latency LINES\n");
+      " | plot SERIES RATE SECONDS WINDOW [closed] | plot-stream open|closed BYTES | plot-latency LINES"
+      " | pacing MS CHARS | file-rate BYTES\n");
   return 2;
 }

@@ -21,5 +21,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# XMODEM, YMODEM and ZMODEM transfers run the tools of lrzsz; without them
+# only the raw sending of a file is offered.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "lrzsz")
 
 include(CPack)

@@ -72,13 +72,12 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
                                                     platform.clock, platform.notifier);
   m_receive = std::make_unique<ReceiveController>(bar.log, m_link, *m_logView, m_traffic, platform.clock);
   m_plot = std::make_unique<PlotController>(strip.plot, platform.files, platform.notifier);
-  m_rerender =
-      std::make_unique<LogRerender>(*m_journal, *m_logView, *m_receive, platform.files, platform.clock);
+  m_rerender = std::make_unique<LogRerender>(*m_journal, *m_logView, *m_receive, platform.files);
   m_console = std::make_unique<ConsoleController>(f.consoleRow(), *m_transmit, m_history, m_link);
   m_fileSend = std::make_unique<FileSendController>(
       f.fileSend(), f,
       FileSendController::Services{m_link, *m_portWriter, m_traffic, *m_logView, platform.files,
-                                   platform.notifier, platform.clock});
+                                   platform.notifier, platform.clock, *m_receive});
   m_sendModes =
       std::make_unique<SendModeController>(strip.sendMode, panel.commandFile, f, *m_console, *m_transmit,
                                            m_link, *m_portWriter, platform.clock, platform.notifier);

@@ -1,6 +1,8 @@
 #include "filesend/FileSendController.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -9,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <algorithm>
 #include <utility>
 
@@ -40,10 +43,14 @@ QString duration(long long seconds) {
 }  // namespace
 
 FileSendController::FileSendController(FileSendControls& controls, QWidget& form, Services services)
-    : m_form(form), m_services(services), m_button(controls.BTSendFile) {
+    : m_form(form),
+      m_services(services),
+      m_button(controls.BTSendFile),
+      m_transfer({services.link, services.writer, services.traffic, services.receive, services.clock}) {
   connect(m_button, &QPushButton::clicked, this, &FileSendController::open);
   m_progressTimer.setInterval(kProgressMs);
   connect(&m_progressTimer, &QTimer::timeout, this, &FileSendController::showProgress);
+  connect(&m_transfer, &ProtocolTransfer::ended, this, &FileSendController::transferEnded);
 }
 
 FileSendController::~FileSendController() = default;
@@ -58,10 +65,55 @@ void FileSendController::ensureWindow() {
   connect(m_window->BTChooseFile, &QPushButton::clicked, this, &FileSendController::chooseFile);
   connect(m_window->BTStart, &QPushButton::clicked, this, &FileSendController::start);
   connect(m_window->BTCancel, &QPushButton::clicked, this, &FileSendController::cancel);
+  connect(m_window->BTReceive, &QPushButton::clicked, this, &FileSendController::receive);
+  connect(m_window->BTChooseTarget, &QPushButton::clicked, this, &FileSendController::chooseTarget);
+  connect(m_window->Protocol, &QComboBox::currentIndexChanged, this, &FileSendController::showProtocolChoice);
+  showProtocolChoice();
+}
+
+TransferProtocol FileSendController::chosen(const QComboBox* choice) const {
+  return static_cast<TransferProtocol>(choice->currentData().toInt());
+}
+
+void FileSendController::markUnavailable() {
+  for (QComboBox* choice : {m_window->Protocol, m_window->ReceiveProtocol}) {
+    auto* model = qobject_cast<QStandardItemModel*>(choice->model());
+    for (int row = 0; row < choice->count(); ++row) {
+      const auto protocol = static_cast<TransferProtocol>(choice->itemData(row).toInt());
+      if (protocol == TransferProtocol::Raw) continue;
+      const ToolCommand command =
+          choice == m_window->Protocol ? sendCommand(protocol, {}) : receiveCommand(protocol, {});
+      const QString why = ProtocolTransfer::unavailable(command);
+      QStandardItem* item = model->item(row);
+      item->setEnabled(why.isEmpty());
+      item->setToolTip(why);
+    }
+  }
+  // A protocol chosen before its tool went away gives way to one that runs.
+  const auto* sendItems = qobject_cast<QStandardItemModel*>(m_window->Protocol->model());
+  if (!sendItems->item(m_window->Protocol->currentIndex())->isEnabled())
+    m_window->Protocol->setCurrentIndex(0);
+  const auto* receiveItems = qobject_cast<QStandardItemModel*>(m_window->ReceiveProtocol->model());
+  bool anyReceiver = false;
+  for (int row = 0; row < m_window->ReceiveProtocol->count(); ++row)
+    if (receiveItems->item(row)->isEnabled()) {
+      anyReceiver = true;
+      if (!receiveItems->item(m_window->ReceiveProtocol->currentIndex())->isEnabled())
+        m_window->ReceiveProtocol->setCurrentIndex(row);
+    }
+  m_window->BTReceive->setEnabled(anyReceiver && !sending());
+  m_window->BTReceive->setToolTip(anyReceiver ? QString() : receiveItems->item(0)->toolTip());
+}
+
+void FileSendController::showProtocolChoice() {
+  const bool raw = chosen(m_window->Protocol) == TransferProtocol::Raw;
+  m_window->Pacing->setEnabled(raw && !sending());
+  m_window->LogBytes->setEnabled(raw && !sending());
 }
 
 void FileSendController::open() {
   ensureWindow();
+  if (!sending()) markUnavailable();
   m_window->show();
   m_window->raise();
   m_window->activateWindow();
@@ -99,6 +151,12 @@ void FileSendController::start() {
     m_services.notifier.error(m_window.data(), QString::fromStdString(text));
     return;
   }
+  const TransferProtocol protocol = chosen(m_window->Protocol);
+  if (protocol != TransferProtocol::Raw) {
+    transferStarted(m_transfer.send(protocol, path, *size));
+    return;
+  }
+  m_showsTransfer = false;
 
   m_plan = std::make_unique<FileSendPlan>(FilePacing{
       m_window->CharDelay->value(), m_window->LineDelay->value(), m_window->AfterAnswer->isChecked()});
@@ -161,6 +219,7 @@ void FileSendController::sendNext() {
 }
 
 void FileSendController::writerDrained() {
+  m_transfer.writerDrained();
   if (m_state == State::Idle) return;
   if (m_services.writer.cuts() != m_cuts || !m_services.link.PortOpen()) {
     // The writer has reported the part it held; the rest was never queued.
@@ -193,7 +252,57 @@ void FileSendController::packetRendered() {
   sendNext();
 }
 
+void FileSendController::receive() {
+  if (sending()) return;
+  ensureWindow();
+  const TransferProtocol protocol = chosen(m_window->ReceiveProtocol);
+  const QString target = m_window->ReceivePath->text();
+  if (target.isEmpty()) {
+    m_services.notifier.message(m_window.data(),
+                                receivesIntoFile(protocol) ? "Выберите файл" : "Выберите папку");
+    return;
+  }
+  const QFileInfo where(target);
+  const QString folder = receivesIntoFile(protocol) ? where.absolutePath() : where.absoluteFilePath();
+  if (!QFileInfo(folder).isDir()) {
+    m_services.notifier.message(m_window.data(), QStringLiteral("Папка не найдена: %1").arg(folder));
+    return;
+  }
+  transferStarted(
+      m_transfer.receive(protocol, folder, receivesIntoFile(protocol) ? where.fileName() : QString()));
+}
+
+void FileSendController::transferStarted(const QString& refusal) {
+  if (!refusal.isEmpty()) {
+    m_services.notifier.message(m_window.data(), refusal);
+    return;
+  }
+  m_showsTransfer = true;
+  m_startUs = WeekClockUs(m_services.clock.now());
+  showIdle(false);
+  m_progressTimer.start();
+}
+
+void FileSendController::chooseTarget() {
+  const QString now = m_window->ReceivePath->text();
+  const QString path =
+      receivesIntoFile(chosen(m_window->ReceiveProtocol))
+          ? m_services.notifier.saveFile(m_window.data(), now, QStringLiteral("Все файлы (*)"))
+          : m_services.notifier.chooseFolder(m_window.data(), now);
+  if (!path.isEmpty()) m_window->ReceivePath->setText(path);
+}
+
+void FileSendController::transferEnded() {
+  m_progressTimer.stop();
+  showProgress();
+  showIdle(true);
+}
+
 void FileSendController::cancel() {
+  if (m_transfer.running()) {
+    m_transfer.cancel();
+    return;
+  }
   if (!sending()) return;
   finish(QStringLiteral("передача отменена"));
 }
@@ -230,6 +339,19 @@ long long FileSendController::elapsedMs() const {
 
 void FileSendController::showProgress() {
   if (!m_window) return;
+  if (m_showsTransfer) {
+    const ProtocolTransfer::Progress p = m_transfer.progress();
+    // Without the size, the bar only says the transfer is under way.
+    m_window->Progress->setRange(0, p.total || !m_transfer.running() ? 1000 : 0);
+    const FileProgress shown = fileProgress(p.bytes, p.total.value_or(p.bytes), elapsedMs());
+    m_window->Progress->setValue(shown.permille);
+    QString text = p.total ? QStringLiteral("%1 из %2 байт").arg(p.bytes).arg(*p.total)
+                           : QStringLiteral("%1 байт").arg(p.bytes);
+    if (shown.bytesPerSecond) text += QStringLiteral(", %1 байт/с").arg(*shown.bytesPerSecond);
+    m_window->ProgressText->setText(text);
+    return;
+  }
+  m_window->Progress->setRange(0, 1000);
   const FileProgress p = progress();
   m_window->Progress->setValue(p.permille);
   QString text = QStringLiteral("%1 из %2 байт").arg(p.sent).arg(p.total);
@@ -244,7 +366,9 @@ void FileSendController::showIdle(bool idle) {
   m_window->BTCancel->setEnabled(!idle);
   m_window->FilePath->setEnabled(idle);
   m_window->BTChooseFile->setEnabled(idle);
-  m_window->Pacing->setEnabled(idle);
-  m_window->LogBytes->setEnabled(idle);
+  m_window->Protocol->setEnabled(idle);
+  m_window->Receive->setEnabled(idle);
+  showProtocolChoice();
+  if (idle) markUnavailable();
   (idle ? m_window->BTStart : m_window->BTCancel)->setFocus();
 }

@@ -22,6 +22,11 @@
 // device that stops taking bytes ends the transfer the same way, after the
 // writer's own report. A file that cannot be read is reported with the
 // system's text; what was sent stays sent.
+//
+// With a protocol chosen, or for a receive, the file goes through a tool of
+// lrzsz instead (ProtocolTransfer); this controller starts it, shows its
+// progress in the same bar and greys the protocols whose tool is missing
+// each time the window opens.
 
 #include <QObject>
 #include <QPointer>
@@ -31,12 +36,15 @@
 #include <string>
 
 #include "filesend/FileSendPlan.h"
+#include "filesend/ProtocolTransfer.h"
 
 class Clock;
 class FileSendWindow;
 class FileStore;
 class LogView;
 class Notifier;
+class QComboBox;
+class ReceiveController;
 class PortWriter;
 class QPushButton;
 class QWidget;
@@ -60,6 +68,7 @@ class FileSendController : public QObject {
     FileStore& files;
     Notifier& notifier;
     Clock& clock;
+    ReceiveController& receive;
   };
 
   FileSendController(FileSendControls& controls, QWidget& form, Services services);
@@ -69,9 +78,12 @@ class FileSendController : public QObject {
   void open();
   // A file dropped on the console line: the window with that file.
   void openWithFile(const QString& path);
+  // "Начать": the file, raw or with the protocol chosen.
   void start();
+  // "Принять": a file or files with the receive protocol chosen.
+  void receive();
   void cancel();
-  bool sending() const { return m_state != State::Idle; }
+  bool sending() const { return m_state != State::Idle || m_transfer.running(); }
 
   // Every rendered received packet: an answer to the line sent last.
   void packetRendered();
@@ -83,6 +95,7 @@ class FileSendController : public QObject {
   // over.
   FileSendWindow* window();
   FileProgress progress() const;
+  ProtocolTransfer& transfer() { return m_transfer; }
 
  private:
   enum class State { Idle, Sending, AwaitingAnswer };
@@ -98,6 +111,14 @@ class FileSendController : public QObject {
   bool fileAllQueued() const { return m_readTo >= m_total && m_buffer.empty(); }
   void showProgress();
   void showIdle(bool idle);
+  void chooseTarget();
+  // Greys the protocols whose tool is not installed, with the reason.
+  void markUnavailable();
+  void showProtocolChoice();
+  TransferProtocol chosen(const QComboBox* choice) const;
+  // A protocol transfer has started, or was refused for `refusal`.
+  void transferStarted(const QString& refusal);
+  void transferEnded();
   long long elapsedMs() const;
 
   QWidget& m_form;
@@ -105,6 +126,9 @@ class FileSendController : public QObject {
   QPushButton* m_button = nullptr;
   QPointer<FileSendWindow> m_window;
   QTimer m_progressTimer;
+  ProtocolTransfer m_transfer;
+  // The bar shows the last protocol transfer, not the last raw one.
+  bool m_showsTransfer = false;
 
   State m_state = State::Idle;
   std::unique_ptr<FileSendPlan> m_plan;

@@ -1,6 +1,7 @@
 #include "filesend/FileSendWindow.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "filesend/FileSendPlan.h"
+#include "filesend/TransferTools.h"
 
 namespace {
 
@@ -22,6 +24,15 @@ QSpinBox* delayField(QWidget* parent, const QString& name, int most) {
   field->setSuffix(" мс");
   field->setAccelerated(true);
   return field;
+}
+
+QComboBox* protocolChoice(QWidget* parent, const QString& name,
+                          const std::vector<TransferProtocol>& protocols) {
+  auto* choice = new QComboBox(parent);
+  choice->setObjectName(name);
+  for (TransferProtocol protocol : protocols)
+    choice->addItem(QString::fromStdString(protocolName(protocol)), static_cast<int>(protocol));
+  return choice;
 }
 
 }  // namespace
@@ -40,6 +51,13 @@ FileSendWindow::FileSendWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   fileRow->addWidget(fileLabel);
   fileRow->addWidget(FilePath, 1);
   fileRow->addWidget(BTChooseFile);
+
+  Protocol = protocolChoice(this, "Protocol", sendProtocols());
+  auto* protocolLabel = new QLabel("&Протокол:", this);
+  protocolLabel->setBuddy(Protocol);
+  auto* protocolRow = new QHBoxLayout;
+  protocolRow->addWidget(protocolLabel);
+  protocolRow->addWidget(Protocol, 1);
 
   Pacing = new QGroupBox("Темп", this);
   Pacing->setObjectName("Pacing");
@@ -74,12 +92,33 @@ FileSendWindow::FileSendWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   buttons->addWidget(BTStart);
   buttons->addWidget(BTCancel);
 
+  Receive = new QGroupBox("Приём", this);
+  Receive->setObjectName("Receive");
+  ReceiveProtocol = protocolChoice(Receive, "ReceiveProtocol", receiveProtocols());
+  ReceivePath = new QLineEdit(Receive);
+  ReceivePath->setObjectName("ReceivePath");
+  BTChooseTarget = new QPushButton("Об&зор…", Receive);
+  BTChooseTarget->setObjectName("BTChooseTarget");
+  BTReceive = new QPushButton("П&ринять", Receive);
+  BTReceive->setObjectName("BTReceive");
+  auto* target = new QHBoxLayout;
+  target->addWidget(ReceivePath, 1);
+  target->addWidget(BTChooseTarget);
+  auto* receiveRow = new QHBoxLayout;
+  receiveRow->addWidget(ReceiveProtocol, 1);
+  receiveRow->addWidget(BTReceive);
+  auto* receive = new QFormLayout(Receive);
+  receive->addRow("Протоко&л:", receiveRow);
+  receive->addRow("К&уда:", target);
+
   auto* column = new QVBoxLayout(this);
   column->addLayout(fileRow);
+  column->addLayout(protocolRow);
   column->addWidget(Pacing);
   column->addWidget(LogBytes);
   column->addWidget(Progress);
   column->addWidget(ProgressText);
   column->addLayout(buttons);
+  column->addWidget(Receive);
   resize(420, sizeHint().height());
 }

@@ -106,7 +106,11 @@ void JournalController::close() {
 void JournalController::traffic(const TrafficRecord& record) {
   // A packet end carries no bytes of its own: the packets are cut again
   // from the reads and their times when the journal is read.
-  if (record.direction == Direction::Sent)
+  if (record.transfer)
+    add(record.direction == Direction::Sent ? journal::EventKind::TransferSent
+                                            : journal::EventKind::TransferReceived,
+        record.timeUs, record.bytes);
+  else if (record.direction == Direction::Sent)
     add(journal::EventKind::Sent, record.timeUs, record.bytes, record.text);
   else if (!record.bytes.empty())
     add(journal::EventKind::Received, record.timeUs, record.bytes);

@@ -30,7 +30,6 @@ class JournalExporter {
   void start(const journal::Header& header);
   void take(const journal::EventView& event) { m_replay.take(event); }
   void finish() { m_replay.finish(); }
-  void quietUntil(long long nowUs) { m_replay.quietUntil(nowUs); }
   const JournalReplay& replay() const { return m_replay; }
 
   static constexpr std::string_view kCsvHeading = "time,direction,bytes,text\n";

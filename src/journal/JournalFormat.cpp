@@ -7,7 +7,7 @@ namespace journal {
 
 bool knownKind(std::uint8_t kind) {
   return kind >= static_cast<std::uint8_t>(EventKind::Sent) &&
-         kind <= static_cast<std::uint8_t>(EventKind::ViewResumed);
+         kind <= static_cast<std::uint8_t>(EventKind::TransferReceived);
 }
 
 std::string encodeHeader(const Header& header) {

@@ -34,14 +34,16 @@ inline constexpr std::uint32_t kLongestBody = 64u << 20;
 inline constexpr std::string_view kFileSuffix = ".qvj";
 
 enum class EventKind : std::uint8_t {
-  Sent = 1,         // bytes handed to the port; text: the line as typed
-  Received = 2,     // bytes of one read
-  Opened = 3,       // the port opened; bytes: its name, text: the line settings
-  Closed = 4,       // the user disconnected
-  Lost = 5,         // the port dropped out
-  Notice = 6,       // the program's own line in the log (a line action, bytes not sent); text
-  ViewPaused = 7,   // the log window stopped following the traffic
-  ViewResumed = 8,  // and follows it again
+  Sent = 1,               // bytes handed to the port; text: the line as typed
+  Received = 2,           // bytes of one read
+  Opened = 3,             // the port opened; bytes: its name, text: the line settings
+  Closed = 4,             // the user disconnected
+  Lost = 5,               // the port dropped out
+  Notice = 6,             // the program's own line in the log (a line action, bytes not sent); text
+  ViewPaused = 7,         // the log window stopped following the traffic
+  ViewResumed = 8,        // and follows it again
+  TransferSent = 9,       // bytes a file transfer tool handed to the port
+  TransferReceived = 10,  // bytes read for a file transfer tool, not for the log
 };
 
 bool knownKind(std::uint8_t kind);

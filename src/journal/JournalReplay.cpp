@@ -21,6 +21,14 @@ void JournalReplay::take(const journal::EventView& event) {
       else
         m_takers.record(TrafficRecord::sent(event.bytes, event.text, event.timeUs));
       break;
+    case EventKind::TransferSent:
+      endForTransfer(event.timeUs);
+      m_takers.record(TrafficRecord::sentInTransfer(event.bytes, event.timeUs));
+      break;
+    case EventKind::TransferReceived:
+      endForTransfer(event.timeUs);
+      m_takers.record(TrafficRecord::readInTransfer(event.bytes, event.timeUs));
+      break;
     case EventKind::Notice:
       if (m_takers.notice) m_takers.notice(event.text, event.timeUs);
       break;
@@ -34,6 +42,11 @@ void JournalReplay::take(const journal::EventView& event) {
     case EventKind::ViewResumed:
       break;
   }
+}
+
+void JournalReplay::endForTransfer(long long timeUs) {
+  // A transfer takes the input over: what was held ended its packet then.
+  if (!m_held.empty()) handOver(timeUs, true);
 }
 
 void JournalReplay::finish() {

@@ -11,7 +11,9 @@
 // gap is stamped when the gap ran out (the last read's time plus the
 // separation time); the live log's timer may stamp the same packet a
 // millisecond later. Sent lines, the program's notices and the line's
-// events come out where they happened. Toolkit-free.
+// events come out where they happened; a file transfer's bytes come out as
+// such (counted, no entry), ending what was held when it began.
+// Toolkit-free.
 
 #include <functional>
 #include <string>
@@ -37,9 +39,6 @@ class JournalReplay {
   void take(const journal::EventView& event);
   // The journal has ended: what is held is a packet, as the line went quiet.
   void finish();
-  // Nothing more has come by `nowUs`: what is held is a packet if the line
-  // has been quiet longer than the separation time.
-  void quietUntil(long long nowUs) { gapBefore(nowUs); }
   // The bytes read that no packet has ended yet, and the time of the last
   // read: where a receive path picking up from here starts.
   const std::string& held() const { return m_held; }
@@ -50,6 +49,7 @@ class JournalReplay {
   void gapBefore(long long nowUs);
   void received(std::string_view bytes, long long timeUs);
   void handOver(long long timeUs, bool gapPassed);
+  void endForTransfer(long long timeUs);
 
   Look m_look;
   Takers m_takers;

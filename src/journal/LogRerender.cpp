@@ -6,12 +6,10 @@
 
 #include "journal/JournalController.h"
 #include "journal/JournalExport.h"
-#include "platform/Clock.h"
 #include "platform/Cp1251.h"
 #include "platform/FileStore.h"
 #include "receive/LogView.h"
 #include "receive/ReceiveController.h"
-#include "receive/WeekClock.h"
 
 namespace {
 
@@ -32,8 +30,8 @@ std::string_view lastLines(std::string_view text, int lines) {
 }  // namespace
 
 LogRerender::LogRerender(JournalController& journal, LogView& log, ReceiveController& receive,
-                         FileStore& files, Clock& clock)
-    : m_journal(journal), m_log(log), m_receive(receive), m_files(files), m_clock(clock) {
+                         FileStore& files)
+    : m_journal(journal), m_log(log), m_receive(receive), m_files(files) {
   m_delay.setSingleShot(true);
   m_delay.setInterval(kDelayMs);
   connect(&m_delay, &QTimer::timeout, this, &LogRerender::rerender);
@@ -109,9 +107,8 @@ bool LogRerender::rerender() {
     });
     if (!read(piece, [&](std::string_view bytes) { decoder.feed(bytes); })) return false;
   }
-  // Whatever the line has been quiet for since its last read ends a packet
-  // now, as the receive path's timer would.
-  exporter.quietUntil(WeekClockUs(m_clock.now()));
+  // What no packet has ended yet is the receive path's to end, at once if
+  // the line has been quiet long enough: so the packet is answered too.
   m_log.replaceText(Cp1251::toUnicode(lastLines(text, LogView::kMaxLogLines)));
   m_receive.resumeHeld(exporter.replay().held(), exporter.replay().lastReadUs());
   ++m_count;

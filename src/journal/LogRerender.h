@@ -25,7 +25,6 @@
 #include <string>
 #include <vector>
 
-class Clock;
 class FileStore;
 class JournalController;
 class LogView;
@@ -39,8 +38,7 @@ class LogRerender : public QObject {
   // Flush points closer than this to the one before are not kept.
   static constexpr std::uint64_t kMarkSpacing = 1u << 20;
 
-  LogRerender(JournalController& journal, LogView& log, ReceiveController& receive, FileStore& files,
-              Clock& clock);
+  LogRerender(JournalController& journal, LogView& log, ReceiveController& receive, FileStore& files);
 
   // Rereads now; false when the window's source is not whole in the journal.
   bool rerender();
@@ -66,7 +64,6 @@ class LogRerender : public QObject {
   LogView& m_log;
   ReceiveController& m_receive;
   FileStore& m_files;
-  Clock& m_clock;
   std::vector<Piece> m_pieces;
   // Record starts in the pieces' files where a reread may begin, oldest first.
   std::vector<Piece> m_marks;

@@ -25,6 +25,10 @@ QString DialogNotifier::saveFile(QWidget* parent, const QString& suggested, cons
   return QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить"), suggested, filter);
 }
 
+QString DialogNotifier::chooseFolder(QWidget* parent, const QString& startAt) {
+  return QFileDialog::getExistingDirectory(parent, QStringLiteral("Папка"), startAt);
+}
+
 void DialogNotifier::showModal(QDialog* window) {
   window->exec();
 }

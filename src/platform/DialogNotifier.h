@@ -9,5 +9,6 @@ class DialogNotifier : public Notifier {
   void error(QWidget* parent, const QString& text) override;
   QString openFile(QWidget* parent, const QString& startAt) override;
   QString saveFile(QWidget* parent, const QString& suggested, const QString& filter) override;
+  QString chooseFolder(QWidget* parent, const QString& startAt) override;
   void showModal(QDialog* window) override;
 };

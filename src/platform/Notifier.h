@@ -25,6 +25,9 @@ class Notifier {
   // The save-file dialog offering `suggested` with a file-type filter such
   // as "CSV (*.csv)". Returns the full path chosen, empty when cancelled.
   virtual QString saveFile(QWidget* parent, const QString& suggested, const QString& filter) = 0;
+  // The folder dialog starting at `startAt`. Returns the folder chosen,
+  // empty when cancelled. The working directory stays as it is.
+  virtual QString chooseFolder(QWidget* parent, const QString& startAt) = 0;
   // Shows a secondary window modally and returns when it is closed.
   virtual void showModal(QDialog* window) = 0;
 };

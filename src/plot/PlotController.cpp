@@ -40,7 +40,7 @@ void PlotController::open() {
 }
 
 void PlotController::traffic(const TrafficRecord& record) {
-  if (record.direction == Direction::Received) received(record.bytes, record.timeUs);
+  if (record.direction == Direction::Received && !record.transfer) received(record.bytes, record.timeUs);
 }
 
 void PlotController::received(std::string_view bytes, long long weekUs) {

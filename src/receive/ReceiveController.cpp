@@ -2,8 +2,10 @@
 
 #include <QLabel>
 #include <QTimer>
+#include <array>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 #include "platform/Clock.h"
 #include "receive/LogEntry.h"
@@ -46,8 +48,43 @@ void ReceiveController::portOpened() {
   m_rxTimer->start(0);
 }
 
+void ReceiveController::divert(std::function<void(std::string_view)> sink) {
+  if (sink && !m_divert && m_assembler.RxLength() > 0) {
+    // Whatever the rules still held ends its packet before the transfer.
+    const std::string_view held = m_assembler.pending();
+    m_traffic.record(TrafficRecord::packetEnded(held, WeekClockUs(m_clock.now()), true));
+    m_assembler.clear();
+    m_traffic.flush();
+  }
+  m_divert = std::move(sink);
+  m_rxTimer->stop();
+  // Bytes that came meanwhile go where they now belong.
+  if (m_link.PortOpen()) m_rxTimer->start(0);
+}
+
+void ReceiveController::readForSink() {
+  std::array<char, 16384> buffer;
+  for (;;) {
+    const int got = m_link.port().read(buffer.data(), static_cast<int>(buffer.size()));
+    if (got <= 0) break;
+    ++m_readingWakeUps;
+    const std::string_view bytes(buffer.data(), static_cast<std::size_t>(got));
+    m_traffic.record(TrafficRecord::readInTransfer(bytes, WeekClockUs(m_clock.now())));
+    // The sink may end the transfer and give the input back: it runs from
+    // a copy of itself.
+    if (!m_divert) break;
+    const std::function<void(std::string_view)> sink = m_divert;
+    sink(bytes);
+  }
+  m_traffic.flush();
+}
+
 void ReceiveController::RxTimerTimer() {
   ++m_wakeUps;
+  if (m_divert) {
+    if (m_link.PortOpen()) readForSink();
+    return;
+  }
   PacketAssembler::WakeInput in;
   in.portOpen = m_link.PortOpen();
   in.idleTimeoutMs = m_idleTimeoutMs;

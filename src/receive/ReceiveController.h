@@ -7,8 +7,16 @@
 // packet the engine hands over one more (the packet, its end); the log's
 // views spell and show it. Then, unless the packet renders to nothing, the
 // scheduler's after-answer step runs. Also the separation-time arrows.
+//
+// While a file transfer tool has the line (divert), every read goes to the
+// tool instead of the engine: recorded as transfer bytes (counted, kept by
+// the traffic's views, never a log entry) and handed to the sink. What the
+// engine held before is handed over as a packet first, so the log keeps
+// everything that came before the transfer.
 
 #include <QObject>
+#include <functional>
+#include <string_view>
 
 #include "receive/PacketAssembler.h"
 
@@ -44,6 +52,11 @@ class ReceiveController : public QObject {
   void ReadBufRxInLog(bool gapPassed);
   void TimeOutRxClick(bool up);
 
+  // While `sink` is set, the port's input goes to it instead of the log;
+  // an empty function gives the input back to the engine.
+  void divert(std::function<void(std::string_view)> sink);
+  bool diverted() const { return static_cast<bool>(m_divert); }
+
   // Sets the separation time and shows it (yellow when not 0).
   void setRxIdleTimeoutMs(int value);
   int RxIdleTimeoutMs() const { return m_idleTimeoutMs; }
@@ -67,6 +80,8 @@ class ReceiveController : public QObject {
  private:
   // The engine read `got` bytes into its buffer.
   void bytesRead(int got);
+  // A wake while diverted: everything waiting goes to the sink.
+  void readForSink();
 
   LogControls& m_bar;
   // RxTimer, single-shot: the gap of the bytes held.
@@ -76,6 +91,7 @@ class ReceiveController : public QObject {
   TrafficLog& m_traffic;
   Clock& m_clock;
   PacketAssembler m_assembler;
+  std::function<void(std::string_view)> m_divert;
   int m_idleTimeoutMs = 0;
   long m_wakeUps = 0;
   long m_readingWakeUps = 0;

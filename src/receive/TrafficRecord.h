@@ -32,6 +32,9 @@ struct TrafficRecord {
   // A sent line as typed, its tail included: what the log shows for it
   // (in HEX mode the typed pairs, not the bytes they make).
   std::string_view text;
+  // Bytes of a file transfer that a tool carries over the line (XMODEM and
+  // the like): counted and kept with the traffic, never read as text.
+  bool transfer = false;
 
   // A line handed to the port: its bytes, a packet of their own.
   static TrafficRecord sent(std::string_view bytes, std::string_view text, long long timeUs) {
@@ -41,6 +44,14 @@ struct TrafficRecord {
   // shows as one entry of its own: counted, no entry of their own.
   static TrafficRecord sentUnshown(std::string_view bytes, long long timeUs) {
     return {Direction::Sent, bytes, timeUs, false, false, {}, {}};
+  }
+  // Bytes a transfer tool handed to the port.
+  static TrafficRecord sentInTransfer(std::string_view bytes, long long timeUs) {
+    return {Direction::Sent, bytes, timeUs, false, false, {}, {}, true};
+  }
+  // Bytes read from the port for a transfer tool, not for the log.
+  static TrafficRecord readInTransfer(std::string_view bytes, long long timeUs) {
+    return {Direction::Received, bytes, timeUs, false, false, {}, {}, true};
   }
   // Bytes read from the port.
   static TrafficRecord read(std::string_view bytes, long long timeUs) {

@@ -20,6 +20,10 @@ QString RecordingNotifier::saveFile(QWidget*, const QString&, const QString&) {
   return fileToSave;
 }
 
+QString RecordingNotifier::chooseFolder(QWidget*, const QString&) {
+  return folderToChoose;
+}
+
 void RecordingNotifier::showModal(QDialog* window) {
   modalWindows << window->objectName();
   if (onModal) onModal();

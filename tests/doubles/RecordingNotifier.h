@@ -23,11 +23,14 @@ class RecordingNotifier : public Notifier {
   QString fileToChoose;
   // What the save-file dialog answers (empty: cancelled).
   QString fileToSave;
+  // What the folder dialog answers (empty: cancelled).
+  QString folderToChoose;
 
   void message(QWidget* parent, const QString& text) override;
   void error(QWidget* parent, const QString& text) override;
   QString openFile(QWidget* parent, const QString& startAt) override;
   QString saveFile(QWidget* parent, const QString& suggested, const QString& filter) override;
+  QString chooseFolder(QWidget* parent, const QString& startAt) override;
   void showModal(QDialog* window) override;
 
   void clear() {

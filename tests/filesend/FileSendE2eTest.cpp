@@ -1,5 +1,5 @@
 // A file sent to a real pseudo-terminal through the "Файл…" window: every
-// byte of a few MiB of random data reaches the virtual device in order
+// byte of 16 MiB of random data reaches the virtual device in order
 // (checked by its running hash), the log shows the transfer as one entry;
 // a paced transfer cancelled part-way says how many bytes did not go out,
 // and exactly the rest reached the device; line by line, each line waits
@@ -75,7 +75,7 @@ std::string randomBytes(size_t size, unsigned seed) {
 TEST_F(FileSendE2eTest, EveryByteOfALargeRandomFileArrivesInOrderAndTheLogShowsOneEntry) {
   // Several windows of the writer, and every byte value (NUL, XON, XOFF, CR
   // and the rest a cooked line would mangle).
-  const std::string bytes = randomBytes(3 * 1024 * 1024 + 4321, 26);
+  const std::string bytes = randomBytes(16 * 1024 * 1024 + 4321, 26);
   const std::string path = writeFile("image.bin", bytes);
   VirtualDevice device({{}, "silent", {}});
   start();

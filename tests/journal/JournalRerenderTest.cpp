@@ -89,6 +89,8 @@ TEST_F(JournalRerenderTest, AChangedLookSpellsTheWindowAsIfItHadBeenSoFromTheSta
     const std::string before = shown();
     c.change();
     ASSERT_TRUE(terminal->rerender().rerender());
+    // The last packet, held again, is ended by the receive path's next step.
+    tickAfter(0);
     EXPECT_EQ(shown(), fromTheStart);
     EXPECT_NE(shown(), before);
     terminal.reset();
@@ -139,6 +141,7 @@ TEST_F(JournalRerenderTest, ARereadReadsNoMoreThanItsBoundOfTheNewestTraffic) {
   }
   form().topBar().log.FiltrLog->setText(":");
   ASSERT_TRUE(terminal->rerender().rerender());
+  tickAfter(0);
   const QStringList shown = form().logViews().MainWindow->toPlainText().split('\n');
   EXPECT_EQ(shown.back().section(':', 0, 0).toInt(), lines - 1);
   // Within the bound, and less than a flush point's spacing short of it

@@ -77,9 +77,10 @@ ChildProcess::ChildProcess(const Options& options) {
     const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     const int in = open("/dev/null", O_RDONLY | O_CLOEXEC);
     if (out < 0 || in < 0) _exit(125);
-    dup2(in, STDIN_FILENO);
-    dup2(out, STDOUT_FILENO);
+    dup2(options.stdioFd >= 0 ? options.stdioFd : in, STDIN_FILENO);
+    dup2(options.stdioFd >= 0 ? options.stdioFd : out, STDOUT_FILENO);
     dup2(out, STDERR_FILENO);
+    if (options.stdioFd >= 0) fcntl(STDIN_FILENO, F_SETFL, fcntl(STDIN_FILENO, F_GETFL) & ~O_NONBLOCK);
     if (options.inheritFd >= 0) fcntl(options.inheritFd, F_SETFD, 0);
     execChild(exec, parent);
   }

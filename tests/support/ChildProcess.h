@@ -21,6 +21,10 @@ class ChildProcess {
     std::vector<std::string> env;   // NAME=VALUE, the whole environment
     std::string output;             // file for stdout and stderr; empty: /dev/null
     int inheritFd = -1;             // a descriptor the child keeps open under its number
+    // The child's standard input and output instead of /dev/null and the
+    // output file (which then takes its standard error only). Its blocking
+    // mode is switched on, for every holder of that open file.
+    int stdioFd = -1;
   };
 
   explicit ChildProcess(const Options& options);

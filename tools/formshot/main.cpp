@@ -58,6 +58,7 @@ class SilentNotifier : public Notifier {
   void showModal(QDialog*) override {}
   QString openFile(QWidget*, const QString&) override { return {}; }
   QString saveFile(QWidget*, const QString&, const QString&) override { return {}; }
+  QString chooseFolder(QWidget*, const QString&) override { return {}; }
 };
 
 // The whole program on the real platform, started in the current folder,
