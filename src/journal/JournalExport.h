@@ -30,7 +30,7 @@ class JournalExporter {
   void start(const journal::Header& header);
   void take(const journal::EventView& event) { m_replay.take(event); }
   void finish() { m_replay.finish(); }
-  const JournalReplay& replay() const { return m_replay; }
+  void setReceivedLimit(std::uint64_t bytes) { m_replay.setReceivedLimit(bytes); }
 
   static constexpr std::string_view kCsvHeading = "time,direction,bytes,text\n";
 

@@ -67,6 +67,10 @@ void JournalReplay::gapBefore(long long nowUs) {
 }
 
 void JournalReplay::received(std::string_view bytes, long long timeUs) {
+  if (m_received >= m_receivedLimit) return;
+  bytes = bytes.substr(
+      0, static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size(), m_receivedLimit - m_received)));
+  m_received += bytes.size();
   m_lastRxUs = timeUs;
   while (!bytes.empty()) {
     const std::size_t room = PacketAssembler::kBufferSize - m_held.size();

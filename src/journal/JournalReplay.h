@@ -15,6 +15,7 @@
 // such (counted, no entry), ending what was held when it began.
 // Toolkit-free.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -39,10 +40,9 @@ class JournalReplay {
   void take(const journal::EventView& event);
   // The journal has ended: what is held is a packet, as the line went quiet.
   void finish();
-  // The bytes read that no packet has ended yet, and the time of the last
-  // read: where a receive path picking up from here starts.
-  const std::string& held() const { return m_held; }
-  long long lastReadUs() const { return m_lastRxUs; }
+  // Received bytes past the first `bytes` are left out: they are still the
+  // live receive path's, which has not ended them yet.
+  void setReceivedLimit(std::uint64_t bytes) { m_receivedLimit = bytes; }
 
  private:
   // Ends the packet held if the line had gone quiet by `nowUs`.
@@ -55,4 +55,6 @@ class JournalReplay {
   Takers m_takers;
   std::string m_held;
   long long m_lastRxUs = 0;
+  std::uint64_t m_received = 0;
+  std::uint64_t m_receivedLimit = UINT64_MAX;
 };

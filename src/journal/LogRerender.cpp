@@ -94,23 +94,27 @@ bool LogRerender::rerender() {
       [&text](std::string_view piece) { text += piece; });
   trimSource();
   if (m_pieces.empty()) return false;
+  // The bytes the receive path still holds are its own to end (and to
+  // answer): the reread leaves them out and ends all before them, as the
+  // window had them. A first pass counts the bytes received.
+  std::uint64_t received = 0;
+  auto each = [this](const std::function<void(const journal::EventView&)>& take) {
+    for (const Piece& piece : m_pieces) {
+      journal::JournalDecoder decoder(take);
+      if (!read(piece, [&](std::string_view bytes) { decoder.feed(bytes); })) return false;
+    }
+    return true;
+  };
+  if (!each([&](const journal::EventView& e) {
+        if (e.kind == journal::EventKind::Received) received += e.bytes.size();
+      }))
+    return false;
+  exporter.setReceivedLimit(received - std::min<std::uint64_t>(received, m_receive.assembler().RxLength()));
   // Each file is a journal of its own: the replay goes on across them, as
-  // the window did.
-  for (const Piece& piece : m_pieces) {
-    bool started = false;
-    journal::JournalDecoder decoder([&](const journal::EventView& event) {
-      if (!started) {
-        started = true;
-        exporter.start(decoder.finish().header);
-      }
-      exporter.take(event);
-    });
-    if (!read(piece, [&](std::string_view bytes) { decoder.feed(bytes); })) return false;
-  }
-  // What no packet has ended yet is the receive path's to end, at once if
-  // the line has been quiet long enough: so the packet is answered too.
+  // the window did (the text needs no file's start time).
+  if (!each([&](const journal::EventView& e) { exporter.take(e); })) return false;
+  exporter.finish();
   m_log.replaceText(Cp1251::toUnicode(lastLines(text, LogView::kMaxLogLines)));
-  m_receive.resumeHeld(exporter.replay().held(), exporter.replay().lastReadUs());
   ++m_count;
   return true;
 }

@@ -59,12 +59,6 @@ int PacketAssembler::step(SerialPort& port, const WakeInput& in, long long nowUs
   return got;
 }
 
-void PacketAssembler::resume(std::string_view held, long long lastRxUs) {
-  m_length = static_cast<unsigned>(std::min<std::size_t>(held.size(), kBufferSize));
-  std::copy_n(held.data(), m_length, m_buffer.data());
-  m_lastRxUs = lastRxUs;
-}
-
 int PacketAssembler::untilGap(const WakeInput& in, long long nowUs) const {
   // The gap has passed once idle exceeds the separation time; the timer
   // counts whole milliseconds, so wake at the first one past that. Across

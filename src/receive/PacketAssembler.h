@@ -62,9 +62,6 @@ class PacketAssembler {
   std::string_view pending() const { return {m_buffer.data(), m_length}; }
   unsigned RxLength() const { return m_length; }
   void clear() { m_length = 0; }
-  // Starts again from bytes held since `lastRxUs` (at most kBufferSize), as
-  // if they had been read and no packet had ended them yet.
-  void resume(std::string_view held, long long lastRxUs);
   // The bytes the step under way found waiting (as far as its read took them).
   int RxQueueCount() const { return m_queueCount; }
   // The step under way left nothing waiting in the driver when it read.

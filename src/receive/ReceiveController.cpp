@@ -127,11 +127,6 @@ void ReceiveController::ReadBufRxInLog(bool gapPassed) {
   emit packetRendered();
 }
 
-void ReceiveController::resumeHeld(std::string_view held, long long lastRxUs) {
-  m_assembler.resume(held, lastRxUs);
-  if (!held.empty() && m_link.PortOpen()) m_rxTimer->start(0);
-}
-
 void ReceiveController::TimeOutRxClick(bool up) {
   setRxIdleTimeoutMs(stepSeparationTime(m_idleTimeoutMs, up));
 }

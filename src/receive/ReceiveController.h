@@ -61,10 +61,6 @@ class ReceiveController : public QObject {
   void setRxIdleTimeoutMs(int value);
   int RxIdleTimeoutMs() const { return m_idleTimeoutMs; }
   PacketAssembler& assembler() { return m_assembler; }
-  // Goes on from bytes held since `lastRxUs` that no packet has ended (the
-  // log spelt again from the journal decided where packets end), waking
-  // for their gap.
-  void resumeHeld(std::string_view held, long long lastRxUs);
   // Wakes of the engine since start-up, and those that read bytes.
   long wakeUps() const { return m_wakeUps; }
   long readingWakeUps() const { return m_readingWakeUps; }

@@ -89,29 +89,31 @@ TEST_F(JournalRerenderTest, AChangedLookSpellsTheWindowAsIfItHadBeenSoFromTheSta
     const std::string before = shown();
     c.change();
     ASSERT_TRUE(terminal->rerender().rerender());
-    // The last packet, held again, is ended by the receive path's next step.
-    tickAfter(0);
     EXPECT_EQ(shown(), fromTheStart);
     EXPECT_NE(shown(), before);
     terminal.reset();
   }
 }
 
-// The bytes held when the look changed are ended by the new rules: nothing
-// shows twice and nothing is left out.
-TEST_F(JournalRerenderTest, BytesHeldAtTheChangeGoOnByTheNewRules) {
+// The bytes the receive path holds at the change stay its own to end and
+// to answer; all before them shows as the window had it: nothing twice,
+// nothing left out, no packet answered twice.
+TEST_F(JournalRerenderTest, TheReceivePathKeepsWhatItHoldsAndNothingShowsTwice) {
   connect(false);
-  terminal->receive().setRxIdleTimeoutMs(100);
-  port.incoming = "AB";
-  tickAfter(1);
-  port.incoming = "CD";
-  tickAfter(20);
-  EXPECT_EQ(shown(), "");
+  int answers = 0;
+  QObject::connect(&terminal->receive(), &ReceiveController::packetRendered, [&] { ++answers; });
   terminal->receive().setRxIdleTimeoutMs(10);
+  arrive("AB", 20);  // ended by the gap: shown and answered
+  arrive("CD", 5);   // still held
+  ASSERT_EQ(shown(), "AB");
+  ASSERT_EQ(answers, 1);
+  // Longer now: the reread would join AB and CD, but AB was answered.
+  terminal->receive().setRxIdleTimeoutMs(100);
   ASSERT_TRUE(terminal->rerender().rerender());
   EXPECT_EQ(shown(), "AB");
-  tickAfter(20);
-  EXPECT_EQ(shown(), "AB\nCD");
+  arrive("EF", 120);
+  EXPECT_EQ(shown(), "AB\nCDEF");
+  EXPECT_EQ(answers, 2);
 }
 
 TEST_F(JournalRerenderTest, TheChangeIsActedOnOnceAMomentLater) {
@@ -141,7 +143,6 @@ TEST_F(JournalRerenderTest, ARereadReadsNoMoreThanItsBoundOfTheNewestTraffic) {
   }
   form().topBar().log.FiltrLog->setText(":");
   ASSERT_TRUE(terminal->rerender().rerender());
-  tickAfter(0);
   const QStringList shown = form().logViews().MainWindow->toPlainText().split('\n');
   EXPECT_EQ(shown.back().section(':', 0, 0).toInt(), lines - 1);
   // Within the bound, and less than a flush point's spacing short of it
