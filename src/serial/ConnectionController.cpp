@@ -92,6 +92,19 @@ void ConnectionController::BTConnectClick() {
   m_port.BTConnect->setText(QStringLiteral("Connect"));
 }
 
+void ConnectionController::connectTo(const QString& name, const QString& baud) {
+  if (m_link.connectionWanted() || m_connecting) return;
+  m_port.ComPort->setCurrentText(name);
+  if (!baud.isEmpty()) {
+    const int item = m_port.BaudRate->findText(baud);
+    if (item >= 0)
+      m_port.BaudRate->setCurrentIndex(item);
+    else
+      m_port.BaudRate->setEditText(baud);
+  }
+  BTConnectClick();
+}
+
 void ConnectionController::connectFinished(bool opened) {
   if (opened) {
     setLocked(true);

@@ -38,6 +38,9 @@ class ConnectionController : public QObject {
   ~ConnectionController() override;
 
   void BTConnectClick();
+  // The command line's port: `name` goes into the chooser, `baud` (when not
+  // empty) into the rate, and Connect is pressed, as the user would.
+  void connectTo(const QString& name, const QString& baud);
   void AutoConnectClick();
   void CheckConnectTimer();
   // Start-up: the focus starts on Connect.
