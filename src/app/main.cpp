@@ -14,10 +14,10 @@
 #include "app/DataFolder.h"
 #include "app/ProgramIcon.h"
 #include "app/Terminal.h"
-#include "serial/ConnectionController.h"
 #include "platform/FolderSetup.h"
 #include "platform/Notifier.h"
 #include "platform/SystemPlatform.h"
+#include "serial/ConnectionController.h"
 #include "ui/TForm1.h"
 
 namespace {
@@ -32,10 +32,11 @@ struct CommandLine {
       "Keep the data files and logs in $XDG_DATA_HOME/quorvane (~/.local/share/quorvane), as the menu entry "
       "does."};
 
-  const QCommandLineOption port{"port",
-                                "Open the port NAME at start, as if typed and connected: a local device (USB0, "
-                                "/dev/ttyACM0) or a port on the network (HOST:PORT, rfc2217://HOST:PORT).",
-                                "NAME"};
+  const QCommandLineOption port{
+      "port",
+      "Open the port NAME at start, as if typed and connected: a local device (USB0, "
+      "/dev/ttyACM0) or a port on the network (HOST:PORT, rfc2217://HOST:PORT).",
+      "NAME"};
   const QCommandLineOption baud{"baud", "With --port: the rate in baud, N.", "N"};
 
   CommandLine() {

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -23,6 +22,7 @@
 #include "platform/LineSettingsText.h"
 #include "platform/ModemControl.h"
 #include "platform/ModemWatch.h"
+#include "platform/RetireLater.h"
 #include "platform/TermiosFrame.h"
 
 namespace {
@@ -302,24 +302,12 @@ void PosixSerialPort::watchReadable(std::function<void()> readable) {
 
 void PosixSerialPort::dropReadWatch() {
   m_readable = nullptr;
-  if (!m_readWatch) return;
-  m_readWatch->setEnabled(false);
-  QObject::disconnect(m_readWatch.get(), nullptr, nullptr, nullptr);
-  if (QCoreApplication::instance())
-    m_readWatch.release()->deleteLater();
-  else
-    m_readWatch.reset();
+  retireLater(m_readWatch);
 }
 
 void PosixSerialPort::dropWriteWatch() {
   m_writable = nullptr;
-  if (!m_writeWatch) return;
-  m_writeWatch->setEnabled(false);
-  QObject::disconnect(m_writeWatch.get(), nullptr, nullptr, nullptr);
-  if (QCoreApplication::instance())
-    m_writeWatch.release()->deleteLater();
-  else
-    m_writeWatch.reset();
+  retireLater(m_writeWatch);
 }
 
 void PosixSerialPort::close() {

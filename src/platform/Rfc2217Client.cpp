@@ -158,7 +158,8 @@ void Client::requestSettings(const LineSettings& settings) {
           rateText(settings.baudRate));
   request(kSetDataSize, byteValue(static_cast<unsigned char>(settings.dataBits)), frameText(settings));
   static constexpr unsigned char kParityCodes[] = {1, 2, 3, 4, 5};  // none, odd, even, mark, space
-  request(kSetParity, byteValue(kParityCodes[static_cast<int>(settings.parity)]), parityText(settings.parity));
+  request(kSetParity, byteValue(kParityCodes[static_cast<int>(settings.parity)]),
+          parityText(settings.parity));
   // Stop-bit code 0 is one stop bit, 1 one and a half, 2 two.
   static constexpr unsigned char kStopCodes[] = {1, 3, 2};
   const int stop = settings.stopBitsCode >= 0 && settings.stopBitsCode <= 2 ? settings.stopBitsCode : 0;

@@ -49,7 +49,8 @@ TcpConnector::~TcpConnector() {
   m_context.reset();
 }
 
-void TcpConnector::start(const std::string& host, int port, int timeoutMs, std::function<void(Outcome)> done) {
+void TcpConnector::start(const std::string& host, int port, int timeoutMs,
+                         std::function<void(Outcome)> done) {
   cancel();
   m_done = std::move(done);
   m_port = port;
@@ -66,12 +67,13 @@ void TcpConnector::start(const std::string& host, int port, int timeoutMs, std::
   }
   m_lookupId = QHostInfo::lookupHost(QString::fromStdString(host), m_context.get(),
                                      [this, attempt = m_attempt](const QHostInfo& info) {
-    if (attempt != m_attempt) return;
-    m_lookupId = -1;
-    std::vector<std::string> addresses;
-    for (const QHostAddress& address : info.addresses()) addresses.push_back(address.toString().toStdString());
-    resolved(addresses);
-  });
+                                       if (attempt != m_attempt) return;
+                                       m_lookupId = -1;
+                                       std::vector<std::string> addresses;
+                                       for (const QHostAddress& address : info.addresses())
+                                         addresses.push_back(address.toString().toStdString());
+                                       resolved(addresses);
+                                     });
 }
 
 void TcpConnector::cancel() {
@@ -110,7 +112,8 @@ void TcpConnector::tryNext() {
       in6->sin6_port = htons(static_cast<uint16_t>(m_port));
       const Q_IPV6ADDR bytes = address.toIPv6Address();
       std::memcpy(&in6->sin6_addr, &bytes, sizeof in6->sin6_addr);
-      in6->sin6_scope_id = address.scopeId().isEmpty() ? 0 : if_nametoindex(address.scopeId().toUtf8().constData());
+      in6->sin6_scope_id =
+          address.scopeId().isEmpty() ? 0 : if_nametoindex(address.scopeId().toUtf8().constData());
       length = sizeof *in6;
     } else if (address.protocol() == QAbstractSocket::IPv4Protocol) {
       auto* in4 = reinterpret_cast<sockaddr_in*>(&storage);

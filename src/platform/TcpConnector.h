@@ -21,8 +21,8 @@ class QSocketNotifier;
 class TcpConnector {
  public:
   struct Outcome {
-    int fd = -1;           // the connected descriptor, the caller's to close; -1 on failure
-    int error = 0;         // errno of the failure; 0 with hostUnknown
+    int fd = -1;               // the connected descriptor, the caller's to close; -1 on failure
+    int error = 0;             // errno of the failure; 0 with hostUnknown
     bool hostUnknown = false;  // the resolver knows no such host
   };
 

@@ -9,7 +9,8 @@
 
 PortAnswer TcpPort::lineRequest(const std::function<void(rfc2217::Client&)>& request) {
   if (!m_client)
-    return PortAnswer::unsupported("соединение TCP без RFC 2217 передаёт только байты, без линий порта", ENOTTY);
+    return PortAnswer::unsupported("соединение TCP без RFC 2217 передаёт только байты, без линий порта",
+                                   ENOTTY);
   if (m_phase != Phase::Ready || m_ended) return PortAnswer::failed(std::strerror(EIO), EIO);
   request(*m_client);
   sendProtocol();

@@ -65,7 +65,8 @@ std::string openFailureText(const PortFailure& failure) {
   const bool network = portKind(failure.path) != PortKind::LocalDevice;
   if (!failure.path.empty()) line((network ? "Адрес: " : "Устройство: ") + failure.path);
   if (failure.step == PortFailure::Step::Settings)
-    line(std::string(network ? "Соединение установлено, но сервер не принял" : "Устройство открылось, но не приняло") +
+    line(std::string(network ? "Соединение установлено, но сервер не принял"
+                             : "Устройство открылось, но не приняло") +
          " настройки линии (скорость, биты данных, стоповые биты, чётность, управление потоком).");
   if (!failure.text.empty()) line("Причина: " + failure.text);
   if (failure.step == PortFailure::Step::Open) line(network ? connectAdvice(failure) : openAdvice(failure));

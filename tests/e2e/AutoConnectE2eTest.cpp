@@ -48,12 +48,12 @@ TEST_F(AutoConnectE2eTest, UnpluggedDeviceGoesYellowCostsNothingAndComesBackGree
   // The log says when the device went and when it came back.
   const QString log = form().logViews().MainWindow->toPlainText();
   const QString path = QString::fromStdString(device.path());
-  const QRegularExpression lost("^ \\[ [\\d:]{12} \\* \\] Связь с портом " + QRegularExpression::escape(path) +
-                                " потеряна$",
-                                QRegularExpression::MultilineOption);
-  const QRegularExpression back("^ \\[ [\\d:]{12} \\* \\] Порт " + QRegularExpression::escape(path) +
-                                " открыт снова$",
-                                QRegularExpression::MultilineOption);
+  const QRegularExpression lost(
+      "^ \\[ [\\d:]{12} \\* \\] Связь с портом " + QRegularExpression::escape(path) + " потеряна$",
+      QRegularExpression::MultilineOption);
+  const QRegularExpression back(
+      "^ \\[ [\\d:]{12} \\* \\] Порт " + QRegularExpression::escape(path) + " открыт снова$",
+      QRegularExpression::MultilineOption);
   EXPECT_TRUE(lost.match(log).hasMatch()) << log.toStdString();
   EXPECT_TRUE(back.match(log).hasMatch()) << log.toStdString();
   EXPECT_LT(lost.match(log).capturedStart(), back.match(log).capturedStart());

@@ -16,12 +16,13 @@
 #include <cstring>
 #include <thread>
 
+#include "support/ByteString.h"
 #include "support/E2eHarness.h"
 #include "support/FaultProxy.h"
 #include "support/LoopbackSockets.h"
 #include "support/PtyPair.h"
-#include "support/Ser2net.h"
 #include "support/ScriptedRfc2217Peer.h"
+#include "support/Ser2net.h"
 #include "transmit/PortWriter.h"
 #include "ui/Colors.h"
 #include "ui/LineBar.h"
@@ -47,12 +48,6 @@ std::string randomBytes(size_t count, uint32_t seed) {
     seed ^= seed << 5;
     c = static_cast<char>(seed >> 24);
   }
-  return out;
-}
-
-std::string bytes(std::initializer_list<int> values) {
-  std::string out;
-  for (int v : values) out.push_back(static_cast<char>(v));
   return out;
 }
 
@@ -290,7 +285,8 @@ TEST_F(NetworkPortE2eTest, TheLineSignalsGoOutAsComPortCommandsAndModemNoticesLi
   connectTo(peer.portName());
   ASSERT_TRUE(waitUntil([&] { return peer.pump() && open(); }, 10000));
   const auto sent = [&](const std::string& command) {
-    return waitUntil([&] { return peer.pump() && peer.received().find(command) != std::string::npos; }, 10000);
+    return waitUntil([&] { return peer.pump() && peer.received().find(command) != std::string::npos; },
+                     10000);
   };
   using P = ScriptedRfc2217Peer;
   // At the open: every setting, the modem lines asked for, DTR and RTS off.

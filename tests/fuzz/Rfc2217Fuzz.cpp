@@ -13,14 +13,9 @@
 
 #include "fuzz/FuzzTarget.h"
 #include "platform/Rfc2217Client.h"
+#include "support/ByteString.h"
 
 namespace {
-
-std::string bytes(std::initializer_list<int> values) {
-  std::string out;
-  for (int v : values) out.push_back(static_cast<char>(v));
-  return out;
-}
 
 struct Outcome {
   std::string data;
@@ -54,7 +49,8 @@ Outcome run(std::string_view stream, size_t piece) {
 
 std::vector<std::string> fuzzSeeds() {
   const std::string accept = bytes({255, 253, 44, 255, 251, 0, 255, 253, 0, 255, 251, 3, 255, 253, 3});
-  const std::string answers = bytes({255, 250, 44, 101, 0, 1, 0xC2, 0, 255, 240, 255, 250, 44, 105, 8, 255, 240});
+  const std::string answers =
+      bytes({255, 250, 44, 101, 0, 1, 0xC2, 0, 255, 240, 255, 250, 44, 105, 8, 255, 240});
   const std::string modem = bytes({255, 250, 44, 107, 0xB1, 255, 240, 255, 250, 44, 108, 255, 240});
   return {std::string(1, '\x03') + accept + "hello" + answers + modem,
           std::string(1, '\x01') + bytes({255, 254, 44, 'a', 255, 255, 'b'}),
@@ -70,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzCheck(whole.data == cut.data, "the line's bytes do not depend on the cut");
   fuzzCheck(whole.sent == cut.sent, "the answers do not depend on the cut");
   fuzzCheck(whole.pending == cut.pending && whole.suspended == cut.suspended &&
-                whole.modemKnown == cut.modemKnown && whole.modem == cut.modem && whole.comPort == cut.comPort,
+                whole.modemKnown == cut.modemKnown && whole.modem == cut.modem &&
+                whole.comPort == cut.comPort,
             "the state does not depend on the cut");
   fuzzCheck(whole.data.size() <= stream.size(), "no byte comes from nowhere");
 

@@ -3,16 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include "support/ByteString.h"
 
 namespace {
 
 using rfc2217::Client;
-
-std::string bytes(std::initializer_list<int> values) {
-  std::string out;
-  for (int v : values) out.push_back(static_cast<char>(v));
-  return out;
-}
 
 std::string comPort(std::initializer_list<int> payload) {
   return bytes({255, 250, 44}) + bytes(payload) + bytes({255, 240});
@@ -36,8 +31,7 @@ struct Rfc2217ClientAccepted : ::testing::Test {
 
 TEST(Rfc2217Client, OffersItsOptionsAndHoldsRequestsUntilTheServerTakesTheComPort) {
   Client client;
-  EXPECT_EQ(client.takeOutgoing(),
-            bytes({255, 251, 0, 255, 253, 0, 255, 251, 3, 255, 253, 3, 255, 251, 44}));
+  EXPECT_EQ(client.takeOutgoing(), bytes({255, 251, 0, 255, 253, 0, 255, 251, 3, 255, 253, 3, 255, 251, 44}));
   client.requestDtr(true);
   EXPECT_EQ(client.takeOutgoing(), "") << "nothing goes out before the option is taken";
   std::string data;
@@ -86,11 +80,14 @@ TEST_F(Rfc2217ClientAccepted, SendsTheLineSettingsAsTheOptionSpellsThem) {
   };
   const Case cases[] = {
       {{115200, 8, 0, Parity::None, FlowControl::None},
-       comPort({1, 0, 1, 0xC2, 0x00}) + comPort({2, 8}) + comPort({3, 1}) + comPort({4, 1}) + comPort({5, 1})},
+       comPort({1, 0, 1, 0xC2, 0x00}) + comPort({2, 8}) + comPort({3, 1}) + comPort({4, 1}) +
+           comPort({5, 1})},
       {{9600, 7, 2, Parity::Even, FlowControl::RtsCts},
-       comPort({1, 0, 0, 0x25, 0x80}) + comPort({2, 7}) + comPort({3, 3}) + comPort({4, 2}) + comPort({5, 3})},
+       comPort({1, 0, 0, 0x25, 0x80}) + comPort({2, 7}) + comPort({3, 3}) + comPort({4, 2}) +
+           comPort({5, 3})},
       {{300, 5, 1, Parity::Space, FlowControl::XonXoff},
-       comPort({1, 0, 0, 0x01, 0x2C}) + comPort({2, 5}) + comPort({3, 5}) + comPort({4, 3}) + comPort({5, 2})},
+       comPort({1, 0, 0, 0x01, 0x2C}) + comPort({2, 5}) + comPort({3, 5}) + comPort({4, 3}) +
+           comPort({5, 2})},
       // A typed rate with a 255 in it goes out doubled.
       {{0x00FFFF, 6, 0, Parity::Mark, FlowControl::None},
        comPort({1, 0, 0, 255, 255, 255, 255}) + comPort({2, 6}) + comPort({3, 4}) + comPort({4, 1}) +

@@ -4,16 +4,11 @@
 
 #include <string>
 #include <vector>
+#include "support/ByteString.h"
 
 namespace {
 
 using telnet::Command;
-
-std::string bytes(std::initializer_list<int> values) {
-  std::string out;
-  for (int v : values) out.push_back(static_cast<char>(v));
-  return out;
-}
 
 struct Parsed {
   std::string data;
@@ -30,7 +25,8 @@ Parsed parse(const std::string& stream, size_t piece) {
 }
 
 Command negotiation(int verb, int option) {
-  return {Command::Kind::Negotiation, static_cast<unsigned char>(verb), static_cast<unsigned char>(option), {}};
+  return {
+      Command::Kind::Negotiation, static_cast<unsigned char>(verb), static_cast<unsigned char>(option), {}};
 }
 
 Command sub(int option, const std::string& payload) {
@@ -48,11 +44,15 @@ TEST(TelnetParser, SeparatesDataFromCommandsHoweverTheStreamIsCut) {
       {"plain bytes", "AT\r\n", "AT\r\n", {}},
       {"doubled 255 is one data byte", bytes({'a', 255, 255, 'b'}), bytes({'a', 255, 'b'}), {}},
       {"negotiation between data", bytes({'x', 255, 251, 0, 'y'}), "xy", {negotiation(251, 0)}},
-      {"sub-command with doubled 255 inside", bytes({255, 250, 44, 101, 0, 0, 255, 255, 255, 240, 'z'}), "z",
+      {"sub-command with doubled 255 inside",
+       bytes({255, 250, 44, 101, 0, 0, 255, 255, 255, 240, 'z'}),
+       "z",
        {sub(44, bytes({101, 0, 0, 255}))}},
       {"one-byte commands vanish", bytes({'a', 255, 241, 'b', 255, 249}), "ab", {}},
       {"a sub-command broken off by another command",
-       bytes({255, 250, 44, 107, 255, 253, 3, 'q'}), "q", {negotiation(253, 3)}},
+       bytes({255, 250, 44, 107, 255, 253, 3, 'q'}),
+       "q",
+       {negotiation(253, 3)}},
       {"a stray SE is ignored", bytes({255, 240, 'k'}), "k", {}},
   };
   for (const Case& c : cases) {
@@ -76,7 +76,8 @@ TEST(TelnetParser, DropsASubCommandTooLongToBeOneAndGoesOn) {
 
 TEST(TelnetEncoders, DoubleEvery255) {
   EXPECT_EQ(telnet::negotiation(telnet::kWill, 44), bytes({255, 251, 44}));
-  EXPECT_EQ(telnet::subcommand(44, bytes({1, 0, 0, 255, 0})), bytes({255, 250, 44, 1, 0, 0, 255, 255, 0, 255, 240}));
+  EXPECT_EQ(telnet::subcommand(44, bytes({1, 0, 0, 255, 0})),
+            bytes({255, 250, 44, 1, 0, 0, 255, 255, 0, 255, 240}));
   std::string out = "<";
   telnet::appendEscaped(bytes({255, 'a', 255, 255}), out);
   EXPECT_EQ(out, "<" + bytes({255, 255, 'a', 255, 255, 255, 255}));

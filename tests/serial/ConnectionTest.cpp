@@ -120,8 +120,7 @@ TEST_F(ConnectTest, FailedConnectsSayWhyAndLeaveEverythingAsItWas) {
       {"Порт", {openFailed({"Устройство: /dev/ttyПорт", reason(ENOENT)})}},
       // A factory without a maker of network ports makes none: the address
       // itself is what was tried.
-      {"localhost:4001",
-       {openFailed({"Адрес: localhost:4001", "Причина: порты в сети не поддерживаются"})}},
+      {"localhost:4001", {openFailed({"Адрес: localhost:4001", "Причина: порты в сети не поддерживаются"})}},
   };
   start();
   const QColor before = backgroundColor(form().topBar().port.ComPort);

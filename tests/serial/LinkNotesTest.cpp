@@ -23,11 +23,15 @@ TEST(LinkNotes, NoteADropOutAndAReopenOnlyAsTheyHappen) {
       {"a failed connect", {S::Opening, S::Closed}, {}},
       {"lost with nobody to reopen", {S::Opening, S::Open, S::Lost}, {lost}},
       {"lost, failed reopens, back",
-       {S::Opening, S::Open, S::Lost, S::Opening, S::WaitingToReopen, S::Opening, S::WaitingToReopen, S::Opening,
-        S::Open},
+       {S::Opening, S::Open, S::Lost, S::Opening, S::WaitingToReopen, S::Opening, S::WaitingToReopen,
+        S::Opening, S::Open},
        {lost, back}},
-      {"lost twice", {S::Open, S::Lost, S::Opening, S::Open, S::Lost, S::Opening, S::Open}, {lost, back, lost, back}},
-      {"the user disconnects while it waits to reopen", {S::Open, S::Lost, S::WaitingToReopen, S::Closed}, {lost}},
+      {"lost twice",
+       {S::Open, S::Lost, S::Opening, S::Open, S::Lost, S::Opening, S::Open},
+       {lost, back, lost, back}},
+      {"the user disconnects while it waits to reopen",
+       {S::Open, S::Lost, S::WaitingToReopen, S::Closed},
+       {lost}},
   };
   for (const Case& c : cases) {
     LinkNoteTaker taker;

@@ -11,15 +11,9 @@
 #include <stdexcept>
 #include <string>
 
-namespace {
+#include "support/LoopbackSockets.h"
 
-sockaddr_in loopbackAddress(int port) {
-  sockaddr_in in{};
-  in.sin_family = AF_INET;
-  in.sin_port = htons(static_cast<uint16_t>(port));
-  in.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  return in;
-}
+namespace {
 
 void noDelay(int fd) {
   const int on = 1;
@@ -55,7 +49,7 @@ void closeFd(int& fd) {
 
 FaultProxy::FaultProxy(int upstreamPort) : m_upstreamPort(upstreamPort) {
   m_listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in in = loopbackAddress(0);
+  sockaddr_in in = loopback::address(0);
   if (m_listener < 0 || bind(m_listener, reinterpret_cast<sockaddr*>(&in), sizeof in) != 0 ||
       listen(m_listener, 4) != 0 || pipe(m_wake) != 0)
     throw std::runtime_error("the proxy cannot listen");
@@ -82,7 +76,8 @@ void FaultProxy::run() {
   char buffer[16 * 1024];
   // Passes one piece on as the settings say; false when a side is gone.
   const auto pass = [this](int to, const char* bytes, size_t count) {
-    if (const int delay = delayMs.load(); delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    if (const int delay = delayMs.load(); delay > 0)
+      std::this_thread::sleep_for(std::chrono::milliseconds(delay));
     if (!split) return sendAll(to, bytes, count);
     size_t start = 0;
     for (size_t i = 0; i < count; ++i) {
@@ -95,7 +90,8 @@ void FaultProxy::run() {
     return true;
   };
   while (!m_stop) {
-    pollfd fds[4] = {{m_wake[0], POLLIN, 0}, {m_listener, POLLIN, 0}, {client, POLLIN, 0}, {server, POLLIN, 0}};
+    pollfd fds[4] = {
+        {m_wake[0], POLLIN, 0}, {m_listener, POLLIN, 0}, {client, POLLIN, 0}, {server, POLLIN, 0}};
     // A stalled proxy reads nothing, so both sides' buffers fill.
     const bool moving = !stalled;
     if (!moving) fds[2].fd = fds[3].fd = -1;
@@ -107,7 +103,7 @@ void FaultProxy::run() {
         ::close(taken);  // one client at a time
       } else if (taken >= 0) {
         server = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in up = loopbackAddress(m_upstreamPort);
+        sockaddr_in up = loopback::address(m_upstreamPort);
         if (server < 0 || ::connect(server, reinterpret_cast<sockaddr*>(&up), sizeof up) != 0) {
           closeFd(server);
           ::close(taken);

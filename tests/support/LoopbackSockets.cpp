@@ -12,8 +12,6 @@
 
 namespace loopback {
 
-namespace {
-
 sockaddr_in address(int port) {
   sockaddr_in in{};
   in.sin_family = AF_INET;
@@ -21,6 +19,8 @@ sockaddr_in address(int port) {
   in.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   return in;
 }
+
+namespace {
 
 // A non-blocking socket listening on a free loopback port.
 int listenOnFreePort(int backlog, int& port) {

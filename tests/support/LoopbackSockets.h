@@ -10,8 +10,12 @@
 #include <string>
 #include <vector>
 
+#include <netinet/in.h>
+
 namespace loopback {
 
+// 127.0.0.1:port.
+sockaddr_in address(int port);
 int freePort();
 bool listening(int port);
 

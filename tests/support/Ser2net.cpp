@@ -14,7 +14,10 @@ constexpr const char* kProgram = "/usr/sbin/ser2net";
 }  // namespace
 
 Ser2net::Ser2net(const std::string& device, Protocol protocol, const std::string& folder)
-    : m_config(folder + "/ser2net.yaml"), m_folder(folder), m_protocol(protocol), m_port(loopback::freePort()) {
+    : m_config(folder + "/ser2net.yaml"),
+      m_folder(folder),
+      m_protocol(protocol),
+      m_port(loopback::freePort()) {
   const std::string accepter = protocol == Protocol::Rfc2217 ? "telnet(rfc2217),tcp" : "tcp";
   std::ofstream config(m_config);
   config << "connection: &test\n"
@@ -52,7 +55,8 @@ void Ser2net::start() {
   bool ended = false;
   runEventsUntil([&] { return loopback::listening(m_port) || (ended = m_process->waitExit(0)); }, 10000);
   if (ended) throw std::runtime_error("ser2net ended at start, see " + options.output);
-  if (!loopback::listening(m_port)) throw std::runtime_error("ser2net does not listen, see " + options.output);
+  if (!loopback::listening(m_port))
+    throw std::runtime_error("ser2net does not listen, see " + options.output);
 }
 
 void Ser2net::stop() {
