@@ -147,6 +147,13 @@ class SerialPort {
   // calls; close() stops them too.
   virtual PortAnswer watchModemLines(std::function<void(const ModemLines&)> changed) = 0;
 
+  // While `refused` is set and the port is open, calls it from the event
+  // loop when the far end has answered a request made while open (a line
+  // setting, DTR, RTS, break) with something else than was asked, with the
+  // reason. Only a port whose far end answers later (a serial server on the
+  // network) ever calls it; a local device answers the request itself.
+  virtual void watchRefusals(std::function<void(const PortAnswer&)> refused) { (void)refused; }
+
   // Releases the device. Output the driver still holds (as far as it tells)
   // is discarded, so a stuck device cannot hold the close up.
   virtual void close() = 0;

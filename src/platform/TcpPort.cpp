@@ -107,9 +107,12 @@ void TcpPort::pump() {
   if (m_phase != Phase::Ready) return;
   const std::weak_ptr<const bool> lives = m_lives;
   if (m_client) {
-    // A refused change made while open is the line bar's to tell at the
-    // next request; an open is what checks the settings.
-    m_client->takeMismatch();
+    // A change made while open that the server did not take as asked.
+    if (std::optional<std::string> refused = m_client->takeMismatch()) {
+      if (std::function<void(const PortAnswer&)> tell = m_refused)
+        tell(PortAnswer::unsupported("сервер портов не принимает " + *refused));
+      if (lives.expired() || m_phase != Phase::Ready) return;
+    }
     updateWriteWatch();
     if (m_client->modemLinesKnown() && m_client->modemLines() != m_modemShown) {
       m_modemShown = m_client->modemLines();
@@ -359,6 +362,7 @@ void TcpPort::close() {
   m_readable = nullptr;
   m_writable = nullptr;
   m_modemChanged = nullptr;
+  m_refused = nullptr;
   m_modemShown = {};
   m_ready = nullptr;
   m_outcome.reset();

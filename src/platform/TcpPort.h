@@ -61,6 +61,9 @@ class TcpPort : public SerialPort {
   PortAnswer sendBreak(int milliseconds) override;
   PortAnswer modemLines(ModemLines& lines) override;
   PortAnswer watchModemLines(std::function<void(const ModemLines&)> changed) override;
+  void watchRefusals(std::function<void(const PortAnswer&)> refused) override {
+    m_refused = std::move(refused);
+  }
   void close() override;
 
  private:
@@ -110,6 +113,7 @@ class TcpPort : public SerialPort {
   std::function<void()> m_readable;
   std::function<void()> m_writable;
   std::function<void(const ModemLines&)> m_modemChanged;
+  std::function<void(const PortAnswer&)> m_refused;
   ModemLines m_modemShown;
   std::unique_ptr<QTimer> m_breakEnd;
   bool m_breaking = false;

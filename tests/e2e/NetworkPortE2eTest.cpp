@@ -310,6 +310,15 @@ TEST_F(NetworkPortE2eTest, TheLineSignalsGoOutAsComPortCommandsAndModemNoticesLi
   peer.send(P::comPort(bytes({107, 0x20 | 0x40})));  // DSR and RI
   EXPECT_TRUE(waitUntil([&] { return lamps() == std::vector<bool>{false, true, false, true}; }, 10000));
   EXPECT_TRUE(notifier.messages.isEmpty());
+
+  // A server that answers DTR off when asked for DTR on is told as a refusal.
+  peer.answerControl(9, 8);
+  bar.BTDTR->click();
+  ASSERT_TRUE(waitUntil([&] { return peer.pump() && !notifier.messages.isEmpty(); }, 10000));
+  EXPECT_EQ(notifier.messages,
+            QStringList{"Сервер портов ответил на запрос не тем, о чём его просили.\nАдрес: " +
+                        QString::fromStdString(peer.portName()) +
+                        "\nПричина: сервер портов не принимает выключение DTR"});
 }
 
 }  // namespace

@@ -51,8 +51,13 @@ bool ScriptedRfc2217Peer::pump() {
       }
       const auto code = static_cast<unsigned char>(command.payload.empty() ? 0 : command.payload[0]);
       // The settings and the control lines are answered as asked.
-      if (command.option == telnet::kComPort && code >= 1 && code <= 5)
-        send(comPort(static_cast<char>(code + 100) + command.payload.substr(1)));
+      if (command.option != telnet::kComPort || code < 1 || code > 5) continue;
+      std::string value = command.payload.substr(1);
+      if (code == 5 && value.size() == 1) {
+        const auto answer = m_controlAnswers.find(static_cast<unsigned char>(value[0]));
+        if (answer != m_controlAnswers.end()) value[0] = static_cast<char>(answer->second);
+      }
+      send(comPort(static_cast<char>(code + 100) + value));
     }
   }
 }

@@ -4,11 +4,11 @@
 // modem lines). It listens on 127.0.0.1, takes the program's connection,
 // agrees to every option the program offers or asks for, and answers each
 // setting request with the value asked for, so the program's open goes
-// through. Everything the program sent is kept as it came (received()),
-// for tests that check the exact bytes; send() feeds the program, for
-// example a modem-state notice. pump() does the work without waiting;
-// tests call it from their wait conditions.
+// through (a control value it is told to answers otherwise). Everything the program sent is kept as it came
+// (received()), for tests that check the exact bytes; send() feeds the program, for example a modem-state
+// notice. pump() does the work without waiting; tests call it from their wait conditions.
 
+#include <map>
 #include <string>
 
 #include "platform/TelnetCodec.h"
@@ -26,6 +26,9 @@ class ScriptedRfc2217Peer {
   bool pump();
   const std::string& received() const { return m_received; }
   void send(const std::string& bytes);
+  // SET-CONTROL `asked` is answered with `answer` instead, as a server
+  // that did not do it would.
+  void answerControl(unsigned char asked, unsigned char answer) { m_controlAnswers[asked] = answer; }
 
   // IAC SB 44 payload IAC SE, 255 doubled.
   static std::string comPort(const std::string& payload);
@@ -35,4 +38,5 @@ class ScriptedRfc2217Peer {
   int m_fd = -1;
   std::string m_received;
   telnet::Parser m_parser;
+  std::map<unsigned char, unsigned char> m_controlAnswers;
 };
