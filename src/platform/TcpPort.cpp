@@ -235,8 +235,13 @@ PortAnswer TcpPort::configure(const LineSettings& settings) {
 }
 
 void TcpPort::purgeInput() {
+  // What the socket already holds goes too, as a local driver's input
+  // queue would; the server's commands in it are still taken in. A
+  // connection found ended is told by the read watch, which sees it again.
+  if (m_phase == Phase::Ready && !m_ended) receive();
   m_inbox.clear();
   m_inboxStart = 0;
+  if (m_readWatch && !m_ended) m_readWatch->setEnabled(true);
   if (m_client && m_phase == Phase::Ready && !m_ended) {
     m_client->requestPurgeReceived();
     sendProtocol();

@@ -300,6 +300,12 @@ TEST_F(NetworkPortE2eTest, TheLineSignalsGoOutAsComPortCommandsAndModemNoticesLi
   EXPECT_TRUE(sent(P::comPort(bytes({5, 5}))));
   EXPECT_TRUE(sent(P::comPort(bytes({5, 6})))) << "the break ends after its length";
 
+  // A line goes out after the server is asked to drop what it holds from
+  // the device, as a local port's input is dropped before a send.
+  form().consoleRow().MainStrCmd->setText("AT");
+  form().consoleRow().ButtonSend->click();
+  EXPECT_TRUE(sent(P::comPort(bytes({12, 1})) + "AT\r"));
+
   const auto lamps = [&] {
     std::vector<bool> on;
     for (const LineLamp* lamp : bar.Lamps) on.push_back(lamp->isOn());
