@@ -317,6 +317,18 @@ TEST_F(NetworkPortE2eTest, TheLineSignalsGoOutAsComPortCommandsAndModemNoticesLi
   EXPECT_TRUE(waitUntil([&] { return lamps() == std::vector<bool>{false, true, false, true}; }, 10000));
   EXPECT_TRUE(notifier.messages.isEmpty());
 
+  // Suspended by the server, output waits; a modem notice sent after the
+  // suspend shows the program has read it.
+  peer.send(P::comPort(bytes({108})) + P::comPort(bytes({107, 0x10})));
+  ASSERT_TRUE(waitUntil([&] { return lamps() == std::vector<bool>{true, false, false, false}; }, 10000));
+  form().consoleRow().MainStrCmd->setText("HOLD");
+  form().consoleRow().ButtonSend->click();
+  EXPECT_FALSE(terminal->portWriter().idle());
+  peer.pump();
+  EXPECT_EQ(peer.received().find("HOLD"), std::string::npos);
+  peer.send(P::comPort(bytes({109})));
+  EXPECT_TRUE(sent("HOLD\r")) << "resumed, the line goes out";
+
   // A server that answers DTR off when asked for DTR on is told as a refusal.
   peer.answerControl(9, 8);
   bar.BTDTR->click();
