@@ -185,6 +185,14 @@ void Terminal::wire() {
   m_linkSubscriptions.push_back(m_link.stateChanged.connect([this](LinkState state) {
     if (state == LinkState::Open) m_receive->portOpened();
   }));
+  // The log notes, with their time, each drop-out of the port and each
+  // reopen by the supervisor.
+  m_linkSubscriptions.push_back(m_link.stateChanged.connect([this](LinkState state) {
+    // The log holds the program's single-byte text, as the port's name is.
+    const std::string address = Cp1251::toUnicode(m_link.port().address()).toStdString();
+    if (const std::optional<std::string> note = m_linkNotes.note(state, address))
+      m_traffic.lineAction(Cp1251::fromUnicode(QString::fromStdString(*note)), m_platform.clock.now());
+  }));
   // Every line the send path accepts enters the history, whatever its source.
   QObject::connect(m_transmit.get(), &TransmitController::lineAccepted, m_console.get(),
                    &ConsoleController::recordSentLine);

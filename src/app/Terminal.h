@@ -35,6 +35,7 @@
 #include "receive/ByteTotals.h"
 #include "receive/TrafficLog.h"
 #include "sending/CommandHistory.h"
+#include "serial/LinkNotes.h"
 #include "serial/SerialLink.h"
 
 class AppearanceController;
@@ -185,6 +186,7 @@ class Terminal {
   std::array<DataFileRow, kDataFileCount> m_dataFiles;
   // What wire() connected to the link's signals; dropped first on the way out.
   std::vector<Subscription> m_linkSubscriptions;
+  LinkNoteTaker m_linkNotes;
   bool m_closeFailedOnce = false;
   // OldCmd was found damaged at start-up: kept aside before it is rewritten.
   bool m_historyDamaged = false;

@@ -1,10 +1,12 @@
 // Quorvane: a terminal for one serial port at a time. Keeps its data files
 // in its working directory: the current one when started from a shell, a
 // folder of its own when started from the menu (--own-data-dir), or the
-// folder given with --data-dir.
+// folder given with --data-dir. --port NAME [--baud N] connects to a port
+// at start.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +20,7 @@
 #include "platform/Notifier.h"
 #include "platform/PosixFileStore.h"
 #include "platform/SystemPlatform.h"
+#include "serial/ConnectionController.h"
 #include "ui/TForm1.h"
 
 namespace {
@@ -42,12 +45,21 @@ struct CommandLine {
   const QCommandLineOption csv{"csv",
                                "With --export-journal: CSV rows of time, direction, bytes in hex and text."};
 
+  const QCommandLineOption port{
+      "port",
+      "Open the port NAME at start, as if typed and connected: a local device (USB0, "
+      "/dev/ttyACM0) or a port on the network (HOST:PORT, rfc2217://HOST:PORT).",
+      "NAME"};
+  const QCommandLineOption baud{"baud", "With --port: the rate in baud, N.", "N"};
+
   CommandLine() {
     parser.setApplicationDescription("Terminal for one serial port at a time.");
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(dataDir);
     parser.addOption(ownDataDir);
+    parser.addOption(port);
+    parser.addOption(baud);
     parser.addOptions({exportJournal, hex, stamps, separation, csv});
   }
 
@@ -110,6 +122,13 @@ int main(int argc, char** argv) {
   app.setWindowIcon(programIcon());
   CommandLine commandLine;
   commandLine.parser.process(app);
+  const QString portName = commandLine.parser.value(commandLine.port);
+  const QString baud = commandLine.parser.value(commandLine.baud).trimmed();
+  if (!baud.isEmpty() && (baud.toInt() <= 0 || portName.isEmpty())) {
+    std::fprintf(stderr, "%s\n",
+                 portName.isEmpty() ? "--baud needs --port" : "--baud takes a positive whole number of baud");
+    return EXIT_FAILURE;
+  }
 
   DataFolder::Request request;
   if (commandLine.parser.isSet(commandLine.dataDir))
@@ -138,5 +157,8 @@ int main(int argc, char** argv) {
 
   // Start-up has put the window where it was left, or centred it.
   terminal.form().show();
+  // After the settings' own port, as the user would: typed, then Connect.
+  if (!portName.isEmpty())
+    QTimer::singleShot(0, &terminal.form(), [&] { terminal.connection().connectTo(portName, baud); });
   return QApplication::exec();
 }

@@ -5,8 +5,8 @@
 #include "platform/DeviceProbe.h"
 #include "platform/PortPath.h"
 
-PortFactory::PortFactory(DeviceProbe& devices, LocalMaker makeLocal)
-    : m_devices(devices), m_makeLocal(std::move(makeLocal)) {}
+PortFactory::PortFactory(DeviceProbe& devices, LocalMaker makeLocal, NetworkMaker makeNetwork)
+    : m_devices(devices), m_makeLocal(std::move(makeLocal)), m_makeNetwork(std::move(makeNetwork)) {}
 
 MadePort PortFactory::make(const std::string& name) const {
   if (name.empty()) return {nullptr, PortAnswer::failed("порт не выбран")};
@@ -15,7 +15,8 @@ MadePort PortFactory::make(const std::string& name) const {
       break;
     case PortKind::TcpServer:
     case PortKind::Rfc2217Server:
-      return {nullptr, PortAnswer::unsupported("порты в сети пока не поддерживаются")};
+      if (!m_makeNetwork) return {nullptr, PortAnswer::unsupported("порты в сети не поддерживаются")};
+      return {m_makeNetwork(name), {}};
   }
   const auto exists = [this](const std::string& path) { return m_devices.exists(path); };
   return {m_makeLocal(resolvePortPath(name, exists)), {}};

@@ -15,13 +15,14 @@
 #include <string>
 #include <vector>
 
-#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
 
 #include "platform/LineRate.h"
+#include "platform/LineSettingsText.h"
 #include "platform/ModemControl.h"
 #include "platform/ModemWatch.h"
+#include "platform/RetireLater.h"
 #include "platform/TermiosFrame.h"
 
 namespace {
@@ -87,45 +88,6 @@ std::string groupThatMayUse(const std::string& path) {
          buffer.size() < (1u << 20))
     buffer.resize(buffer.size() * 2);
   return error == 0 && found ? found->gr_name : std::string();
-}
-
-std::string rateText(int baud) {
-  return "скорость " + std::to_string(baud) + " бод";
-}
-
-std::string parityText(Parity parity) {
-  switch (parity) {
-    case Parity::None:
-      break;
-    case Parity::Odd:
-      return "контроль нечётности";
-    case Parity::Even:
-      return "контроль чётности";
-    case Parity::Mark:
-      return "бит чётности 1 (mark)";
-    case Parity::Space:
-      return "бит чётности 0 (space)";
-  }
-  return "работу без контроля чётности";
-}
-
-std::string flowText(FlowControl flow) {
-  switch (flow) {
-    case FlowControl::None:
-      break;
-    case FlowControl::RtsCts:
-      return "аппаратное управление потоком (RTS/CTS)";
-    case FlowControl::XonXoff:
-      return "программное управление потоком (XON/XOFF)";
-  }
-  return "работу без управления потоком";
-}
-
-std::string frameText(const LineSettings& settings) {
-  // Stop-bit code 0 is one stop bit, 1 one and a half, 2 two.
-  const int code = settings.stopBitsCode;
-  const std::string stopBits = code == 1 ? "1,5" : std::to_string(code == 0 ? 1 : code);
-  return std::to_string(settings.dataBits) + " бит данных со стоп-битами " + stopBits;
 }
 
 }  // namespace
@@ -340,24 +302,12 @@ void PosixSerialPort::watchReadable(std::function<void()> readable) {
 
 void PosixSerialPort::dropReadWatch() {
   m_readable = nullptr;
-  if (!m_readWatch) return;
-  m_readWatch->setEnabled(false);
-  QObject::disconnect(m_readWatch.get(), nullptr, nullptr, nullptr);
-  if (QCoreApplication::instance())
-    m_readWatch.release()->deleteLater();
-  else
-    m_readWatch.reset();
+  retireLater(m_readWatch);
 }
 
 void PosixSerialPort::dropWriteWatch() {
   m_writable = nullptr;
-  if (!m_writeWatch) return;
-  m_writeWatch->setEnabled(false);
-  QObject::disconnect(m_writeWatch.get(), nullptr, nullptr, nullptr);
-  if (QCoreApplication::instance())
-    m_writeWatch.release()->deleteLater();
-  else
-    m_writeWatch.reset();
+  retireLater(m_writeWatch);
 }
 
 void PosixSerialPort::close() {

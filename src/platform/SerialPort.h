@@ -20,7 +20,8 @@
 // DCD and RI) exist only on a real serial line: a port without them answers
 // every such request "not supported" with the system's reason, and says so
 // at once rather than trying again later.
-// Implementations: PosixSerialPort (termios), tests/doubles/FakeSerialPort.
+// Implementations: PosixSerialPort (termios), TcpPort (a serial server on
+// the network), tests/doubles/FakeSerialPort.
 
 #include <cstddef>
 #include <cstring>
@@ -87,6 +88,13 @@ class SerialPort {
   // RTS held off where the device has them). Fails with the system's reason
   // (no such device, no permission, in use by another program).
   virtual PortAnswer open() = 0;
+  // Calls `ready` once the port is ready for use after open() and the first
+  // configure(), with the outcome: at once for a port whose open() and
+  // configure() did all there was to do (a local device); later, from the
+  // event loop, for one that connects over the network, where open() only
+  // starts the connection. On a failure lastFailure() says why and the port
+  // holds nothing. close() drops a call not yet made.
+  virtual void whenReady(std::function<void(PortAnswer)> ready) { ready(PortAnswer::done()); }
   // Why the last open() or configure() failed; Step::None after a success.
   virtual PortFailure lastFailure() const = 0;
   // True while a handle is held, working or not.
@@ -138,6 +146,13 @@ class SerialPort {
   // no watch) where the device cannot tell. An empty function stops the
   // calls; close() stops them too.
   virtual PortAnswer watchModemLines(std::function<void(const ModemLines&)> changed) = 0;
+
+  // While `refused` is set and the port is open, calls it from the event
+  // loop when the far end has answered a request made while open (a line
+  // setting, DTR, RTS, break) with something else than was asked, with the
+  // reason. Only a port whose far end answers later (a serial server on the
+  // network) ever calls it; a local device answers the request itself.
+  virtual void watchRefusals(std::function<void(const PortAnswer&)> refused) { (void)refused; }
 
   // Releases the device. Output the driver still holds (as far as it tells)
   // is discarded, so a stuck device cannot hold the close up.

@@ -8,12 +8,14 @@
 #include "platform/SystemClock.h"
 #include "platform/SystemDeviceProbe.h"
 #include "platform/SystemPortList.h"
+#include "platform/TcpPort.h"
 #include "platform/ThreadSleeper.h"
 
 struct SystemPlatform::Services {
   SystemDeviceProbe devices;
   PortFactory portFactory{devices,
-                          [](const std::string& path) { return std::make_unique<PosixSerialPort>(path); }};
+                          [](const std::string& path) { return std::make_unique<PosixSerialPort>(path); },
+                          [](const std::string& name) { return std::make_unique<TcpPort>(name); }};
   SystemPortList ports;
   SystemClock clock;
   ThreadSleeper sleeper;

@@ -44,7 +44,8 @@ struct ChoiceKey {  // one of a list of words, read as its index
 
 inline constexpr IntegerKey kFileVersion{IniText::kGeneral, "version", 0, 1, 1'000'000};
 
-// The whole port name; the record keeps its first five characters.
+// The whole port name; the record keeps the first five characters of a
+// local port's (a port on the network is kept here alone).
 inline constexpr TextKey kPortName{"Port", "name", "", 4096};
 // The main window's client area when it was last closed, outside any
 // maximised state; a width or height of 0 is no place at all.

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTimer>
+#include <utility>
 
 #include "platform/Cp1251.h"
 #include "platform/Notifier.h"
@@ -21,14 +22,19 @@ namespace {
 constexpr int kSettleAfterReconnectMs = 2000;
 
 // Keeps the Connect button disabled while its handler runs, so a message box
-// opened by the handler cannot lead to a second click; enabled on every path.
+// opened by the handler cannot lead to a second click; enabled on every path
+// but one: while a connection over the network is still being made, the
+// button waits for its outcome.
 class ButtonDisabled {
  public:
-  explicit ButtonDisabled(QPushButton* button) : m_button(button) { m_button->setEnabled(false); }
-  ~ButtonDisabled() { m_button->setEnabled(true); }
+  ButtonDisabled(QPushButton* button, const bool& connecting) : m_button(button), m_connecting(connecting) {
+    m_button->setEnabled(false);
+  }
+  ~ButtonDisabled() { m_button->setEnabled(!m_connecting); }
 
  private:
   QPushButton* m_button;
+  const bool& m_connecting;
 };
 }  // namespace
 
@@ -70,25 +76,62 @@ int ConnectionController::ConnectRequested() const {
 }
 
 void ConnectionController::BTConnectClick() {
-  ButtonDisabled busy(m_port.BTConnect);
+  ButtonDisabled busy(m_port.BTConnect, m_connecting);
   if (!m_link.connectionWanted()) {
     const std::optional<bool> opened = openPort();
     if (!opened) return;
-    if (*opened) {
-      setLocked(true);
-      m_port.BTConnect->setText(QStringLiteral("Disconnect"));
-      sendOnConnect();
-    } else if (!m_port.ComPort->currentText().isEmpty()) {
-      PortFailure failure = m_link.lastFailure();
-      // The path is the chooser's text in the program's single-byte coding.
-      failure.path = Cp1251::toUnicode(failure.path).toStdString();
-      m_notifier.message(&m_window, QString::fromStdString(openFailureText(failure)));
+    if (m_link.state() == LinkState::Opening) {
+      m_connecting = true;
+      return;
     }
+    connectFinished(*opened);
     return;
   }
   m_access.ClosePort();
   setLocked(false);
   m_port.BTConnect->setText(QStringLiteral("Connect"));
+}
+
+void ConnectionController::connectTo(const QString& name, const QString& baud) {
+  if (m_link.connectionWanted() || m_connecting) return;
+  m_port.ComPort->setCurrentText(name);
+  if (!baud.isEmpty()) {
+    const int item = m_port.BaudRate->findText(baud);
+    if (item >= 0)
+      m_port.BaudRate->setCurrentIndex(item);
+    else
+      m_port.BaudRate->setEditText(baud);
+  }
+  BTConnectClick();
+}
+
+void ConnectionController::connectFinished(bool opened) {
+  if (opened) {
+    setLocked(true);
+    m_port.BTConnect->setText(QStringLiteral("Disconnect"));
+    sendOnConnect();
+  } else if (!m_port.ComPort->currentText().isEmpty()) {
+    PortFailure failure = m_link.lastFailure();
+    // The path is the chooser's text in the program's single-byte coding.
+    failure.path = Cp1251::toUnicode(failure.path).toStdString();
+    m_notifier.message(&m_window, QString::fromStdString(openFailureText(failure)));
+  }
+}
+
+void ConnectionController::reopenFinished() {
+  m_sleeper.sleepMs(kSettleAfterReconnectMs);
+  sendOnConnect();
+}
+
+void ConnectionController::openSettled() {
+  // Run from the event loop, after every listener of the link has heard of
+  // the new state; the link may have moved on meanwhile.
+  const bool opened = m_link.PortOpen();
+  if (std::exchange(m_connecting, false)) {
+    m_port.BTConnect->setEnabled(true);
+    connectFinished(opened);
+  }
+  if (std::exchange(m_reopening, false) && opened) reopenFinished();
 }
 
 void ConnectionController::AutoConnectClick() {
@@ -98,6 +141,8 @@ void ConnectionController::AutoConnectClick() {
 }
 
 void ConnectionController::CheckConnectTimer() {
+  // A connection over the network is still being made: its outcome decides.
+  if (m_link.state() == LinkState::Opening) return;
   const bool alive = m_link.probe();
   const bool supervising = m_port.AutoConnect->isChecked();
   if (!alive) m_link.dropOut();
@@ -114,9 +159,12 @@ void ConnectionController::CheckConnectTimer() {
 
   // Green or yellow comes with the link's new state.
   const std::optional<bool> reopened = openPort();
+  if (m_link.state() == LinkState::Opening) {
+    m_reopening = true;
+    return;
+  }
   if (!reopened || !*reopened) return;
-  m_sleeper.sleepMs(kSettleAfterReconnectMs);
-  sendOnConnect();
+  reopenFinished();
 }
 
 std::optional<bool> ConnectionController::openPort() {
@@ -136,6 +184,8 @@ void ConnectionController::setLocked(bool locked) {
 }
 
 void ConnectionController::showLinkState(LinkState state) {
+  if (state != LinkState::Opening && (m_connecting || m_reopening))
+    QTimer::singleShot(0, this, &ConnectionController::openSettled);
   if (state == LinkState::Opening || state == m_shown) return;
   paintLinkColour(state);
 }

@@ -9,7 +9,10 @@
 // reopen it once a second. The port chooser's colour follows the link's
 // state: green Open, yellow WaitingToReopen, red Lost (dropped with the
 // supervision off), the system colour Closed.
-// While connected the port and line-setting controls are locked.
+// While connected the port and line-setting controls are locked. A port on
+// the network connects from the event loop: the Connect button waits
+// (disabled) for the outcome, and the supervisor does not try again while a
+// connection is being made.
 
 #include <QObject>
 #include <functional>
@@ -35,6 +38,9 @@ class ConnectionController : public QObject {
   ~ConnectionController() override;
 
   void BTConnectClick();
+  // The command line's port: `name` goes into the chooser, `baud` (when not
+  // empty) into the rate, and Connect is pressed, as the user would.
+  void connectTo(const QString& name, const QString& baud);
   void AutoConnectClick();
   void CheckConnectTimer();
   // Start-up: the focus starts on Connect.
@@ -55,6 +61,12 @@ class ConnectionController : public QObject {
   // (already reported in the error box).
   std::optional<bool> openPort();
   void setLocked(bool locked);
+  // What the user's Connect ends in: locked and "Disconnect", or the reason.
+  void connectFinished(bool opened);
+  // A reopen by the supervisor has succeeded.
+  void reopenFinished();
+  // A connection over the network has been made or has failed.
+  void openSettled();
   void sendOnConnect();
   void superviseConnection();
   // The link's state has changed: the port chooser shows it.
@@ -72,4 +84,8 @@ class ConnectionController : public QObject {
   // where it started (a failed Connect, a failed reopen) repaints nothing.
   LinkState m_shown;
   Subscription m_linkState;
+  // The user's Connect, or the supervisor's reopen, waits for a connection
+  // over the network to be made.
+  bool m_connecting = false;
+  bool m_reopening = false;
 };

@@ -129,6 +129,10 @@ void LineControlController::portOpened() {
     answered(port.watchModemLines([this](const ModemLines& now) { showLines(now); }), {m_bar.ModemLamps},
              "модемные линии", "", false);
   }
+  port.watchRefusals([this](const PortAnswer& answer) {
+    const std::string address = Cp1251::toUnicode(m_link.port().address()).toStdString();
+    m_notifier.message(&m_window, QString::fromStdString(lineAnswerRefusedText(address, answer.reason)));
+  });
 }
 
 void LineControlController::portLeft() {

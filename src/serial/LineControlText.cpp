@@ -25,3 +25,9 @@ std::string lineUnsupportedHint(std::string_view what, std::string_view reason) 
 std::string lineRequestFailedText(std::string_view action, std::string_view reason) {
   return withReason("Не удалось " + std::string(action) + ".", reason);
 }
+
+std::string lineAnswerRefusedText(std::string_view address, std::string_view reason) {
+  std::string text = "Сервер портов ответил на запрос не тем, о чём его просили.";
+  if (!address.empty()) (text += "\nАдрес: ") += address;
+  return withReason(std::move(text), reason);
+}

@@ -19,6 +19,9 @@ std::string lineSettingsRefusedText(std::string_view path, std::string_view reas
 // The hint on a control greyed because the port cannot do `what` ("линию
 // DTR", "сигнал Break", "модемные линии").
 std::string lineUnsupportedHint(std::string_view what, std::string_view reason);
+// A serial server on the network answered a request made while connected
+// with something else than was asked.
+std::string lineAnswerRefusedText(std::string_view address, std::string_view reason);
 // A request the port could have done failed this time (the device went
 // away, say): "Не удалось изменить линию DTR.\nПричина: ...".
 std::string lineRequestFailedText(std::string_view action, std::string_view reason);

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "platform/PortPath.h"
+
 namespace {
 
 constexpr const char* kHead = "Что-то не открывается порт.";
@@ -35,6 +37,24 @@ std::string openAdvice(const PortFailure& failure) {
   }
 }
 
+// What to do about a serial server that could not be reached; empty when
+// the reason says it all.
+std::string connectAdvice(const PortFailure& failure) {
+  switch (failure.error) {
+    case ECONNREFUSED:
+      return "Сервер не принимает соединений на этом порту: проверьте адрес и что сервер портов запущен.";
+    case ETIMEDOUT:
+      return "Сервер не ответил за 5 секунд: проверьте адрес, сеть и сетевой экран.";
+    case ECONNRESET:
+      return "Порт может быть занят другим клиентом сервера.";
+    case EHOSTUNREACH:
+    case ENETUNREACH:
+      return "Сервер недоступен: проверьте сеть.";
+    default:
+      return {};
+  }
+}
+
 }  // namespace
 
 std::string openFailureText(const PortFailure& failure) {
@@ -42,12 +62,13 @@ std::string openFailureText(const PortFailure& failure) {
   const auto line = [&text](const std::string& more) {
     if (!more.empty()) text += "\n" + more;
   };
-  if (!failure.path.empty()) line("Устройство: " + failure.path);
+  const bool network = portKind(failure.path) != PortKind::LocalDevice;
+  if (!failure.path.empty()) line((network ? "Адрес: " : "Устройство: ") + failure.path);
   if (failure.step == PortFailure::Step::Settings)
-    line(
-        "Устройство открылось, но не приняло настройки линии (скорость, биты данных, стоповые биты, "
-        "чётность, управление потоком).");
+    line(std::string(network ? "Соединение установлено, но сервер не принял"
+                             : "Устройство открылось, но не приняло") +
+         " настройки линии (скорость, биты данных, стоповые биты, чётность, управление потоком).");
   if (!failure.text.empty()) line("Причина: " + failure.text);
-  if (failure.step == PortFailure::Step::Open) line(openAdvice(failure));
+  if (failure.step == PortFailure::Step::Open) line(network ? connectAdvice(failure) : openAdvice(failure));
   return text;
 }

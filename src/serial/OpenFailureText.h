@@ -9,6 +9,8 @@
 //   Устройство: /dev/ttyUSB0
 //   Причина: Permission denied
 //   Нет прав на доступ к устройству. Нужно состоять в группе dialout, ...
+// A port on the network is named by its address ("Адрес: bridge:4001"),
+// with what to check for a refusal, a silence or a server that closed at once.
 // A pure function over the port's PortFailure, whose texts are UTF-8 (the
 // system's reason already is; the controller decodes the path); the
 // connection controller shows the result.

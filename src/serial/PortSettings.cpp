@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "platform/Cp1251.h"
+#include "platform/PortPath.h"
 #include "serial/ConnectionController.h"
 #include "ui/LineBar.h"
 #include "ui/TopBar.h"
@@ -15,15 +16,23 @@ namespace {
 
 using S = ConfigTerminal::TerminalSettings;
 
+bool onTheNetwork(const QString& name) {
+  return portKind(Cp1251::fromUnicode(name)) != PortKind::LocalDevice;
+}
+
+// The record's five characters name a local port, as they always have: a
+// port on the network lives in the INI alone, and the record keeps the
+// local port it had.
 SettingRow portNameRow(QComboBox* chooser) {
   return {[=](const StoredSettings& s) {
             const QString whole = QString::fromStdString(s.ini.text(SettingsIni::kPortName));
-            const bool keep = SettingsIni::keepsWholeName(s.record.portName, Cp1251::fromUnicode(whole));
+            const bool keep = onTheNetwork(whole) ||
+                              SettingsIni::keepsWholeName(s.record.portName, Cp1251::fromUnicode(whole));
             chooser->setCurrentText(keep ? whole : Cp1251::toUnicode(s.record.portName));
           },
           [=](StoredSettings& s) {
             const QString name = chooser->currentText();
-            s.record.portName = Cp1251::fromUnicode(name);
+            if (!onTheNetwork(name)) s.record.portName = Cp1251::fromUnicode(name);
             s.ini.set(SettingsIni::kPortName, name.toStdString());
           }};
 }

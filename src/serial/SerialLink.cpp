@@ -22,27 +22,40 @@ bool SerialLink::OpenPort(const std::string& name, const LineSettings& settings)
   }
   m_openedFrom = m_state;
   setState(LinkState::Opening);
-  // A failed Connect leaves the link closed; a failed reopen waits for the
-  // next one.
-  const LinkState failed = m_openedFrom == LinkState::Closed ? LinkState::Closed : LinkState::WaitingToReopen;
+  const unsigned attempt = ++m_attempt;
   m_sleeper.sleepMs(5);
   MadePort made = m_factory.make(name);
   if (!made.port) {
     m_failure = {PortFailure::Step::Open, name, made.answer.error, made.answer.reason, {}};
-    setState(failed);
+    setState(failedState());
     return false;
   }
   m_port = std::move(made.port);
   if (!m_port->open()) {
     m_failure = m_port->lastFailure();
-    setState(failed);
+    setState(failedState());
     return false;
   }
   m_config = settings;
-  const bool configured = static_cast<bool>(m_port->configure(m_config));
-  m_failure = m_port->lastFailure();
-  setState(configured ? LinkState::Open : failed);
+  if (!m_port->configure(m_config)) {
+    m_failure = m_port->lastFailure();
+    setState(failedState());
+    return false;
+  }
+  // A local device is ready here and now; a port on the network says so
+  // from the event loop once it has connected, while the link stays Opening.
+  m_port->whenReady([this, attempt](const PortAnswer& answer) {
+    if (attempt != m_attempt || m_state != LinkState::Opening) return;
+    m_failure = m_port->lastFailure();
+    setState(answer ? LinkState::Open : failedState());
+  });
   return PortOpen();
+}
+
+LinkState SerialLink::failedState() const {
+  // A failed Connect leaves the link closed; a failed reopen waits for the
+  // next one.
+  return m_openedFrom == LinkState::Closed ? LinkState::Closed : LinkState::WaitingToReopen;
 }
 
 PortAnswer SerialLink::reconfigure(const LineSettings& settings) {
@@ -60,6 +73,9 @@ PortAnswer SerialLink::reconfigure(const LineSettings& settings) {
 
 void SerialLink::ClosePort() {
   if (PortOpen()) release();
+  // A connection still being made is abandoned.
+  if (m_state == LinkState::Opening) m_port->close();
+  ++m_attempt;
   setState(LinkState::Closed);
 }
 

@@ -9,7 +9,8 @@
 //
 // The state, published on stateChanged at every change:
 //   Closed           the user has not connected, or has disconnected
-//   Opening          an open is under way (the user's Connect or a reopen)
+//   Opening          an open is under way (the user's Connect or a reopen;
+//                    a port on the network stays here while it connects)
 //   Open             open and configured; the only state PortOpen() is on in
 //   Lost             the port dropped out while the user wanted it
 //   WaitingToReopen  the supervisor's last reopen failed; it tries again
@@ -42,7 +43,9 @@ class SerialLink {
   SerialLink& operator=(const SerialLink&) = delete;
 
   // Opens the port `name` stands for with the given settings. True when
-  // open and configured.
+  // open and configured. A port on the network connects from the event
+  // loop: the link stays Opening, and stateChanged tells how it ended
+  // (Open, or the state a failure leaves, with lastFailure()).
   bool OpenPort(const std::string& name, const LineSettings& settings);
   // New line settings for the open link, applied at once. When the device
   // refuses them, the settings in force before are put back, so the link
@@ -82,6 +85,8 @@ class SerialLink {
 
  private:
   void setState(LinkState state);
+  // Where a failed open leaves the link.
+  LinkState failedState() const;
   // Lets an open port go: the closing notice, unread input dropped, closed.
   void release();
 
@@ -93,4 +98,6 @@ class SerialLink {
   LinkState m_state = LinkState::Closed;
   // The state an open under way started from.
   LinkState m_openedFrom = LinkState::Closed;
+  // Counts the opens, so that the answer of an abandoned one is ignored.
+  unsigned m_attempt = 0;
 };

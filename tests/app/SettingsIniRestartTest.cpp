@@ -67,6 +67,24 @@ TEST_F(SettingsIniRestartTest, APortNameLongerThanFiveCharactersComesBackWhole) 
   EXPECT_TRUE(notifier.errors.isEmpty());
 }
 
+TEST_F(SettingsIniRestartTest, ANetworkNameIsKeptInTheIniAndTheRecordKeepsItsLocalPort) {
+  writeFile("ConfigTerminal", recordNaming("USB0"));
+  start();
+  form().topBar().port.ComPort->setCurrentText("rfc2217://lab-rack.local:7001");
+  ASSERT_TRUE(terminal->FormClose());
+  EXPECT_EQ(getText(readFile("ConfigTerminal"), 0), "USB0") << "the record's name stays a local port";
+  EXPECT_NE(readFile("Quorvane.ini").find("name=rfc2217://lab-rack.local:7001\n"), std::string::npos);
+
+  terminal.reset();
+  start();
+  EXPECT_EQ(form().topBar().port.ComPort->currentText(), "rfc2217://lab-rack.local:7001");
+  // A local port chosen again goes into the record as before.
+  form().topBar().port.ComPort->setCurrentText("ACM3");
+  ASSERT_TRUE(terminal->FormClose());
+  EXPECT_EQ(getText(readFile("ConfigTerminal"), 0), "ACM3");
+  EXPECT_TRUE(notifier.errors.isEmpty());
+}
+
 TEST_F(SettingsIniRestartTest, TheWholeNameStandsOnlyWhileTheRecordStillBeginsIt) {
   const struct {
     const char* what;
@@ -79,6 +97,9 @@ TEST_F(SettingsIniRestartTest, TheWholeNameStandsOnlyWhileTheRecordStillBeginsIt
       {"beyond what the record's code page holds", "/tmp/", "/tmp/串口", "/tmp/串口"},
       {"another port stored since", "COM3", "/tmp/ttyDemo", "COM3"},
       {"a four-character name from an older save", "COM1", "COM12", "COM1"},
+      {"a port on the network, the record keeping a local one", "USB0", "rfc2217://bridge:7000",
+       "rfc2217://bridge:7000"},
+      {"raw TCP by address", "ACM0", "[fe80::1]:4001", "[fe80::1]:4001"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -4,11 +4,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
 
 #include "support/E2eHarness.h"
 #include "support/ProcessCpu.h"
 #include "support/VirtualDevice.h"
 #include "ui/Colors.h"
+#include "ui/LogWindow.h"
 #include "ui/WidgetColors.h"
 
 namespace {
@@ -42,6 +45,18 @@ TEST_F(AutoConnectE2eTest, UnpluggedDeviceGoesYellowCostsNothingAndComesBackGree
   EXPECT_TRUE(terminal->link().PortOpen());
   // After the settling wait the console line goes out on its own.
   EXPECT_TRUE(waitUntil([&] { return device.received() >= 6; }, 5000));
+  // The log says when the device went and when it came back.
+  const QString log = form().logViews().MainWindow->toPlainText();
+  const QString path = QString::fromStdString(device.path());
+  const QRegularExpression lost(
+      "^ \\[ [\\d:]{12} \\* \\] Связь с портом " + QRegularExpression::escape(path) + " потеряна$",
+      QRegularExpression::MultilineOption);
+  const QRegularExpression back(
+      "^ \\[ [\\d:]{12} \\* \\] Порт " + QRegularExpression::escape(path) + " открыт снова$",
+      QRegularExpression::MultilineOption);
+  EXPECT_TRUE(lost.match(log).hasMatch()) << log.toStdString();
+  EXPECT_TRUE(back.match(log).hasMatch()) << log.toStdString();
+  EXPECT_LT(lost.match(log).capturedStart(), back.match(log).capturedStart());
 }
 
 }  // namespace

@@ -118,10 +118,9 @@ TEST_F(ConnectTest, FailedConnectsSayWhyAndLeaveEverythingAsItWas) {
       {"USB7", {openFailed({"Устройство: /dev/ttyUSB7", reason(ENOENT)})}},
       {"COM3", {openFailed({"Устройство: /dev/ttyS2", reason(ENOENT)})}},
       {"Порт", {openFailed({"Устройство: /dev/ttyПорт", reason(ENOENT)})}},
-      // A name of a port on the network makes no port yet: the name itself
-      // is what was tried.
-      {"localhost:4001",
-       {openFailed({"Устройство: localhost:4001", "Причина: порты в сети пока не поддерживаются"})}},
+      // A factory without a maker of network ports makes none: the address
+      // itself is what was tried.
+      {"localhost:4001", {openFailed({"Адрес: localhost:4001", "Причина: порты в сети не поддерживаются"})}},
   };
   start();
   const QColor before = backgroundColor(form().topBar().port.ComPort);

@@ -49,6 +49,26 @@ TEST(OpenFailureText, SaysWhichDeviceWhyAndWhatToDo) {
        {Step::Open, "/dev/null", ENOTTY, "Inappropriate ioctl for device", ""},
        "\nУстройство: /dev/null\nПричина: Inappropriate ioctl for device\n"
        "Устройство не является последовательным портом."},
+      {"a server that refuses the connection, named by its address",
+       {Step::Open, "bridge:4001", ECONNREFUSED, "Connection refused", ""},
+       "\nАдрес: bridge:4001\nПричина: Connection refused\n"
+       "Сервер не принимает соединений на этом порту: проверьте адрес и что сервер портов запущен."},
+      {"a server that does not answer",
+       {Step::Open, "rfc2217://[::1]:2217", ETIMEDOUT, "Connection timed out", ""},
+       "\nАдрес: rfc2217://[::1]:2217\nПричина: Connection timed out\n"
+       "Сервер не ответил за 5 секунд: проверьте адрес, сеть и сетевой экран."},
+      {"an unknown host",
+       {Step::Open, "nohost.lab:4001", 0, "узел nohost.lab не найден", ""},
+       "\nАдрес: nohost.lab:4001\nПричина: узел nohost.lab не найден"},
+      {"a server that closes at once",
+       {Step::Open, "10.0.0.7:23", ECONNRESET, "сервер закрыл соединение сразу после подключения", ""},
+       "\nАдрес: 10.0.0.7:23\nПричина: сервер закрыл соединение сразу после подключения\n"
+       "Порт может быть занят другим клиентом сервера."},
+      {"a server that answers a setting with another value",
+       {Step::Settings, "rfc2217://bridge:7000", 0, "сервер портов не принимает скорость 250000 бод", ""},
+       "\nАдрес: rfc2217://bridge:7000\n"
+       "Соединение установлено, но сервер не принял настройки линии (скорость, биты данных, стоповые биты, "
+       "чётность, управление потоком).\nПричина: сервер портов не принимает скорость 250000 бод"},
       {"settings read back different",
        {Step::Settings, "/dev/pts/3", 0, "", ""},
        "\nУстройство: /dev/pts/3\n"

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <filesystem>
 #include <functional>
 
@@ -100,12 +101,22 @@ TEST_F(QueuedSendTest, WhatDoesNotGoOutIsReportedLineByLine) {
     send(longLine);
     port.held = c.held;
     c.cut();
+    // A drop-out the user did not ask for is noted after the reports, with its time.
+    const bool dropped = c.closed && terminal->connection().ConnectRequested() != 0;
 
     const QStringList expected = {
         "first", QString::fromStdString(longLine),
         QString("Не отправлено %1 из 6 байт строки «first»: ").arg(2 + c.held) + c.reason,
         "Не отправлено 51 из 51 байт строки «" + QString(40, 'x') + "…»: " + c.reason};
-    EXPECT_EQ(log().split('\n'), expected);
+    QStringList lines = log().split('\n');
+    if (dropped) {
+      ASSERT_EQ(lines.size(), 5);
+      EXPECT_TRUE(QRegularExpression("^ \\[ \\d\\d:\\d\\d:\\d\\d:\\d{3} \\* \\] Связь с портом " +
+                                     QRegularExpression::escape(kDevice) + " потеряна$")
+                      .match(lines.takeLast())
+                      .hasMatch());
+    }
+    EXPECT_EQ(lines, expected);
     EXPECT_TRUE(writer().idle());
     EXPECT_FALSE(port.watching());
     EXPECT_EQ(form().macroPanel().status.StaticText3->text(), "TX: 57 RX: 0")
@@ -122,7 +133,8 @@ TEST_F(QueuedSendTest, WhatDoesNotGoOutIsReportedLineByLine) {
     ASSERT_TRUE(terminal->link().PortOpen());
     send("next");
     EXPECT_EQ(port.written, "next\r");
-    EXPECT_EQ(log().split('\n').size(), 5);
+    // The reopen is noted too.
+    EXPECT_EQ(log().split('\n').size(), dropped ? 7 : 5);
   }
 }
 

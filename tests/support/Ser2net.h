@@ -1,0 +1,40 @@
+#pragma once
+// Ser2net: the serial server of the system (/usr/sbin/ser2net) run by a
+// test, in the foreground, on 127.0.0.1 and a port of its own, serving one
+// device (the slave side of the test's pty) to one client at a time, as raw
+// TCP or as Telnet with the com-port option. Its configuration file is
+// written into the test's working directory, so the system's own is never
+// read. The constructor waits until it listens; stop() ends it by pid, and
+// start() runs it again on the same port (a server that went away and came
+// back). Its output goes to a file in the working directory.
+
+#include <memory>
+#include <string>
+
+class ChildProcess;
+
+class Ser2net {
+ public:
+  enum class Protocol { RawTcp, Rfc2217 };
+
+  Ser2net(const std::string& device, Protocol protocol, const std::string& folder);
+  ~Ser2net();
+  Ser2net(const Ser2net&) = delete;
+  Ser2net& operator=(const Ser2net&) = delete;
+
+  int port() const { return m_port; }
+  // The name the program's port chooser takes for this server.
+  std::string portName() const;
+
+  void start();
+  void stop();
+
+  static bool installed();
+
+ private:
+  std::string m_config;
+  std::string m_folder;
+  Protocol m_protocol;
+  int m_port;
+  std::unique_ptr<ChildProcess> m_process;
+};
