@@ -158,6 +158,12 @@ int OutgoingQueue::stallLimitMs(long long bytes, int baudRate) {
   return static_cast<int>(std::min<long long>(lineTimeMs(bytes, baudRate) + 1000LL, INT_MAX));
 }
 
+long long OutgoingQueue::lineTimeUs(long long bytes, int baudRate) {
+  const long long baud = baudRate > 0 ? baudRate : 9600;
+  const long long bits = std::clamp(bytes, 0LL, 1LL << 32) * 11;
+  return bits * 1000000 / baud;
+}
+
 int OutgoingQueue::lineTimeMs(long long bytes, int baudRate) {
   const long long baud = baudRate > 0 ? baudRate : 9600;
   const long long bits = std::max(bytes, 0LL) * 11;

@@ -100,6 +100,8 @@ class OutgoingQueue {
   // How long `bytes` take on the line at `baudRate` (9600 when unknown),
   // eleven bit times each, in whole milliseconds (rounded down).
   static int lineTimeMs(long long bytes, int baudRate);
+  // The same in microseconds.
+  static long long lineTimeUs(long long bytes, int baudRate);
 
  private:
   struct Line {

@@ -103,6 +103,7 @@ void PortWriter::work() {
       return;
     }
     m_unsettled = std::min(m_unsettled + result.taken, kTransmitterBytes);
+    if (result.taken > 0) m_sinceWrite.start();
     if (m_queue.empty()) {
       stopWaiting();
       emit drained();
@@ -154,6 +155,7 @@ bool PortWriter::lineQuiet() {
   m_lastHeld = -1;
   if (m_unsettled > 0) {
     const int ms = std::max(OutgoingQueue::lineTimeMs(m_unsettled, baud), 1);
+    m_quietAfterUs = OutgoingQueue::lineTimeUs(m_unsettled, baud);
     m_unsettled = 0;
     sleep(Wait::Line, ms);
     return false;
@@ -178,9 +180,16 @@ int PortWriter::carryOut(const LineAction& action) {
       // twentieth late; the next byte waits for it.
       if (answer) holdMs = action.value + action.value / 20 + 1;
       break;
-    case LineAction::Kind::Wait:
-      holdMs = action.value;
+    case LineAction::Kind::Wait: {
+      // The line has been quiet since its last bytes left: that much of the
+      // wait has passed already (to the nearest millisecond).
+      const long long quietUs =
+          m_sinceWrite.isValid() ? m_sinceWrite.nsecsElapsed() / 1000 - m_quietAfterUs : 0;
+      holdMs = static_cast<int>(
+          std::max<long long>(0, (action.value * 1000LL - std::max(quietUs, 0LL) + 500) / 1000));
+      m_sinceWrite.invalidate();
       break;
+    }
   }
   const bool report = !answer && m_queue.firstRefusal();
   const std::string line = report ? m_queue.frontLine() : std::string();

@@ -43,6 +43,7 @@
 // port switches it off before its descriptor goes.
 // Owned by the assembly; TransmitController is its only sender.
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <cstddef>
@@ -152,8 +153,13 @@ class PortWriter : public QObject {
   QTimer m_stall;
   QTimer m_wake;
   Wait m_wait = Wait::None;
-  int m_lastHeld = -1;   // while waiting for the line: the output held at the last look
-  int m_unsettled = 0;   // bytes handed over since the last action, as many as the transmitter keeps
+  int m_lastHeld = -1;  // while waiting for the line: the output held at the last look
+  int m_unsettled = 0;  // bytes handed over since the last action, as many as the transmitter keeps
+  // Since the last bytes were handed over, and when (from then, in µs) they
+  // had all left the line: a wait after them counts from that moment, not
+  // from the whole millisecond the writer slept to see the line quiet.
+  QElapsedTimer m_sinceWrite;
+  long long m_quietAfterUs = 0;
   long long m_cuts = 0;  // abandonments so far: a report may run one in a nested event loop
   bool m_working = false;
   bool m_workAgain = false;
