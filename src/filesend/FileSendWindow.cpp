@@ -108,8 +108,14 @@ FileSendWindow::FileSendWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   receiveRow->addWidget(ReceiveProtocol, 1);
   receiveRow->addWidget(BTReceive);
   auto* receive = new QFormLayout(Receive);
-  receive->addRow("Протоко&л:", receiveRow);
-  receive->addRow("К&уда:", target);
+  // A row whose field is a layout gets no buddy of its own: the labels are
+  // given theirs, so their letters reach the fields.
+  auto* receiveProtocolLabel = new QLabel("Протоко&л:", Receive);
+  receiveProtocolLabel->setBuddy(ReceiveProtocol);
+  auto* targetLabel = new QLabel("К&уда:", Receive);
+  targetLabel->setBuddy(ReceivePath);
+  receive->addRow(receiveProtocolLabel, receiveRow);
+  receive->addRow(targetLabel, target);
 
   auto* column = new QVBoxLayout(this);
   column->addLayout(fileRow);

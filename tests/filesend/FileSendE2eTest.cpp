@@ -179,3 +179,19 @@ TEST_F(FileSendE2eTest, AFileDroppedOnTheConsoleLineOpensTheSameWindowWithIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every underlined letter of the window's labels leads to a field.
+TEST_F(FileSendE2eTest, EveryLabelsLetterLeadsToItsField) {
+  start();
+  sender().open();
+  ASSERT_NE(sender().window(), nullptr);
+  for (const QLabel* label : window().findChildren<QLabel*>()) {
+    if (!label->text().contains('&')) continue;
+    SCOPED_TRACE(label->text().toStdString());
+    EXPECT_NE(label->buddy(), nullptr);
+  }
+}
+
+}  // namespace
