@@ -102,7 +102,9 @@ void FileSendController::markUnavailable() {
         m_window->ReceiveProtocol->setCurrentIndex(row);
     }
   m_window->BTReceive->setEnabled(anyReceiver && !sending());
-  m_window->BTReceive->setToolTip(anyReceiver ? QString() : receiveItems->item(0)->toolTip());
+  m_window->BTReceive->setToolTip(anyReceiver
+                                      ? QStringLiteral("Ждать файл от устройства выбранным протоколом")
+                                      : receiveItems->item(0)->toolTip());
 }
 
 void FileSendController::showProtocolChoice() {

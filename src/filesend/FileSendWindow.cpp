@@ -117,6 +117,20 @@ FileSendWindow::FileSendWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   receive->addRow(receiveProtocolLabel, receiveRow);
   receive->addRow(targetLabel, target);
 
+  // What each control does, on hover.
+  FilePath->setToolTip("Файл, который уйдёт в порт (можно бросить файл на строку консоли)");
+  BTChooseFile->setToolTip("Выбрать файл");
+  Protocol->setToolTip("Без протокола: байты файла как есть; XMODEM и YMODEM: через программы lrzsz");
+  CharDelay->setToolTip("Пауза после каждого байта, для устройства без управления потоком");
+  LineDelay->setToolTip("Пауза после каждого конца строки (CR или LF)");
+  AfterAnswer->setToolTip("Каждая строка уходит после ответа устройства, как файл команд «После ответа»");
+  LogBytes->setToolTip("Показывать в журнале и сами байты файла, а не только одну запись о нём");
+  BTStart->setToolTip("Начать отправку");
+  BTCancel->setToolTip("Остановить передачу; журнал скажет, что не ушло");
+  ReceiveProtocol->setToolTip("Протокол, которым устройство пришлёт файл");
+  ReceivePath->setToolTip("Куда сохранить: файл для XMODEM, папка для остальных");
+  BTChooseTarget->setToolTip("Выбрать, куда сохранить");
+
   auto* column = new QVBoxLayout(this);
   column->addLayout(fileRow);
   column->addLayout(protocolRow);

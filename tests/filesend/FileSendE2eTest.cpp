@@ -182,8 +182,9 @@ TEST_F(FileSendE2eTest, AFileDroppedOnTheConsoleLineOpensTheSameWindowWithIt) {
 
 namespace {
 
-// Every underlined letter of the window's labels leads to a field.
-TEST_F(FileSendE2eTest, EveryLabelsLetterLeadsToItsField) {
+// Every underlined letter of the window's labels leads to a field, and
+// every control says on hover what it does.
+TEST_F(FileSendE2eTest, EveryLabelLeadsToItsFieldAndEveryControlExplainsItself) {
   start();
   sender().open();
   ASSERT_NE(sender().window(), nullptr);
@@ -191,6 +192,12 @@ TEST_F(FileSendE2eTest, EveryLabelsLetterLeadsToItsField) {
     if (!label->text().contains('&')) continue;
     SCOPED_TRACE(label->text().toStdString());
     EXPECT_NE(label->buddy(), nullptr);
+  }
+  for (const QWidget* control : window().findChildren<QWidget*>()) {
+    if (!(control->focusPolicy() & Qt::TabFocus) || control->parentWidget()->inherits("QAbstractSpinBox"))
+      continue;
+    SCOPED_TRACE(control->objectName().toStdString());
+    EXPECT_FALSE(control->toolTip().isEmpty());
   }
 }
 
