@@ -29,7 +29,7 @@ class PlotView : public QWidget {
   Q_OBJECT
  public:
   // As often as the log window repaints while a stream comes in.
-  static constexpr int kMaxFramesPerSecond = 40;
+  static constexpr int kMaxFramesPerSecond = 30;
 
   explicit PlotView(PlotSeriesSet& data, QWidget* parent = nullptr);
 

@@ -74,7 +74,7 @@ class LogWindow : public QAbstractScrollArea {
   QMenu* createContextMenu(QWidget* parent);
 
   // How often at most the view repaints while entries stream in.
-  static constexpr int kRepaintIntervalMs = 25;
+  static constexpr int kRepaintIntervalMs = 33;
   static constexpr int kQuietDelayMs = 1;
 
  signals:
