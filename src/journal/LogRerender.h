@@ -8,8 +8,9 @@
 // start-up): from there the journal's records are the window's source, a
 // piece of the file then being written and every connection's file since.
 // A change rereads them, cuts the packets again (JournalReplay) and puts the
-// newest kMaxLogLines lines in the window; the bytes no packet has ended yet
-// go back to the receive path, which ends them by the new rules. The change
+// newest kMaxLogLines lines in the window. The bytes the receive path still
+// holds stay its own, to end and to answer: the reread leaves them out and
+// ends everything before them, so nothing shows or is answered twice. The change
 // is acted on a moment later, so typing a filter or stepping the separation
 // time rereads once. At most the newest kMostBytes of the journal are read
 // (a window kept from filling by its filter may stand for hours of
