@@ -11,6 +11,8 @@
 #include <QThread>
 
 #include "app/Terminal.h"
+#include "support/RealPlatform.h"
+#include "support/TempWorkDir.h"
 #include "support/VirtualDevice.h"
 #include "ui/TForm1.h"
 
@@ -33,3 +35,14 @@ inline void settle(int ms) {
     QThread::msleep(1);
   }
 }
+
+// What such a tool starts with, once its QApplication exists: a data folder
+// of its own, the real platform, a silent virtual device and the program
+// connected to it.
+struct ConnectedShot {
+  TempWorkDir dir;
+  RealPlatform platform;
+  VirtualDevice device{{"", "silent", ""}};
+  Terminal terminal{platform.services()};
+  TForm1& form = showConnected(terminal, device);
+};

@@ -12,10 +12,7 @@
 #include "app/Terminal.h"
 #include "filesend/FileSendController.h"
 #include "filesend/FileSendWindow.h"
-#include "support/RealPlatform.h"
 #include "support/ShowConnected.h"
-#include "support/TempWorkDir.h"
-#include "support/VirtualDevice.h"
 #include "ui/TForm1.h"
 
 int main(int argc, char** argv) {
@@ -24,18 +21,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   QApplication app(argc, argv);
-  TempWorkDir dir;
-  RealPlatform platform;
-  VirtualDevice device({"", "silent", ""});
-  Terminal terminal(platform.services());
-  showConnected(terminal, device);
+  ConnectedShot shot;
 
   std::string text;
   for (int i = 1; i <= 40; ++i) text += "set channel " + std::to_string(i) + " gain 12\r\n";
-  std::ofstream(dir.file("config.txt"), std::ios::binary) << text;
+  std::ofstream(shot.dir.file("config.txt"), std::ios::binary) << text;
 
-  FileSendController& files = terminal.fileSend();
-  files.openWithFile(QString::fromStdString(dir.file("config.txt")));
+  FileSendController& files = shot.terminal.fileSend();
+  files.openWithFile(QString::fromStdString(shot.dir.file("config.txt")));
   FileSendWindow& window = *files.window();
   window.CharDelay->setValue(2);
   window.BTStart->click();

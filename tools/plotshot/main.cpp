@@ -14,10 +14,7 @@
 #include "plot/PlotController.h"
 #include "plot/PlotView.h"
 #include "plot/PlotWindow.h"
-#include "support/RealPlatform.h"
 #include "support/ShowConnected.h"
-#include "support/TempWorkDir.h"
-#include "support/VirtualDevice.h"
 #include "ui/TForm1.h"
 
 int main(int argc, char** argv) {
@@ -26,18 +23,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   QApplication app(argc, argv);
-  TempWorkDir dir;
-  RealPlatform platform;
-  VirtualDevice device({"", "silent", ""});
-  Terminal terminal(platform.services());
-  TForm1& f = showConnected(terminal, device);
-  if (argc > 2) f.grab().save(argv[2]);
+  ConnectedShot shot;
+  if (argc > 2) shot.form.grab().save(argv[2]);
 
-  PlotController& plot = terminal.plot();
+  PlotController& plot = shot.terminal.plot();
   plot.openButton()->click();
   PlotWindow& window = *plot.window();
   window.resize(900, 480);
-  device.startSine(3, 200, 0);
+  shot.device.startSine(3, 200, 0);
   // The lines that queued while the window opened came in one read: start
   // the picture after them.
   settle(500);
