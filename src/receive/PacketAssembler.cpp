@@ -21,16 +21,24 @@ PacketAssembler::Wake PacketAssembler::wake(SerialPort& port, const WakeInput& i
 
   const long long start = nowUs();
   long long now = start;
+  bool cutShort = false;
   for (;;) {
     const int got = step(port, in, now, handOver, bytesRead);
     result.bytesRead += got;
     now = nowUs();
     // A step that found nothing ends the run; so does the slice (or the
-    // week clock's wrap inside it). The port's watch wakes us again for
-    // whatever is still waiting.
-    if (got <= 0 || now - start >= kSliceMs * 1000LL || now < start) break;
+    // week clock's wrap inside it).
+    if (got <= 0) break;
+    if (now - start >= kSliceMs * 1000LL || now < start) {
+      cutShort = !m_queueEmptied;
+      break;
+    }
   }
   if (m_length > 0) result.nextWakeMs = untilGap(in, now);
+  // Bytes left waiting when the slice ran out are read on the next turn of
+  // the event loop: a port that buffers on its own side (a network
+  // connection) has no readiness left to wake us for bytes it already holds.
+  if (cutShort) result.nextWakeMs = 0;
   return result;
 }
 

@@ -12,7 +12,9 @@
 // packet ends at the first step that finds the line quiet, not at the next
 // turn of the millisecond. The run
 // goes on while steps find bytes, so a fast stream is cut into all its
-// packets in one wake, up to a time slice that keeps the window live.
+// packets in one wake, up to a time slice that keeps the window live; a
+// wake the slice cut short with bytes still waiting asks to be woken again
+// at once, not by the port's watch.
 // Bytes that did not fit stay in the driver for the next step.
 // A wake that arrives while a hand-over is still running (from a message box
 // opened inside it) is skipped, and the next one reads again (RxBusy).

@@ -30,22 +30,6 @@
 #include "ui/LogWindow.h"
 #include "ui/WidgetColors.h"
 
-// The sanitizer build runs these two many times slower than real time and
-// their waits run out; the ordinary build runs them in seconds.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QV_UNDER_SANITIZER 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define QV_UNDER_SANITIZER 1
-#endif
-#ifdef QV_UNDER_SANITIZER
-constexpr bool kUnderSanitizer = true;
-#else
-constexpr bool kUnderSanitizer = false;
-#endif
-
 namespace {
 
 // Every byte the program read from its port.
@@ -131,7 +115,6 @@ struct NetworkPortE2eTest : E2eHarness {
 };
 
 TEST_F(NetworkPortE2eTest, TwoMebibytesCrossBothWaysExactlyOverRawTcpAndTheComPortOption) {
-  if (kUnderSanitizer) GTEST_SKIP() << "too slow under the sanitizers: its waits run out";
   // Random bytes, so every value is there, 255 (doubled on the wire with
   // the com-port option) and 0x11/0x13 among them.
   const std::string payload = randomBytes(2 * 1024 * 1024, 0x1234567u);
@@ -266,7 +249,6 @@ TEST_F(NetworkPortE2eTest, ConnectsThatFailSayWhyNamingTheAddressAndTheWindowSta
 }
 
 TEST_F(NetworkPortE2eTest, CommandsCutIntoBitsAndAResetMidStreamThroughAFaultyProxy) {
-  if (kUnderSanitizer) GTEST_SKIP() << "too slow under the sanitizers: its waits run out";
   PtyPair device;
   Ser2net server(device.slavePath(), Ser2net::Protocol::Rfc2217, dir.path());
   FaultProxy proxy(server.port());

@@ -265,6 +265,8 @@ TEST_F(PacketAssemblerTest, LongStreamYieldsAfterTheSliceAndLosesNothing) {
         port, in, [&] { return 1000LL * clock++; }, handOver);
     ++wakes;
     EXPECT_LE(w.bytesRead, (PacketAssembler::kSliceMs + 1) * PacketAssembler::kBufferSize);
+    // What the slice left waiting is not left to the port's watch.
+    if (!port.incoming.empty()) EXPECT_EQ(w.nextWakeMs, 0);
   }
   EXPECT_GT(wakes, 1);
   rx.wake(

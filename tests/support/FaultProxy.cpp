@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <string>
@@ -128,7 +129,8 @@ void FaultProxy::run() {
         const long limit = resetAfter;
         size_t count = static_cast<size_t>(n);
         const bool reset = limit >= 0 && fromServer + n >= limit;
-        if (reset) count = static_cast<size_t>(limit - fromServer);
+        // A limit set after the stream has already passed it cuts at once.
+        if (reset) count = static_cast<size_t>(std::max(0L, limit - fromServer));
         fromServer += static_cast<long>(count);
         ended = !pass(client, buffer, count);
         if (reset) {
