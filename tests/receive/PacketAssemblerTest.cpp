@@ -266,7 +266,9 @@ TEST_F(PacketAssemblerTest, LongStreamYieldsAfterTheSliceAndLosesNothing) {
     ++wakes;
     EXPECT_LE(w.bytesRead, (PacketAssembler::kSliceMs + 1) * PacketAssembler::kBufferSize);
     // What the slice left waiting is not left to the port's watch.
-    if (!port.incoming.empty()) EXPECT_EQ(w.nextWakeMs, 0);
+    if (!port.incoming.empty()) {
+      EXPECT_EQ(w.nextWakeMs, 0);
+    }
   }
   EXPECT_GT(wakes, 1);
   rx.wake(
