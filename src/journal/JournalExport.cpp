@@ -1,5 +1,6 @@
 #include "journal/JournalExport.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -7,9 +8,10 @@
 #include "receive/LogEntry.h"
 #include "receive/PacketAssembler.h"
 
-JournalExporter::JournalExporter(const ExportLook& look, Write write)
+JournalExporter::JournalExporter(const ExportLook& look, Write write, Tones tones)
     : m_look(look),
       m_write(std::move(write)),
+      m_tones(std::move(tones)),
       m_replay({look.mode, look.separationMs},
                {[this](const TrafficRecord& r) { record(r); },
                 [this](std::string_view text, long long timeUs) { notice(text, timeUs); }}) {}
@@ -24,19 +26,19 @@ void JournalExporter::start(const journal::Header& header) {
 void JournalExporter::record(const TrafficRecord& record) {
   const LogLook look{m_look.mode, m_look.stamps, m_look.filter};
   if (!logEntry(record, look, m_entry)) return;
-  if (!m_look.csv) return line(m_entry);
+  const bool sent = record.direction == Direction::Sent;
+  if (!m_look.csv) return line(m_entry, sent ? LineTone::Sent : LineTone::Plain);
   // The text column holds the entry without its stamp: the time has a column.
   if (m_look.stamps) logEntry(record, {m_look.mode, false, {}}, m_entry);
-  const bool sent = record.direction == Direction::Sent;
   csvRow(record.timeUs, sent ? "sent" : "received", record.packet, m_entry);
 }
 
 void JournalExporter::notice(std::string_view text, long long timeUs) {
   if (m_look.csv) return csvRow(timeUs, "notice", {}, text);
-  line(text);
+  line(text, LineTone::Plain);
 }
 
-void JournalExporter::line(std::string_view entry) {
+void JournalExporter::line(std::string_view entry, LineTone tone) {
   m_out.clear();
   appendDisplayText(m_out, entry);
   // An entry that shows as nothing is an empty line, except at the very
@@ -44,6 +46,7 @@ void JournalExporter::line(std::string_view entry) {
   if (m_out.empty() && !m_wroteText) return;
   m_wroteText = true;
   m_out += '\n';
+  if (m_tones) m_tones(tone, static_cast<int>(std::count(m_out.begin(), m_out.end(), '\n')));
   m_write(m_out);
 }
 

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "journal/JournalReplay.h"
+#include "ui/LineTone.h"
 
 struct ExportLook {
   OutputMode mode = OutputMode::Ascii;
@@ -24,7 +25,9 @@ struct ExportLook {
 class JournalExporter {
  public:
   using Write = std::function<void(std::string_view)>;
-  JournalExporter(const ExportLook& look, Write write);
+  // Told, for each entry of the text, how many lines it wrote and their tone.
+  using Tones = std::function<void(LineTone tone, int lines)>;
+  JournalExporter(const ExportLook& look, Write write, Tones tones = {});
 
   // Before the events: ties the week clock's times to the calendar.
   void start(const journal::Header& header);
@@ -38,7 +41,7 @@ class JournalExporter {
   void record(const TrafficRecord& record);
   void notice(std::string_view text, long long timeUs);
   // One entry as the window's lines.
-  void line(std::string_view entry);
+  void line(std::string_view entry, LineTone tone);
   void csvRow(long long timeUs, std::string_view direction, std::string_view bytes, std::string_view text);
   // Local microseconds since 1970 of a week-clock time, counting the week
   // clock's wraps since the start.
@@ -46,6 +49,7 @@ class JournalExporter {
 
   ExportLook m_look;
   Write m_write;
+  Tones m_tones;
   JournalReplay m_replay;
   journal::Header m_header;
   long long m_lastWeekUs = 0;

@@ -89,9 +89,13 @@ bool LogRerender::rerender() {
 
   const LogLook look = m_log.look();
   std::string text;
+  std::vector<LineTone> tones;
   JournalExporter exporter(
       {look.mode, look.stamps, m_receive.RxIdleTimeoutMs(), std::string(look.filter), false},
-      [&text](std::string_view piece) { text += piece; });
+      [&text](std::string_view piece) { text += piece; },
+      [&tones](LineTone tone, int lines) {
+        tones.insert(tones.end(), static_cast<std::size_t>(lines), tone);
+      });
   trimSource();
   if (m_pieces.empty()) return false;
   // The bytes the receive path still holds are its own to end (and to
@@ -114,7 +118,10 @@ bool LogRerender::rerender() {
   // the window did (the text needs no file's start time).
   if (!each([&](const journal::EventView& e) { exporter.take(e); })) return false;
   exporter.finish();
-  m_log.replaceText(Cp1251::toUnicode(lastLines(text, LogView::kMaxLogLines)));
+  const std::string_view shown = lastLines(text, LogView::kMaxLogLines);
+  const auto lines = static_cast<std::size_t>(std::count(shown.begin(), shown.end(), '\n') + 1);
+  tones.erase(tones.begin(), tones.end() - static_cast<std::ptrdiff_t>(std::min(lines, tones.size())));
+  m_log.replaceText(Cp1251::toUnicode(shown), tones);
   ++m_count;
   return true;
 }

@@ -99,19 +99,22 @@ void LogView::traffic(const TrafficRecord& record) {
     showReadCount();
     if (gapsChanged) showGaps();
   }
-  gather(m_entry);
+  gather(m_entry, record.direction == Direction::Sent ? LineTone::Sent : LineTone::Plain);
 }
 
 void LogView::notice(std::string_view text) {
-  gather(text);
+  gather(text, LineTone::Plain);
 }
 
-void LogView::gather(std::string_view entry) {
+void LogView::gather(std::string_view entry, LineTone tone) {
+  // One append holds lines of one tone.
+  if (!m_gathered.empty() && tone != m_gatheredTone) flush();
+  m_gatheredTone = tone;
   if (m_gathered.empty()) {
     appendDisplayText(m_gathered, entry);
     // An entry that shows as nothing adds an empty line, except to a log
     // that is still completely empty; the window knows which.
-    if (m_gathered.empty()) m_controls.views.MainWindow->appendPlainText(QString());
+    if (m_gathered.empty()) m_controls.views.MainWindow->appendPlainText(QString(), tone);
   } else {
     m_gathered += '\n';
     appendDisplayText(m_gathered, entry);
@@ -123,7 +126,7 @@ void LogView::flush() {
   // Taken first: the window may run a nested event loop on the way.
   const std::string text = std::move(m_gathered);
   m_gathered.clear();
-  m_controls.views.MainWindow->appendPlainText(Cp1251::toUnicode(text));
+  m_controls.views.MainWindow->appendPlainText(Cp1251::toUnicode(text), m_gatheredTone);
 }
 
 // The labels are spelt out when they go on screen, not at every count.
@@ -173,9 +176,9 @@ void LogView::BTLogClick() {
   emit cleared();
 }
 
-void LogView::replaceText(const QString& text) {
+void LogView::replaceText(const QString& text, const std::vector<LineTone>& tones) {
   m_gathered.clear();
-  m_controls.views.MainWindow->setPlainText(text);
+  m_controls.views.MainWindow->setPlainText(text, tones);
 }
 
 void LogView::StartStopClick() {

@@ -17,11 +17,13 @@
 #include <QObject>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "receive/LogEntry.h"
 #include "receive/OutputMode.h"
 #include "receive/TrafficLog.h"
 #include "ui/DeferredLabels.h"
+#include "ui/LogLines.h"
 
 struct LogControls;
 struct LogViews;
@@ -65,9 +67,9 @@ class LogView : public QObject, public TrafficView {
   void showStatistics();
   // Start-up: an empty log and the filter field in the window's face.
   void clearAtStartUp();
-  // The window's whole text, spelt again elsewhere (one '\n' between lines);
-  // nothing gathered is kept.
-  void replaceText(const QString& text);
+  // The window's whole text, spelt again elsewhere (one '\n' between lines),
+  // with the tone of each line; nothing gathered is kept.
+  void replaceText(const QString& text, const std::vector<LineTone>& tones);
 
   void BTLogClick();
   void StartStopClick();
@@ -106,8 +108,9 @@ class LogView : public QObject, public TrafficView {
   void showSendCount();
   void showReadCount();
   void limitLog();
-  // Adds an entry's screen text to what is gathered.
-  void gather(std::string_view entry);
+  // Adds an entry's screen text to what is gathered; sent lines are gathered
+  // apart from the rest, so the window can colour them.
+  void gather(std::string_view entry, LineTone tone);
 
   Controls m_controls;
   TrafficLog& m_traffic;
@@ -118,6 +121,7 @@ class LogView : public QObject, public TrafficView {
   // The display text of the gathered entries, one line break between two;
   // empty when nothing is gathered.
   std::string m_gathered;
+  LineTone m_gatheredTone = LineTone::Plain;
   bool m_paused = false;
   bool m_limitPending = false;
 };

@@ -98,16 +98,19 @@ int LogLines::length(int index) const {
   return line.prefix + 3 * (size - line.prefix) - 1;
 }
 
-void LogLines::append(QStringView line) {
+void LogLines::append(QStringView line, LineTone tone) {
   m_lines.push_back(stored(line));
+  m_lines.back().tone = tone;
 }
 
 void LogLines::extendLast(QStringView text) {
   if (text.isEmpty()) return;
+  const LineTone kept = m_lines.back().tone;
   if (lastIsEmpty())
     m_lines.back() = stored(text);
   else
     m_lines.back() = stored(QString(this->text(count() - 1)).append(text));
+  m_lines.back().tone = kept;
 }
 
 void LogLines::clear() {

@@ -10,13 +10,17 @@
 //   byte a character; anything else as UTF-16.
 // Reading a line gives back exactly the text that was stored. Lines are
 // only appended, or all dropped; the last line can be extended (a text view
-// appends to its last line). There is always at least one line.
+// appends to its last line). There is always at least one line. Each line
+// also has a tone: whether the program sent it (the log colours sent lines
+// apart from received ones).
 // Used by LogWindow; no widget here.
 
 #include <QString>
 #include <QStringView>
 #include <string>
 #include <vector>
+
+#include "ui/LineTone.h"
 
 class LogLines {
  public:
@@ -26,11 +30,13 @@ class LogLines {
   QString text(int index) const;
   int length(int index) const;
   bool lastIsEmpty() const { return length(count() - 1) == 0; }
+  LineTone tone(int index) const { return m_lines[static_cast<std::size_t>(index)].tone; }
 
   // Adds a line at the end.
-  void append(QStringView line);
-  // Adds text to the end of the last line.
+  void append(QStringView line, LineTone tone = LineTone::Plain);
+  // Adds text to the end of the last line; its tone stays.
   void extendLast(QStringView text);
+  void setTone(int index, LineTone tone) { m_lines[static_cast<std::size_t>(index)].tone = tone; }
   // Leaves one empty line.
   void clear();
 
@@ -44,6 +50,7 @@ class LogLines {
     // the run (Latin-1) followed by the run's bytes.
     std::string data;
     Kind kind = Kind::Latin1;
+    LineTone tone = LineTone::Plain;
     unsigned short prefix = 0;  // Hex: characters before the run
   };
 

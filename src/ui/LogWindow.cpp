@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "ui/LogWindowText.h"
+#include "ui/SentLineColour.h"
 
 using namespace logwindow;
 
@@ -15,6 +16,12 @@ namespace {
 // The characters a text document takes as the end of a paragraph.
 bool isLineBreak(char16_t c) {
   return c == u'\n' || c == u'\r' || c == 0x2029 || c == 0xFDD0 || c == 0xFDD1;
+}
+
+QColor sentLineColour(const QColor& background, const QColor& text) {
+  const sentline::Rgb c = sentline::colourFor({background.red(), background.green(), background.blue()},
+                                              {text.red(), text.green(), text.blue()});
+  return QColor(c.r, c.g, c.b);
 }
 
 // The scroll timer while the mouse is dragged above or below the text.
@@ -42,20 +49,21 @@ LogWindow::LogWindow(QWidget* parent) : QAbstractScrollArea(parent) {
   invalidateFont();
 }
 
-void LogWindow::appendPlainText(const QString& text) {
+void LogWindow::appendPlainText(const QString& text, LineTone tone) {
   // Like a text document: an entry opens a new line unless the log is still
   // completely empty.
   if (m_lines.count() > 1 || !m_lines.lastIsEmpty()) {
     m_lines.append({});
     m_rowCounts.push_back(0);
   }
-  insertText(text);
+  insertText(text, tone);
   contentChanged();
   emit linesAdded();
 }
 
-void LogWindow::insertText(const QString& text) {
+void LogWindow::insertText(const QString& text, LineTone tone) {
   m_rowCounts.back() = 0;
+  m_lines.setTone(m_lines.count() - 1, tone);
   const QChar* chars = text.constData();
   const qsizetype size = text.size();
   // The text up to the first line break goes on the last line; each line
@@ -66,7 +74,7 @@ void LogWindow::insertText(const QString& text) {
       m_lines.extendLast(piece);
       first = false;
     } else {
-      m_lines.append(piece);
+      m_lines.append(piece, tone);
       m_rowCounts.push_back(0);
     }
   };
@@ -94,13 +102,15 @@ QString LogWindow::toPlainText() const {
   return text;
 }
 
-void LogWindow::setPlainText(const QString& text) {
+void LogWindow::setPlainText(const QString& text, const std::vector<LineTone>& tones) {
   m_lines.clear();
   m_rowCounts.assign(1, 0);
   m_anchor = m_cursor = Position();
   m_dragging = false;
   m_dragScrollTimer.stop();
-  insertText(text);
+  insertText(text, LineTone::Plain);
+  const int toned = std::min(m_lines.count(), static_cast<int>(tones.size()));
+  for (int i = 0; i < toned; ++i) m_lines.setTone(i, tones[static_cast<std::size_t>(i)]);
   m_pinned = true;
   contentChanged();
 }
@@ -183,8 +193,10 @@ void LogWindow::paintEvent(QPaintEvent* event) {
   if (m_rangeDirty || m_rowsWidth != wrapWidth()) updateScrollRange();
   QPainter painter(viewport());
   const QRect area = event->rect();
-  painter.fillRect(area, palette().color(QPalette::Base));
-  painter.setPen(palette().color(QPalette::Text));
+  const QColor background = palette().color(QPalette::Base);
+  const QColor text = palette().color(QPalette::Text);
+  const QColor sent = sentLineColour(background, text);
+  painter.fillRect(area, background);
   painter.setFont(m_drawFont);
 
   const int bottom = std::min(viewport()->height(), area.bottom() + 1);
@@ -194,12 +206,14 @@ void LogWindow::paintEvent(QPaintEvent* event) {
   for (int i = start.line; i < m_lines.count() && y < bottom; ++i) {
     const QString line = m_lines.text(i);
     const bool inSelection = selected.from.line <= i && i <= selected.to.line && selected.from != selected.to;
+    const QColor& ink = m_lines.tone(i) == LineTone::Sent ? sent : text;
+    painter.setPen(ink);
     int from = 0;
     do {
       const int to = rowEnd(line, from);
       if (y + m_lineSpacing > area.top()) {
         if (inSelection)
-          paintRow(painter, i, from, to, y, selected);
+          paintRow(painter, i, from, to, y, selected, ink);
         else
           painter.drawText(kMargin, y + m_ascent, QString(line.constData() + from, to - from));
       }
@@ -209,7 +223,8 @@ void LogWindow::paintEvent(QPaintEvent* event) {
   }
 }
 
-void LogWindow::paintRow(QPainter& painter, int lineIndex, int from, int to, int y, const Range& selected) {
+void LogWindow::paintRow(QPainter& painter, int lineIndex, int from, int to, int y, const Range& selected,
+                         const QColor& ink) {
   const QString line = m_lines.text(lineIndex);
   const QString text(line.constData() + from, to - from);
   const int size = static_cast<int>(line.size());
@@ -245,7 +260,7 @@ void LogWindow::paintRow(QPainter& painter, int lineIndex, int from, int to, int
     if (!whole) painter.setClipRect(band);
     painter.drawText(kMargin, y + m_ascent, text);
     painter.setClipping(false);
-    painter.setPen(palette().color(QPalette::Text));
+    painter.setPen(ink);
   }
 }
 

@@ -53,10 +53,13 @@ class LogWindow : public QAbstractScrollArea {
  public:
   explicit LogWindow(QWidget* parent = nullptr);
 
-  // Appends one entry; '\n', '\r' and "\r\n" inside it start new lines.
-  void appendPlainText(const QString& text);
+  // Appends one entry; '\n', '\r' and "\r\n" inside it start new lines,
+  // all of them in `tone`.
+  void appendPlainText(const QString& text, LineTone tone = LineTone::Plain);
   QString toPlainText() const;
-  void setPlainText(const QString& text);
+  // tones[i], where given, is the tone of line i.
+  void setPlainText(const QString& text, const std::vector<LineTone>& tones = {});
+  LineTone lineTone(int line) const { return m_lines.tone(line); }
   void clear();
   int blockCount() const { return m_lines.count(); }
   bool isReadOnly() const { return true; }
@@ -116,7 +119,7 @@ class LogWindow : public QAbstractScrollArea {
     Position to;
   };
 
-  void insertText(const QString& text);
+  void insertText(const QString& text, LineTone tone);
   void contentChanged();
   void flush();
   void updateScrollRange();
@@ -130,7 +133,8 @@ class LogWindow : public QAbstractScrollArea {
   int wrapWidth() const;
   int textHeight() const;
   qreal rowWidth(const QString& line, int from, int to);
-  void paintRow(QPainter& painter, int lineIndex, int from, int to, int y, const Range& selected);
+  void paintRow(QPainter& painter, int lineIndex, int from, int to, int y, const Range& selected,
+                const QColor& ink);
 
   Position clamped(Position position) const;
   Range selection() const;

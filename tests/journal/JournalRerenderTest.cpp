@@ -58,6 +58,13 @@ class JournalRerenderTest : public TerminalHarness {
   }
 
   std::string shown() { return form().logViews().MainWindow->toPlainText().toStdString(); }
+  // One letter a line: S for a line the program sent, . for the rest.
+  std::string tones() {
+    const LogWindow* log = form().logViews().MainWindow;
+    std::string out;
+    for (int i = 0; i < log->blockCount(); ++i) out += log->lineTone(i) == LineTone::Sent ? 'S' : '.';
+    return out;
+  }
 };
 
 // Changed after the traffic, the look spells the whole window as it would
@@ -93,6 +100,25 @@ TEST_F(JournalRerenderTest, AChangedLookSpellsTheWindowAsIfItHadBeenSoFromTheSta
     EXPECT_NE(shown(), before);
     terminal.reset();
   }
+}
+
+// Sent lines keep their colour of their own through a reread, as if the
+// look had been so from the start.
+TEST_F(JournalRerenderTest, SentLinesKeepTheirToneThroughAReread) {
+  connect(false);
+  script(2, true);
+  const std::string text = shown();
+  const std::string fromTheStart = tones();
+  ASSERT_NE(fromTheStart.find('S'), std::string::npos) << text;
+  terminal.reset();
+
+  std::filesystem::remove_all("journal");
+  connect(false);
+  script(10, true);
+  terminal->receive().setRxIdleTimeoutMs(2);
+  ASSERT_TRUE(terminal->rerender().rerender());
+  EXPECT_EQ(shown(), text);
+  EXPECT_EQ(tones(), fromTheStart);
 }
 
 // The bytes the receive path holds at the change stay its own to end and

@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "SmallLog.h"
+#include "assist/Appearance.h"
+#include "ui/Colors.h"
 #include "ui/LogWindow.h"
+#include "ui/SentLineColour.h"
 
 namespace {
 
@@ -184,6 +187,20 @@ std::vector<bool> inkedRows(const QImage& image, const QRect& viewport, QRgb ink
   return rows;
 }
 
+// The same, for pixels within a few steps of the colour: smoothed glyphs
+// need not hold one pixel of exactly the colour.
+std::vector<bool> nearlyInkedRows(const QImage& image, const QRect& viewport, QRgb ink) {
+  std::vector<bool> rows(viewport.height(), false);
+  for (int y = 0; y < viewport.height(); ++y)
+    for (int x = 0; x < viewport.width() && !rows[y]; ++x) {
+      const QRgb p = image.pixel(viewport.x() + x, viewport.y() + y);
+      rows[y] = std::abs(qRed(p) - qRed(ink)) + std::abs(qGreen(p) - qGreen(ink)) +
+                    std::abs(qBlue(p) - qBlue(ink)) <
+                60;
+    }
+  return rows;
+}
+
 TEST_F(ShownLogWindow, PaintsTheLastLinesInThePaletteColours) {
   QPalette palette = log.palette();
   palette.setColor(QPalette::Base, Qt::black);
@@ -209,6 +226,46 @@ TEST_F(ShownLogWindow, PaintsTheLastLinesInThePaletteColours) {
   log.setPalette(palette);
   image = paint();
   EXPECT_EQ(image.pixel(viewport.left() + 1, viewport.top() + 1), qRgb(255, 0, 0));
+}
+
+// Sent lines stand apart from received ones in every colour scheme of the
+// log and on a dark desktop: their own colour, readable on the background,
+// on their rows only.
+TEST_F(ShownLogWindow, SentLinesArePaintedInAColourOfTheirOwnInEveryScheme) {
+  std::vector<appearance::ColourPair> pairs(appearance::kColourSchemes.begin(),
+                                            appearance::kColourSchemes.end());
+  pairs.push_back(appearance::kDesignColours);
+  log.show();
+  log.appendPlainText("received one");
+  log.appendPlainText("sent", LineTone::Sent);
+  log.appendPlainText("received two");
+  const QRect viewport = log.viewport()->geometry();
+  const int lineSpacing = QFontMetrics(log.font()).lineSpacing();
+  auto check = [&](const QColor& background, const QColor& text) {
+    SCOPED_TRACE(background.name().toStdString() + " / " + text.name().toStdString());
+    const sentline::Rgb sent = sentline::colourFor({background.red(), background.green(), background.blue()},
+                                                   {text.red(), text.green(), text.blue()});
+    EXPECT_GE(sentline::contrast(sent, {background.red(), background.green(), background.blue()}), 4.5);
+    QPalette palette = log.palette();
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::Text, text);
+    log.setPalette(palette);
+    const QImage image = paint();
+    const std::vector<bool> sentRows = nearlyInkedRows(image, viewport, qRgb(sent.r, sent.g, sent.b));
+    const std::vector<bool> textRows = nearlyInkedRows(image, viewport, text.rgb());
+    auto rowsOfLine = [&](const std::vector<bool>& rows, int line) {
+      for (int y = 4 + line * lineSpacing; y < 4 + (line + 1) * lineSpacing; ++y)
+        if (rows[static_cast<std::size_t>(y)]) return true;
+      return false;
+    };
+    EXPECT_TRUE(rowsOfLine(sentRows, 1));
+    EXPECT_FALSE(rowsOfLine(sentRows, 0) || rowsOfLine(sentRows, 2));
+    EXPECT_TRUE(rowsOfLine(textRows, 0) && rowsOfLine(textRows, 2));
+    EXPECT_FALSE(rowsOfLine(textRows, 1));
+  };
+  for (const appearance::ColourPair& pair : pairs)
+    check(colors::fromStored(pair.background), colors::fromStored(pair.text));
+  check(QColor(43, 43, 43), QColor(230, 230, 230));  // a dark desktop theme
 }
 
 TEST_F(ShownLogWindow, LongLineWrapsAtTheWidthAndShowsItsEnd) {
