@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <array>
 #include <utility>
 
@@ -58,6 +59,14 @@ LogView::LogView(const Controls& controls, TrafficLog& traffic, int labelRefresh
     emit viewDoubleClicked();
   });
   m_controls.views.SecondWindow->viewport()->installEventFilter(this);
+  // Find in the log from anywhere in the window; the console line has no
+  // use for the key.
+  auto* find = new QShortcut(QKeySequence::Find, m_controls.views.MainWindow->window());
+  connect(find, &QShortcut::activated, this, [this] {
+    if (m_controls.views.MainWindow->isVisible()) m_controls.views.MainWindow->openFind();
+  });
+  connect(this, &LogView::outputModeChanged, this,
+          [this](OutputMode mode) { m_controls.views.MainWindow->setFindInHex(mode == OutputMode::Hex); });
 }
 
 int LogView::fontSize() const {

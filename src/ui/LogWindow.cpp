@@ -212,6 +212,7 @@ void LogWindow::paintEvent(QPaintEvent* event) {
     do {
       const int to = rowEnd(line, from);
       if (y + m_lineSpacing > area.top()) {
+        if (!m_findText.isEmpty()) paintMatches(painter, line, from, to, y);
         if (inSelection)
           paintRow(painter, i, from, to, y, selected, ink);
         else
@@ -336,6 +337,7 @@ void LogWindow::resizeEvent(QResizeEvent* event) {
   // height changes the last page.
   if (m_rowsWidth != wrapWidth()) invalidateRows();
   m_rangeDirty = true;
+  placeFindBar();
   viewport()->update();
 }
 

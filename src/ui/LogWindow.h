@@ -27,7 +27,7 @@
 // switch) and select-all leave following alone.
 //
 // Storage, layout and painting are in LogWindow.cpp, keys, mouse and
-// selection in LogWindowInput.cpp.
+// selection in LogWindowInput.cpp, find in LogWindowFind.cpp.
 // Created by TForm1 as MainWindow; the log view appends, clears and copies it
 // into the pause view; the housekeeping empties it by blockCount after
 // linesAdded.
@@ -41,10 +41,12 @@
 #include <QTimer>
 #include <array>
 #include <compare>
+#include <optional>
 #include <vector>
 
 #include "ui/LogLines.h"
 
+class LogFindBar;
 class QMenu;
 class QPainter;
 
@@ -69,12 +71,31 @@ class LogWindow : public QAbstractScrollArea {
   bool hasSelection() const;
   // The selected text as toPlainText gives it: lines joined by '\n'.
   QString selectedText() const;
+  // The line the selection begins on; -1 when nothing is selected.
+  int selectedLine() const { return hasSelection() ? selection().from.line : -1; }
   void selectAll();
   // Puts the selected text on the clipboard; nothing selected, nothing copied.
   void copy() const;
   // The context menu: "Копировать" (only with a selection) and "Выделить всё".
   // The caller owns it.
   QMenu* createContextMenu(QWidget* parent);
+
+  // Find: Ctrl+F opens a field over the top of the view (LogFindBar). Every
+  // match of its text in the rows on screen is marked; typing selects the
+  // first match from where the view or the selection is, Enter and
+  // Shift+Enter the next and the previous one through all the lines the
+  // view holds, going round at the ends. Text matches without regard to
+  // case; in HEX, typed bytes match as the log spells them (FindText).
+  void openFind();
+  void closeFind();
+  bool findOpen() const;
+  void setFindText(const QString& typed);
+  // What the view looks for, as it looks for it ("0A FF" for "0aff" in HEX).
+  QString findText() const { return m_findText; }
+  void setFindInHex(bool hex);
+  // Selects the next match after the selection (before it, backwards);
+  // false, and nothing selected, when the text is nowhere.
+  bool findNext(bool backwards);
 
   // How often at most the view repaints while entries stream in.
   static constexpr int kRepaintIntervalMs = 33;
@@ -136,6 +157,16 @@ class LogWindow : public QAbstractScrollArea {
   void paintRow(QPainter& painter, int lineIndex, int from, int to, int y, const Range& selected,
                 const QColor& ink);
 
+  // The first match from `from` on (backwards: ending at or before it),
+  // going round the ends; only the line it started in is looked at twice.
+  std::optional<Range> matchFrom(Position from, bool backwards) const;
+  // Selects the match from `from`, brings it on screen and shows whether
+  // there is one.
+  bool selectMatch(Position from, bool backwards);
+  void showLine(int line);
+  void placeFindBar();
+  void paintMatches(QPainter& painter, const QString& line, int from, int to, int y);
+
   Position clamped(Position position) const;
   Range selection() const;
   void select(Position anchor, Position cursor);
@@ -166,6 +197,11 @@ class LogWindow : public QAbstractScrollArea {
   bool m_afterDoubleClick = false;
   quint64 m_doubleClickTime = 0;  // event time stamps, in milliseconds
   QPoint m_doubleClickPoint;
+
+  LogFindBar* m_findBar = nullptr;  // made when first opened
+  QString m_findTyped;
+  QString m_findText;  // empty: nothing is looked for
+  bool m_findHex = false;
 
   int m_lineSpacing = 0;
   int m_ascent = 0;

@@ -39,6 +39,16 @@ void LogWindow::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  if (event->matches(QKeySequence::Find)) {
+    openFind();
+    event->accept();
+    return;
+  }
+  if (event->key() == Qt::Key_Escape && findOpen()) {
+    closeFind();
+    event->accept();
+    return;
+  }
   QScrollBar* bar = verticalScrollBar();
   switch (event->key()) {
     case Qt::Key_PageUp:
@@ -190,6 +200,8 @@ QMenu* LogWindow::createContextMenu(QWidget* parent) {
   copyAction->setEnabled(hasSelection());
   QAction* selectAllAction = menu->addAction(QStringLiteral("Выделить всё"), this, [this] { selectAll(); });
   selectAllAction->setShortcuts(QKeySequence::SelectAll);
+  QAction* findAction = menu->addAction(QStringLiteral("Найти…"), this, [this] { openFind(); });
+  findAction->setShortcuts(QKeySequence::Find);
   return menu;
 }
 

@@ -353,3 +353,27 @@ TEST_F(ReceiveViewTest, TheLogIsEmptiedOnceItHoldsMoreThan10000Lines) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ctrl+F finds in the log from anywhere in the window, the console line
+// included (which keeps its text), and in HEX it looks for bytes.
+TEST_F(ReceiveViewTest, CtrlFFromTheConsoleFindsInTheLogAndLooksForBytesInHex) {
+  form().show();
+  QApplication::setActiveWindow(&form());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+  form().logPanel().output.RBHEX->click();
+  deliver(std::string("\x01\x0A\xFF", 3));
+  QLineEdit* console = form().consoleRow().AddStrCmd;
+  console->setText("AT");
+  console->setFocus();
+  QTest::keyClick(console, Qt::Key_F, Qt::ControlModifier);
+  LogWindow* log = form().logViews().MainWindow;
+  ASSERT_TRUE(log->findOpen());
+  EXPECT_EQ(console->text(), "AT");
+  QTest::keyClicks(QApplication::focusWidget(), "0aff");
+  EXPECT_EQ(log->findText(), "0A FF");
+  EXPECT_EQ(log->selectedText(), "0A FF");
+}
+
+}  // namespace

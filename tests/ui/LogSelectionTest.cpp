@@ -383,13 +383,14 @@ TEST_F(LogSelection, CopyAndSelectAllKeysReachTheLogBeforeTheWindowsShortcuts) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "reply");
 }
 
-TEST_F(LogSelection, ContextMenuCopiesAndSelectsAll) {
+TEST_F(LogSelection, ContextMenuCopiesSelectsAllAndFinds) {
   append(kThreeLines);
   std::unique_ptr<QMenu> menu(log.createContextMenu(nullptr));
   QList<QAction*> actions = menu->actions();
-  ASSERT_EQ(actions.size(), 2);
+  ASSERT_EQ(actions.size(), 3);
   EXPECT_EQ(actions[0]->text(), "Копировать");
   EXPECT_EQ(actions[1]->text(), "Выделить всё");
+  EXPECT_EQ(actions[2]->text(), "Найти…");
   EXPECT_FALSE(actions[0]->isEnabled()) << "nothing to copy yet";
   EXPECT_TRUE(actions[1]->isEnabled());
 
