@@ -57,7 +57,7 @@ void fitOpenList(QComboBox* chooser) {
   for (int i = 0; i < chooser->count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(label(chooser, i)));
   // The item's margins on both sides, the list's frame, and room for a
   // scroll bar when the list is longer than it shows.
-  const int margins = 4 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 12;
+  const int margins = 4 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 20;
   const int scrollBar =
       chooser->count() > chooser->maxVisibleItems() ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
   list->setMinimumWidth(widest + margins + 2 * list->frameWidth() + scrollBar);
