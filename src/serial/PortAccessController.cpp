@@ -71,7 +71,8 @@ void PortAccessController::fill(const PortListing& listing) {
   // field or already among the items stays an item.
   QStringList network;
   const auto keepNetworkName = [&network](const QString& name) {
-    if (!name.isEmpty() && portKind(Cp1251::fromUnicode(name)) != PortKind::LocalDevice && !network.contains(name))
+    if (!name.isEmpty() && portKind(Cp1251::fromUnicode(name)) != PortKind::LocalDevice &&
+        !network.contains(name))
       network << name;
   };
   for (int i = 0; i < chooser->count(); ++i) keepNetworkName(chooser->itemText(i));

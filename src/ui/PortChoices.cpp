@@ -54,12 +54,14 @@ void fitOpenList(QComboBox* chooser) {
   QAbstractItemView* list = chooser->view();
   const QFontMetrics metrics(list->font());
   int widest = 0;
-  for (int i = 0; i < chooser->count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(label(chooser, i)));
+  for (int i = 0; i < chooser->count(); ++i)
+    widest = std::max(widest, metrics.horizontalAdvance(label(chooser, i)));
   // The item's margins on both sides, the list's frame, and room for a
   // scroll bar when the list is longer than it shows.
   const int margins = 4 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 20;
-  const int scrollBar =
-      chooser->count() > chooser->maxVisibleItems() ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+  const int scrollBar = chooser->count() > chooser->maxVisibleItems()
+                            ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                            : 0;
   list->setMinimumWidth(widest + margins + 2 * list->frameWidth() + scrollBar);
 }
 

@@ -31,7 +31,9 @@ class DeviceFolderWatchTest : public ::testing::Test {
   }
   // Runs the event loop past the time a burst needs to settle; what is told
   // by then has been told.
-  void letSettle() { runEventsUntil([] { return false; }, 3 * DeviceFolderWatch::kSettleMs); }
+  void letSettle() {
+    runEventsUntil([] { return false; }, 3 * DeviceFolderWatch::kSettleMs);
+  }
   void link(const std::string& target, const std::string& at) { fs::create_symlink(target, dir.file(at)); }
 
   int argc = 1;

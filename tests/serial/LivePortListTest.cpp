@@ -13,8 +13,10 @@
 namespace {
 
 const QString kDash = QString::fromUtf8(" — ");
-const PortEntry kCp2102{"USB0", "CP2102 USB to UART Bridge Controller", "Silicon Labs", "0001", "/dev/ttyUSB0",
-                        "usb-Silicon_Labs_CP2102_USB_to_UART_Bridge_Controller_0001-if00-port0"};
+const PortEntry kCp2102{
+    "USB0",         "CP2102 USB to UART Bridge Controller",
+    "Silicon Labs", "0001",
+    "/dev/ttyUSB0", "usb-Silicon_Labs_CP2102_USB_to_UART_Bridge_Controller_0001-if00-port0"};
 const PortEntry kPico{"ACM0", "Pico", "Raspberry Pi", "", "/dev/ttyACM0"};
 const QString kCp2102Label = "USB0" + kDash + "CP2102 USB to UART Bridge Controller (serial 0001)";
 const QString kCp2102Hint = kCp2102Label +
@@ -122,7 +124,8 @@ TEST_F(LivePortListTest, TheFieldsHintShowsTheWholeNameAndDescription) {
   const Case cases[] = {
       {"USB0", kCp2102Hint},
       {"rfc2217://lab-rack.example.org:7001", "rfc2217://lab-rack.example.org:7001"},
-      {"/dev/serial/by-id/usb-Maker_Bridge_0042-if00-port0", "/dev/serial/by-id/usb-Maker_Bridge_0042-if00-port0"},
+      {"/dev/serial/by-id/usb-Maker_Bridge_0042-if00-port0",
+       "/dev/serial/by-id/usb-Maker_Bridge_0042-if00-port0"},
       {"", "Port"},
   };
   start();

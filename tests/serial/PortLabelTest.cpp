@@ -38,7 +38,8 @@ TEST(PortLabel, ReadsTheAdapterOutOfItsByIdName) {
   };
   const Case cases[] = {
       {"usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0", "FTDI FT232R USB UART A50285BI"},
-      {"usb-Arduino__www.arduino.cc__0043_75833353035351B0E1C1-if00", "Arduino  www.arduino.cc  0043 75833353035351B0E1C1"},
+      {"usb-Arduino__www.arduino.cc__0043_75833353035351B0E1C1-if00",
+       "Arduino  www.arduino.cc  0043 75833353035351B0E1C1"},
       {"pci-WCH_CH382-port1", "WCH CH382"},
       // Not the system's pattern: shown as it is, underscores as spaces.
       {"my_adapter", "my adapter"},
@@ -48,7 +49,8 @@ TEST(PortLabel, ReadsTheAdapterOutOfItsByIdName) {
 }
 
 TEST(PortLabel, DetailsAddTheDeviceTheMakerAndTheByIdName) {
-  const PortEntry full{"USB0", "CP2102", "Silicon Labs", "0001", "/dev/ttyUSB0", "usb-Silicon_Labs_CP2102_0001-if00-port0"};
+  const PortEntry full{"USB0", "CP2102",       "Silicon Labs",
+                       "0001", "/dev/ttyUSB0", "usb-Silicon_Labs_CP2102_0001-if00-port0"};
   EXPECT_EQ(portDetails(full), "/dev/ttyUSB0\nSilicon Labs\nby-id: usb-Silicon_Labs_CP2102_0001-if00-port0");
   // The maker that already stands in for the description is not said twice.
   EXPECT_EQ(portDetails({"USB1", "", "FTDI", "", "/dev/ttyUSB1"}), "/dev/ttyUSB1");

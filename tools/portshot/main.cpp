@@ -54,10 +54,10 @@ int main(int argc, char** argv) {
   fs::create_directories(devices);
   SystemPortList ports(devices);
   cmdconfig::createIfMissing("CmdConfig");
-  auto terminal = std::make_unique<Terminal>(PlatformServices{platform.system.portFactory(), ports,
-                                                              platform.clock, platform.sleeper, platform.pointer,
-                                                              platform.notifier, platform.files},
-                                             0);
+  auto terminal = std::make_unique<Terminal>(
+      PlatformServices{platform.system.portFactory(), ports, platform.clock, platform.sleeper,
+                       platform.pointer, platform.notifier, platform.files},
+      0);
   terminal->finishStartUp();
   TForm1& form = terminal->form();
   form.show();
