@@ -9,6 +9,7 @@
 
 #include "platform/BaudRates.h"
 #include "ui/FormWidgets.h"
+#include "ui/PortChoices.h"
 #include "ui/UpDownArrows.h"
 #include "ui/layout/LayoutApplier.h"
 
@@ -31,6 +32,7 @@ TopBar buildTopBar(QWidget& form) {
   port.BTConnect = fw::button(p, "BTConnect", "Connect", {0, 0, 65, 25});
   port.BTRescan = fw::button(p, "BTRescan", "ReScan", {64, 0, 65, 25});
   port.ComPort = fw::comboBox(p, "ComPort", {}, -1, {128, 0, 61, kComboHeight}, "Port");
+  portchoices::install(port.ComPort);
   // The rates above 115200 come after it, so a stored index keeps its rate.
   QStringList rates;
   for (int rate : kOfferedBaudRates) rates << QString::number(rate);

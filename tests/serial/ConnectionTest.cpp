@@ -75,7 +75,8 @@ TEST_F(PortChooserTest, ListedPortsShowTheFirstWithItsDescription) {
   form().topBar().port.BTRescan->click();
   EXPECT_EQ(items(form().topBar().port.ComPort), QStringList({"S0", "USB0"}));
   EXPECT_EQ(form().topBar().port.ComPort->currentText(), "S0");
-  EXPECT_EQ(form().topBar().port.ComPort->itemData(1, Qt::ToolTipRole).toString(), "USB serial adapter");
+  EXPECT_EQ(form().topBar().port.ComPort->itemData(1, Qt::ToolTipRole).toString(),
+            QString::fromUtf8("USB0 — USB serial adapter"));
   EXPECT_TRUE(notifier.messages.isEmpty());
 }
 
