@@ -86,6 +86,8 @@ class Terminal {
   MacroStore& macros() { return m_macros; }
   const ByteTotals& totals() const;
   TrafficLog& traffic() { return m_traffic; }
+  Clock& clock() { return m_platform.clock; }
+  FileStore& files() { return m_platform.files; }
 
   PortAccessController& portAccess() { return *m_portAccess; }
   ConnectionController& connection() { return *m_connection; }

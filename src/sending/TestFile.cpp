@@ -120,20 +120,21 @@ std::string Reader::takeExpect(std::string_view rest) {
     expect.mask = std::move(*mask);
     return {};
   }
-  if (value.empty()) return "после «expect " + std::string(kind) + "» нужен текст";
   if (kind == "contains")
     expect.kind = Expectation::Kind::Contains;
   else if (kind == "equals")
     expect.kind = Expectation::Kind::Equals;
-  else if (kind == "regex") {
+  else if (kind == "regex")
+    expect.kind = Expectation::Kind::Regex;
+  else
+    return "ожидание: any, contains, equals, regex, hex или nothing";
+  if (value.empty()) return "после «expect " + std::string(kind) + "» нужен текст";
+  if (expect.kind == Expectation::Kind::Regex) {
     try {
       std::regex check{std::string(value)};
     } catch (const std::regex_error&) {
       return "регулярное выражение с ошибкой";
     }
-    expect.kind = Expectation::Kind::Regex;
-  } else {
-    return "ожидание: any, contains, equals, regex, hex или nothing";
   }
   expect.text = std::string(value);
   return {};

@@ -61,3 +61,22 @@ class StepJudge {
   std::optional<long long> m_answerEndUs;
   std::optional<Verdict> m_verdict;
 };
+
+// What became of one step of a run, and of the run.
+struct StepResult {
+  int round = 1;  // from 1
+  int index = 0;  // the step's place in the plan, from 0
+  Verdict verdict = Verdict::Pass;
+  std::string answer;  // the bytes received for it
+  std::optional<long long> firstByteUs;
+  std::optional<long long> answerEndUs;
+  long long elapsedUs = 0;  // from the step's send to its verdict
+};
+
+struct RunSummary {
+  int passed = 0;
+  int failed = 0;  // FAIL and TIMEOUT
+  long long elapsedMs = 0;
+  bool stopped = false;  // by stop(), or at the first failure
+  std::string error;     // the run could not go on
+};
