@@ -217,4 +217,46 @@ TEST_F(TestRunE2eTest, AnErrorStopsTheRunWithExitTwoAndOneLine) {
   EXPECT_EQ(lines(noDevice.err).size(), 1u) << noDevice.err;
 }
 
+// The test files of the README: every fenced block that begins with the
+// header, in order.
+std::vector<std::string> readmeExamples() {
+  std::ifstream in(QV_README_PATH);
+  std::vector<std::string> examples;
+  std::string block;
+  bool inBlock = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("```", 0) == 0) {
+      if (inBlock && block.rfind("#!quorvane test\n", 0) == 0) examples.push_back(block);
+      inBlock = !inBlock;
+      block.clear();
+    } else if (inBlock) {
+      block += line + "\n";
+    }
+  }
+  return examples;
+}
+
+TEST_F(TestRunE2eTest, TheReadmeExamplesPassAgainstADeviceThatAnswersAsTheySay) {
+  // The modem, the Modbus slave and the board of the three examples.
+  device.addReply("ATE0\r", 0, "ATE0\r\r\nOK\r\n");
+  device.addReply("AT+NONSENSE\r", 0, "\r\nERROR\r\n");
+  device.addReply(std::string("\x01\x03\xFF\xFF\x00\x01\x84\x2E", 8), 5,
+                  std::string("\x01\x83\x02\xC0\xF1", 5));
+  device.addReply(std::string("\x00\x06\x00\x01\x00\x03\x99\xDA", 8), 0, "");
+  device.addReply("reboot\r", 0, "reboot\r\nRestarting system.\r\n");
+  device.addReply("reboot\r", 400, "Loader v2.1 (Dec 13 2026)\r\nDRAM: 512 MiB\r\n");
+  device.addReply("reboot\r", 800, "Starting kernel ...\r\n[    0.000000] Booting\r\n");
+  device.addReply("reboot\r", 1200, "\r\nboard login: ");
+
+  const std::vector<std::string> examples = readmeExamples();
+  ASSERT_EQ(examples.size(), 3u) << "the modem, the Modbus and the boot-log example";
+  for (const std::string& example : examples) {
+    const ProgramResult result = run(example);
+    size_t steps = 0;
+    for (const std::string& line : lines(example)) steps += line.rfind("send", 0) == 0;
+    EXPECT_EQ(result.exitCode, 0) << example << result.out << result.err;
+    EXPECT_EQ(verdicts(result.out), std::vector<std::string>(steps, "PASS")) << example << result.out;
+  }
+}
+
 }  // namespace

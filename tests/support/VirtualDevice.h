@@ -43,7 +43,7 @@ class VirtualDevice {
   // "echo", "silent", "script" or "answer TEXT".
   void setMode(const std::string& mode);
   // In script mode: the bytes `trigger` are answered `delayMs` later with
-  // `answer` (empty: not at all). The first rule added that fits wins.
+  // `answer` (empty: not at all). Every rule of a trigger answers.
   void addReply(const std::string& trigger, int delayMs, const std::string& answer);
   long received();
   // "N H": the bytes received since the start and their ByteDigest in hex.

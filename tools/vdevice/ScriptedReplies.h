@@ -1,9 +1,10 @@
 #pragma once
 // ScriptedReplies: the virtual device's script mode. Each rule is a trigger
 // (bytes), a delay and an answer (bytes; none for a device that stays
-// silent). The received bytes gather until they end with a rule's trigger
-// (the first rule in the order added wins); then that rule's answer is due
-// its delay later and the gathering starts again. Received bytes that match
+// silent). The received bytes gather until they end with a rule's trigger;
+// then the answer of every rule with that trigger is due its delay later
+// (a device that prints its boot log a line at a time is several rules of
+// one trigger) and the gathering starts again. Received bytes that match
 // no rule keep gathering, the newest 4 KiB of them.
 // Plain C++ over bytes and microsecond times; vdevice writes what is due.
 
@@ -35,15 +36,16 @@ class ScriptedReplies {
   void received(const char* data, size_t n, long long nowUs) {
     for (size_t i = 0; i < n; ++i) {
       m_gathered += data[i];
+      bool fired = false;
       for (const Rule& rule : m_rules) {
         if (rule.trigger.empty() || m_gathered.size() < rule.trigger.size() ||
             m_gathered.compare(m_gathered.size() - rule.trigger.size(), rule.trigger.size(), rule.trigger) !=
                 0)
           continue;
         if (!rule.answer.empty()) m_due.push_back({nowUs + rule.delayUs, rule.answer});
-        m_gathered.clear();
-        break;
+        fired = true;
       }
+      if (fired) m_gathered.clear();
     }
     if (m_gathered.size() > kKept) m_gathered.erase(0, m_gathered.size() - kKept);
     std::stable_sort(m_due.begin(), m_due.end(), [](const Due& a, const Due& b) { return a.atUs < b.atUs; });
