@@ -108,7 +108,8 @@ void TestRunner::finishStep(Verdict verdict) {
   }
   if (++m_index == static_cast<int>(m_plan.steps.size())) {
     m_index = 0;
-    if (m_options.repeat != 0 && ++m_round > m_options.repeat) {
+    ++m_round;
+    if (m_options.repeat != 0 && m_round > m_options.repeat) {
       endRun();
       return;
     }
