@@ -62,6 +62,7 @@ class PortWriter;
 class ReceiveController;
 class SendModeController;
 class SettingsController;
+class TestRunController;
 class TForm1;
 class TFormEditHelpCmd;
 class TInfo;
@@ -104,6 +105,7 @@ class Terminal {
   ConsoleController& console() { return *m_console; }
   SendModeController& sendModes() { return *m_sendModes; }
   CommandFileController& commandFiles() { return *m_commandFiles; }
+  TestRunController& testRun() { return *m_testRun; }
   MacroPanelController& macroPanel() { return *m_macroPanel; }
   MacroEditorController& macroEditor() { return *m_macroEditor; }
   MacroHelpController& macroHelp() { return *m_macroHelp; }
@@ -172,6 +174,7 @@ class Terminal {
   std::unique_ptr<ConsoleController> m_console;
   std::unique_ptr<SendModeController> m_sendModes;
   std::unique_ptr<CommandFileController> m_commandFiles;
+  std::unique_ptr<TestRunController> m_testRun;
   std::unique_ptr<MacroPanelController> m_macroPanel;
   std::unique_ptr<FullEditorController> m_fullEditor;
   std::unique_ptr<MacroEditorController> m_macroEditor;

@@ -50,7 +50,6 @@ int runTestPlan(Terminal& terminal, const TestPlan& plan, const TestRunRequest& 
   journal.enabled = request.journal;
   terminal.journal().setSettings(journal);
   terminal.logView().setOutputMode(plan.mode);
-  terminal.transmit().tailText = [tail = plan.tail] { return tail; };
 
   QEventLoop loop;
   SerialLink& link = terminal.link();

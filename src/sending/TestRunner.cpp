@@ -1,5 +1,7 @@
 #include "sending/TestRunner.h"
 
+#include <utility>
+
 #include "platform/Clock.h"
 #include "receive/WeekClock.h"
 #include "transmit/TransmitController.h"
@@ -24,6 +26,7 @@ void TestRunner::start(TestPlan plan, Options options) {
   m_index = 0;
   m_summary = RunSummary{};
   m_runClock.start();
+  m_consoleTail = std::exchange(m_transmit.tailText, [tail = m_plan.tail] { return tail; });
   m_phase = Phase::Between;
   beginStep();
 }
@@ -123,6 +126,8 @@ void TestRunner::finishStep(Verdict verdict) {
 
 void TestRunner::endRun(const std::string& error) {
   m_timer.stop();
+  m_transmit.tailText = std::move(m_consoleTail);
+  m_consoleTail = nullptr;
   m_phase = Phase::Idle;
   m_awaitingSent = false;
   m_summary.error = error;

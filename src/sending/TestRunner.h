@@ -1,8 +1,9 @@
 #pragma once
 // TestRunner: runs the steps of a test file (TestFile.h) against the open
 // port. Each step waits its `wait`, hands its command to the send path
-// (TransmitController::SendPortData, as any command goes out: the tail and
-// the output mode of the moment apply), and judges what the receive path
+// (TransmitController::SendPortData, as any command goes out, with the output
+// mode of the moment and the file's tail in place of the console's while the
+// run lasts), and judges what the receive path
 // records after the command's own sent record (StepJudge) until the verdict
 // is known or the step's timeout runs out. A step with an empty command
 // sends nothing and only listens. The steps run in order, the plan once or
@@ -20,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -74,6 +76,8 @@ class TestRunner : public QObject, public TrafficView {
   std::optional<StepJudge> m_judge;
   long long m_sentUs = 0;
   QTimer m_timer;
+  // The send path's own tail, given back when the run ends.
+  std::function<std::string()> m_consoleTail;
   QElapsedTimer m_runClock;
   QElapsedTimer m_stepClock;
   RunSummary m_summary;
