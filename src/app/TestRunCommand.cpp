@@ -8,6 +8,7 @@
 #include "app/Terminal.h"
 #include "journal/JournalController.h"
 #include "platform/FileStore.h"
+#include "platform/StopRequests.h"
 #include "receive/LogView.h"
 #include "sending/CommandFile.h"
 #include "sending/TestReport.h"
@@ -80,6 +81,9 @@ int runTestPlan(Terminal& terminal, const TestPlan& plan, const TestRunRequest& 
     summary = finished;
     loop.quit();
   });
+  // Ended from outside (a build server's timeout, Ctrl+C): the run stops
+  // and still reports what it did.
+  StopRequests stopRequests([&runner] { runner.stop(); });
   runner.start(plan, {false, request.repeat});
   if (runner.running()) loop.exec();
 

@@ -15,7 +15,9 @@
 // could not start or go on (the file unreadable or not understood, the port
 // not opened, a command not sent), said in one line on the standard error.
 // With --junit the JUnit XML is written even after a failure; a run broken
-// by an error has an error case in it.
+// by an error has an error case in it. SIGTERM or SIGINT (Ctrl+C) stops the
+// run where it is: the step under way gets no verdict, and the summary, the
+// JUnit file and the exit code tell the steps that ended.
 
 #include <QString>
 #include <cstdio>

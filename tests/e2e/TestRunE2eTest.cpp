@@ -3,6 +3,9 @@
 // kind, the exit codes, a repeated run, the errors that stop a run in one
 // line on the standard error (and send nothing), and the JUnit file read
 // back by python3-junitparser, a JUnit reader as a CI server uses one.
+#include <signal.h>
+#include <sys/wait.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,6 +15,7 @@
 
 #include "support/ChildProcess.h"
 #include "support/CmdConfigImage.h"
+#include "support/EventPump.h"
 #include "support/TempWorkDir.h"
 #include "support/VirtualDevice.h"
 
@@ -168,6 +172,28 @@ TEST_F(TestRunE2eTest, RepeatRunsTheStepsAgainAndCountsEveryRound) {
   EXPECT_EQ(readJunit(dir.file("report.xml")),
             "6 0 0\npass at (круг 1)\npass csq (круг 1)\npass at (круг 2)\npass csq (круг 2)\npass at (круг "
             "3)\npass csq (круг 3)\n");
+}
+
+TEST_F(TestRunE2eTest, ARunWithoutEndStopsOnSigtermAndStillReports) {
+  ASSERT_TRUE(junitReaderInstalled()) << "python3-junitparser is missing: scripts/install-deps installs it";
+  writeFile(dir.file("steps.qvt"), "#!quorvane test\nset tail $0D\nname at\nexpect contains OK\nsend AT\n");
+  ChildProcess program({{QV_QUORVANE_PATH, "--run", "steps.qvt", "--port", device.path(), "--repeat", "0",
+                         "--junit", "report.xml"},
+                        offscreen(),
+                        dir.file("run.out")});
+  auto passes = [&] {
+    std::ifstream in(dir.file("run.out"));
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return verdicts(text).size();
+  };
+  ASSERT_TRUE(runEventsUntil([&] { return passes() >= 3; }, 20000));
+  ::kill(program.pid(), SIGTERM);
+  int status = 0;
+  ASSERT_TRUE(program.waitExit(20000, &status));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  const std::string read = readJunit(dir.file("report.xml"));
+  const std::string counts = read.substr(0, read.find('\n'));
+  EXPECT_EQ(counts, std::to_string(passes()) + " 0 0") << read;
 }
 
 TEST_F(TestRunE2eTest, AnErrorStopsTheRunWithExitTwoAndOneLine) {
