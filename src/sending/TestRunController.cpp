@@ -122,7 +122,10 @@ void TestRunController::stepFinished(const StepResult& result) {
   verdict->setForeground(verdictColour(result.verdict));
   table.item(row, TestRunWindow::kFirstByte)->setText(msText(result.firstByteUs));
   table.item(row, TestRunWindow::kAnswerEnd)->setText(msText(result.answerEndUs));
-  table.item(row, TestRunWindow::kAnswer)->setText(utf8(answerText(result.answer, m_plan.mode)));
+  QTableWidgetItem* answer = table.item(row, TestRunWindow::kAnswer);
+  answer->setText(utf8(answerText(result.answer, m_plan.mode)));
+  // The whole answer where the column cuts it short.
+  answer->setToolTip(answer->text());
   ++m_done;
   if (m_window->Progress->maximum() > 0) m_window->Progress->setValue(m_done);
 }
@@ -130,6 +133,10 @@ void TestRunController::stepFinished(const StepResult& result) {
 void TestRunController::runFinished(const RunSummary& summary) {
   setRunning(false);
   m_window->Summary->setText(utf8(summaryLine(summary)));
+  // The marks are read at a glance: no row stays selected over them.
+  m_window->Steps->clearSelection();
+  for (int column = TestRunWindow::kVerdict; column < TestRunWindow::kAnswer; ++column)
+    m_window->Steps->resizeColumnToContents(column);
   if (m_window->Progress->maximum() == 0) m_window->Progress->setRange(0, 1);
 }
 

@@ -26,6 +26,7 @@ TestRunWindow::TestRunWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   Steps->setSelectionBehavior(QAbstractItemView::SelectRows);
   Steps->horizontalHeader()->setStretchLastSection(true);
   Steps->verticalHeader()->setVisible(false);
+  Steps->setWordWrap(false);
   Steps->setToolTip("Шаги файла по порядку; после прогона у каждого итог, время ответа и сам ответ");
 
   StopAtFailure = new QCheckBox("Остановиться на &первой ошибке", this);
