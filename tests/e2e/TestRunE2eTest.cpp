@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -95,6 +96,15 @@ class TestRunE2eTest : public ::testing::Test {
     return runProgram(args, offscreen(), 60000);
   }
 
+  // The journal files in the data folder (the working directory).
+  size_t journalFiles() const {
+    size_t count = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.file("journal"), error))
+      count += entry.path().extension() == ".qvj";
+    return count;
+  }
+
   TempWorkDir dir;
   VirtualDevice device{{"", "script", ""}};
 };
@@ -147,6 +157,7 @@ TEST_F(TestRunE2eTest, AFailedStepMakesExitOneAndTheJunitFileSaysWhy) {
   EXPECT_EQ(verdicts(result.out), (std::vector<std::string>{"PASS", "FAIL", "TIMEOUT"}));
   EXPECT_NE(result.out.find("«ERROR<0D><0A>», ожидалось contains \"OK\""), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("Пройдено 1 из 3, не пройдено 2"), std::string::npos) << result.out;
+  EXPECT_EQ(journalFiles(), 0u) << "no journal without --journal";
   EXPECT_EQ(readJunit(dir.file("report.xml")),
             "3 2 0\n"
             "pass modem answers\n"
@@ -165,13 +176,14 @@ TEST_F(TestRunE2eTest, RepeatRunsTheStepsAgainAndCountsEveryRound) {
   const ProgramResult result = run(
       "#!quorvane test\nset tail $0D\nname at\nexpect contains OK\nsend AT\nname csq\nexpect regex CSQ\nsend "
       "AT+CSQ\n",
-      {"--repeat", "3", "--junit", "report.xml"});
+      {"--repeat", "3", "--junit", "report.xml", "--journal"});
   EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
   EXPECT_EQ(verdicts(result.out), std::vector<std::string>(6, "PASS"));
   EXPECT_NE(result.out.find("PASS    3:2/2  csq"), std::string::npos) << result.out;
   EXPECT_EQ(readJunit(dir.file("report.xml")),
             "6 0 0\npass at (круг 1)\npass csq (круг 1)\npass at (круг 2)\npass csq (круг 2)\npass at (круг "
             "3)\npass csq (круг 3)\n");
+  EXPECT_EQ(journalFiles(), 1u) << "--journal keeps the run's journal";
 }
 
 TEST_F(TestRunE2eTest, ARunWithoutEndStopsOnSigtermAndStillReports) {
