@@ -31,6 +31,7 @@
 #include "sending/HistoryFile.h"
 #include "sending/SendModeController.h"
 #include "sending/SendSettings.h"
+#include "sending/TestRunController.h"
 #include "serial/ConnectionController.h"
 #include "serial/LineControlController.h"
 #include "serial/PortAccessController.h"
@@ -83,6 +84,8 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
                                            m_link, *m_portWriter, platform.clock, platform.notifier);
   m_commandFiles = std::make_unique<CommandFileController>(panel.commandFile, f, *m_sendModes, *m_console,
                                                            *m_transmit, platform.files, platform.notifier);
+  m_testRun = std::make_unique<TestRunController>(f, *m_transmit, m_traffic, *m_logView, platform.clock,
+                                                  platform.files, platform.notifier);
   m_macroPanel =
       std::make_unique<MacroPanelController>(panel.macros, m_macros, *m_transmit, *m_console, *m_sendModes);
   // The full macro editor is a secondary window, but its controller is
@@ -142,6 +145,7 @@ Terminal::~Terminal() {
   m_macroEditor.reset();
   m_fullEditor.reset();
   m_macroPanel.reset();
+  m_testRun.reset();
   m_commandFiles.reset();
   m_sendModes.reset();
   m_fileSend.reset();
@@ -207,6 +211,8 @@ void Terminal::wire() {
                    [this] { m_form->layoutApplier().FormCanResize(); });
   QObject::connect(m_commandFiles.get(), &CommandFileController::commandFileShown, m_macroPanel.get(),
                    &MacroPanelController::setCommandFileLoaded);
+  QObject::connect(m_commandFiles.get(), &CommandFileController::testFileChosen, m_testRun.get(),
+                   &TestRunController::openTestFile);
   // The tail goes out after every line, whatever its source.
   m_transmit->tailText = [this] { return m_console->tailText(); };
   // The output mode resets the tail: "$0D" for ASCII, nothing for HEX.

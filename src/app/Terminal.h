@@ -62,6 +62,7 @@ class PortWriter;
 class ReceiveController;
 class SendModeController;
 class SettingsController;
+class TestRunController;
 class TForm1;
 class TFormEditHelpCmd;
 class TInfo;
@@ -86,6 +87,8 @@ class Terminal {
   MacroStore& macros() { return m_macros; }
   const ByteTotals& totals() const;
   TrafficLog& traffic() { return m_traffic; }
+  Clock& clock() { return m_platform.clock; }
+  FileStore& files() { return m_platform.files; }
 
   PortAccessController& portAccess() { return *m_portAccess; }
   ConnectionController& connection() { return *m_connection; }
@@ -102,6 +105,7 @@ class Terminal {
   ConsoleController& console() { return *m_console; }
   SendModeController& sendModes() { return *m_sendModes; }
   CommandFileController& commandFiles() { return *m_commandFiles; }
+  TestRunController& testRun() { return *m_testRun; }
   MacroPanelController& macroPanel() { return *m_macroPanel; }
   MacroEditorController& macroEditor() { return *m_macroEditor; }
   MacroHelpController& macroHelp() { return *m_macroHelp; }
@@ -170,6 +174,7 @@ class Terminal {
   std::unique_ptr<ConsoleController> m_console;
   std::unique_ptr<SendModeController> m_sendModes;
   std::unique_ptr<CommandFileController> m_commandFiles;
+  std::unique_ptr<TestRunController> m_testRun;
   std::unique_ptr<MacroPanelController> m_macroPanel;
   std::unique_ptr<FullEditorController> m_fullEditor;
   std::unique_ptr<MacroEditorController> m_macroEditor;

@@ -2,24 +2,29 @@
 // in its working directory: the current one when started from a shell, a
 // folder of its own when started from the menu (--own-data-dir), or the
 // folder given with --data-dir. --port NAME [--baud N] connects to a port
-// at start.
+// at start. --run FILE runs a test file against the port with no window
+// (app/TestRunCommand.h).
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 
+#include "app/ConsoleNotifier.h"
 #include "app/DataFolder.h"
 #include "app/JournalExportCommand.h"
 #include "app/ProgramIcon.h"
 #include "app/Terminal.h"
+#include "app/TestRunCommand.h"
 #include "platform/FolderSetup.h"
 #include "platform/Notifier.h"
 #include "platform/PosixFileStore.h"
 #include "platform/SystemPlatform.h"
+#include "sending/TestFile.h"
 #include "serial/ConnectionController.h"
 #include "ui/TForm1.h"
 
@@ -51,6 +56,14 @@ struct CommandLine {
       "/dev/ttyACM0) or a port on the network (HOST:PORT, rfc2217://HOST:PORT).",
       "NAME"};
   const QCommandLineOption baud{"baud", "With --port: the rate in baud, N.", "N"};
+  const QCommandLineOption run{
+      "run",
+      "Run the test FILE against the port of --port with no window: one line per step, exit 0 when all "
+      "passed, 1 when one failed, 2 on an error.",
+      "FILE"};
+  const QCommandLineOption repeat{"repeat", "With --run: run the steps N times (0: until ended).", "N", "1"};
+  const QCommandLineOption junit{"junit", "With --run: write the results as JUnit XML to FILE.", "FILE"};
+  const QCommandLineOption journal{"journal", "With --run: keep the journal of the run."};
 
   CommandLine() {
     parser.setApplicationDescription("Terminal for one serial port at a time.");
@@ -61,6 +74,29 @@ struct CommandLine {
     parser.addOption(port);
     parser.addOption(baud);
     parser.addOptions({exportJournal, hex, stamps, separation, csv});
+    parser.addOptions({run, repeat, junit, journal});
+  }
+
+  // --run: the request, or an error text.
+  std::optional<TestRunRequest> runRequest(QString& error) const {
+    TestRunRequest request;
+    request.file = parser.value(run).toLocal8Bit().toStdString();
+    request.port = parser.value(port);
+    request.baud = parser.value(baud).trimmed();
+    request.journal = parser.isSet(journal);
+    bool number = false;
+    request.repeat = parser.value(repeat).toInt(&number);
+    if (request.port.isEmpty())
+      error = QStringLiteral("--run: нужен порт, --port NAME");
+    else if (!number || request.repeat < 0)
+      error = QStringLiteral("--repeat: ожидается целое число от 0");
+    else if (!request.baud.isEmpty() && request.baud.toInt() <= 0)
+      error = QStringLiteral("--baud: ожидается целое положительное число бод");
+    if (!error.isEmpty()) return std::nullopt;
+    // Taken before the data folder becomes the working directory.
+    if (parser.isSet(junit))
+      request.junit = QFileInfo(parser.value(junit)).absoluteFilePath().toLocal8Bit().toStdString();
+    return request;
   }
 
   // --export-journal: the request, or an error text.
@@ -85,6 +121,64 @@ std::string env(const char* name) {
   return value ? value : "";
 }
 
+// Makes the data folder the working directory. False with `error` set when
+// it cannot be; `created` tells a folder made now.
+bool enterDataFolder(const CommandLine& commandLine, QString& error, bool& created) {
+  DataFolder::Request request;
+  if (commandLine.parser.isSet(commandLine.dataDir))
+    request.dataDir = commandLine.parser.value(commandLine.dataDir).toLocal8Bit().toStdString();
+  request.ownFolder = commandLine.parser.isSet(commandLine.ownDataDir);
+  const std::string folder = DataFolder::choose(request, {env("XDG_DATA_HOME"), env("HOME")});
+  created = false;
+  if (folder.empty()) return true;
+  const FolderSetup::Prepared prepared = FolderSetup::prepare(folder);
+  const QString name = QString::fromLocal8Bit(folder);
+  if (!prepared.ok || !QDir::setCurrent(name)) {
+    error = QStringLiteral("Папка для файлов программы недоступна: ") + name +
+            (prepared.ok ? QString() : " (" + QString::fromLocal8Bit(prepared.error) + ")");
+    return false;
+  }
+  created = prepared.created;
+  return true;
+}
+
+void sayError(const QString& text) {
+  std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+}
+
+// --run: the whole program assembled, its window never shown.
+int runHeadless(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) sayError(text);
+  });
+  QApplication app(argc, argv);
+  CommandLine commandLine;
+  QString error;
+  if (!commandLine.parser.parse(QApplication::arguments())) {
+    sayError(commandLine.parser.errorText());
+    return 2;
+  }
+  std::optional<TestRunRequest> request = commandLine.runRequest(error);
+  if (!request) {
+    sayError(error);
+    return 2;
+  }
+  PosixFileStore files;
+  TestPlan plan;
+  if (const int code = readTestPlan(files, request->file, plan, stderr); code >= 0) return code;
+  bool created = false;
+  if (!enterDataFolder(commandLine, error, created)) {
+    sayError(error);
+    return 2;
+  }
+  SystemPlatform system;
+  ConsoleNotifier notifier(stderr);
+  Terminal terminal({system.portFactory(), system.ports(), system.clock(), system.sleeper(), system.pointer(),
+                     notifier, system.files()});
+  return runTestPlan(terminal, plan, *request, stdout, stderr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,6 +193,7 @@ int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     early.parser.parse(arguments);
+    if (early.parser.isSet(early.run)) return runHeadless(argc, argv);
     if (early.parser.isSet(early.exportJournal)) {
       QCoreApplication core(argc, argv);
       early.parser.process(core);
@@ -130,25 +225,13 @@ int main(int argc, char** argv) {
     return EXIT_FAILURE;
   }
 
-  DataFolder::Request request;
-  if (commandLine.parser.isSet(commandLine.dataDir))
-    request.dataDir = commandLine.parser.value(commandLine.dataDir).toLocal8Bit().toStdString();
-  request.ownFolder = commandLine.parser.isSet(commandLine.ownDataDir);
-  const std::string folder = DataFolder::choose(request, {env("XDG_DATA_HOME"), env("HOME")});
-
   SystemPlatform system;
   Notifier& notifier = system.notifier();
   bool newFolder = false;
-  if (!folder.empty()) {
-    const FolderSetup::Prepared prepared = FolderSetup::prepare(folder);
-    const QString name = QString::fromLocal8Bit(folder);
-    if (!prepared.ok || !QDir::setCurrent(name)) {
-      notifier.error(nullptr,
-                     QStringLiteral("Папка для файлов программы недоступна: ") + name +
-                         (prepared.ok ? QString() : " (" + QString::fromLocal8Bit(prepared.error) + ")"));
-      return EXIT_FAILURE;
-    }
-    newFolder = prepared.created;
+  QString folderError;
+  if (!enterDataFolder(commandLine, folderError, newFolder)) {
+    notifier.error(nullptr, folderError);
+    return EXIT_FAILURE;
   }
 
   Terminal terminal({system.portFactory(), system.ports(), system.clock(), system.sleeper(), system.pointer(),

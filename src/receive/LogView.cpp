@@ -162,6 +162,10 @@ OutputMode LogView::outputMode() const {
   return m_controls.output.RBHEX->isChecked() ? OutputMode::Hex : OutputMode::Ascii;
 }
 
+void LogView::setOutputMode(OutputMode mode) {
+  (mode == OutputMode::Hex ? m_controls.output.RBHEX : m_controls.output.RBASCII)->setChecked(true);
+}
+
 bool LogView::timeShown() const {
   return m_controls.output.VisTime->isChecked();
 }

@@ -60,6 +60,8 @@ class LogView : public QObject, public TrafficView {
   // The output mode selected under the log (RBASCII/RBHEX), for encoding and
   // rendering alike.
   OutputMode outputMode() const;
+  // Selects the output mode as a click on its button would.
+  void setOutputMode(OutputMode mode);
   // Whether entries carry the time of day (VisTime).
   bool timeShown() const;
   DeferredLabels& labels() { return m_labels; }

@@ -15,6 +15,7 @@
 #include "sending/CommandFile.h"
 #include "sending/ConsoleController.h"
 #include "sending/SendModeController.h"
+#include "sending/TestFile.h"
 #include "transmit/TransmitController.h"
 #include "ui/MacroPanel.h"
 
@@ -59,6 +60,12 @@ void CommandFileController::openFileView() {
   const QString path = m_notifier.openFile(&m_window, m_lastChosen);
   if (path.isEmpty()) return;
   m_lastChosen = path;
+  // A test file has its own window; the command list stays as it was.
+  const FileRead start = m_files.read(QFile::encodeName(path).toStdString(), TestFile::kHeader.size() + 2);
+  if (!start.missing() && !start.failed() && isTestFile(start.bytes)) {
+    emit testFileChosen(path);
+    return;
+  }
   m_fileView = true;
   m_controls.ButtonReadFile->setText(QStringLiteral("Макросы"));
   m_console.setHistoryShown(false);

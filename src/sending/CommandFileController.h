@@ -18,7 +18,9 @@
 // commandFileShown tells the macro panel when the view opens and closes
 // (it hides its list chooser and grid controls meanwhile) and the layout
 // that the file's path wants the wider name line. It owns the command file
-// controls (ui/MacroPanel): "Файл команд" and the command list.
+// controls (ui/MacroPanel): "Файл команд" and the command list. A file
+// that begins with the test header ("#!quorvane test", TestFile.h) is not
+// loaded as commands: testFileChosen hands it to the test window.
 
 #include <QObject>
 #include <QString>
@@ -49,6 +51,8 @@ class CommandFileController : public QObject {
  signals:
   // `path` is the file's, empty on closing.
   void commandFileShown(bool shown, const QString& path);
+  // The file chosen begins with the test header: it is not loaded here.
+  void testFileChosen(const QString& path);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -73,6 +73,25 @@ TEST_F(VirtualDeviceTest, EchoesAnswersOrStaysSilentAndCountsEverything) {
   EXPECT_EQ(port.bytesWaiting(), 0);
 }
 
+TEST_F(VirtualDeviceTest, ScriptModeAnswersByItsRules) {
+  device->setMode("script");
+  device->addReply("SLOW\r", 1000, "slow answer\r\n");
+  device->addReply("AT\r", 0, "OK\r\n");
+  device->addReply("MUTE\r", 0, "");
+  device->addReply(std::string("\x01\x03\x00\x00", 4), 0, std::string("\x01\x03\x02\x00\x2A", 5));
+  // Every rule of the trigger answers, each after its own delay.
+  device->addReply("AT\r", 0, "and more\r\n");
+
+  // The delayed answer comes after the one answered at once; a silent rule
+  // answers nothing, and bytes no rule knows are only counted.
+  writeToPort(port, "SLOW\rMUTE\rnoise AT\r");
+  EXPECT_EQ(readFromPort(port, 27), "OK\r\nand more\r\nslow answer\r\n");
+  writeToPort(port, std::string("\x01\x03\x00\x00", 4));
+  EXPECT_EQ(readFromPort(port, 5), std::string("\x01\x03\x02\x00\x2A", 5));
+  EXPECT_EQ(device->received(), 23);
+  EXPECT_EQ(port.bytesWaiting(), 0);
+}
+
 TEST_F(VirtualDeviceTest, StreamsTheDocumentedPattern) {
   for (const char* kind : {"text", "binary"}) {
     const long count = 100000;

@@ -154,6 +154,16 @@ void VirtualDevice::setMode(const std::string& mode) {
   request("mode " + mode, "mode ");
 }
 
+void VirtualDevice::addReply(const std::string& trigger, int delayMs, const std::string& answer) {
+  auto hex = [](const std::string& bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text;
+    for (unsigned char c : bytes) text += {kDigits[c >> 4], kDigits[c & 0x0F]};
+    return text.empty() ? std::string("-") : text;
+  };
+  request("reply " + hex(trigger) + " " + std::to_string(delayMs) + " " + hex(answer), "reply added");
+}
+
 long VirtualDevice::received() {
   return std::stol(request("count", "received ").substr(9));
 }

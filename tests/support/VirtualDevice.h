@@ -20,7 +20,7 @@ class VirtualDevice {
  public:
   struct Options {
     std::string link;           // symlink to the current pty; empty: none
-    std::string mode = "echo";  // echo, answer or silent
+    std::string mode = "echo";  // echo, answer, silent or script
     std::string answer;         // the answer text in answer mode
   };
 
@@ -40,8 +40,11 @@ class VirtualDevice {
   // Waits for a line starting with `expect` without sending anything.
   std::string waitFor(const std::string& expect, int timeoutMs = 10000);
 
-  // "echo", "silent" or "answer TEXT".
+  // "echo", "silent", "script" or "answer TEXT".
   void setMode(const std::string& mode);
+  // In script mode: the bytes `trigger` are answered `delayMs` later with
+  // `answer` (empty: not at all). Every rule of a trigger answers.
+  void addReply(const std::string& trigger, int delayMs, const std::string& answer);
   long received();
   // "N H": the bytes received since the start and their ByteDigest in hex.
   std::string digest();

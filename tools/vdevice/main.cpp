@@ -3,13 +3,16 @@
 //
 //   vdevice [--link PATH] [--mode echo|answer|silent] [--answer TEXT]
 //           [--stream N --kind text|binary] [--sine N --rate R]
+//   (--mode script too)
 //
 // It prints "ready <path>" once the line is raw and can be opened; <path> is
 // the --link symlink when given (it then keeps pointing at the current
 // pseudo-terminal across unplug/plug), else the /dev/pts/N slave.
 // Device behaviour: echo sends back what it receives; answer sends TEXT and
 // CR LF for every received line (CR, LF or CR LF ends a line); silent
-// discards. Received bytes are always counted.
+// discards; script answers by its rules (ScriptedReplies.h), after
+// each rule's delay, and stays silent where no rule matches. Received bytes
+// are always counted.
 // Control, one command per line on stdin, each answered by one stdout line:
 //   mode echo | mode silent | mode answer TEXT   -> "mode ..." as given
 //   stream N text|binary  -> "streamed N" once all N bytes are written
@@ -19,6 +22,11 @@
 //                            as the line takes them); COUNT 0 never ends
 //                            ("sine aborted K", K lines made, on unplug or
 //                            a new sine)
+//   mode script           -> "mode script"
+//   reply T MS A          -> "reply added": in script mode, the bytes T (hex
+//                            pairs without spaces) are answered MS ms later
+//                            with the bytes A (hex; "-" for no answer)
+//   replies clear         -> "replies cleared"
 //   count                 -> "received N"
 //   digest                -> "digest N H": N bytes received since the start,
 //                            H their ByteDigest in hex (see ByteDigest.h)
@@ -51,6 +59,7 @@
 
 #include "ByteDigest.h"
 #include "PtyEnd.h"
+#include "ScriptedReplies.h"
 #include "SinePattern.h"
 #include "StreamPattern.h"
 
@@ -61,7 +70,22 @@ void onSignal(int) {
   g_stop = 1;
 }
 
-enum class Mode { Echo, Answer, Silent };
+enum class Mode { Echo, Answer, Silent, Script };
+
+// Hex pairs without separators ("0103") as bytes; false when malformed.
+bool fromHex(const std::string& text, std::string& bytes) {
+  if (text == "-") return bytes.clear(), true;
+  if (text.size() % 2 != 0) return false;
+  bytes.clear();
+  for (size_t i = 0; i < text.size(); i += 2) {
+    char* end = nullptr;
+    const std::string pair = text.substr(i, 2);
+    const long value = std::strtol(pair.c_str(), &end, 16);
+    if (*end != '\0') return false;
+    bytes += static_cast<char>(value);
+  }
+  return true;
+}
 
 // Output beyond this much unsent echo makes the device stop reading, the
 // way a real device with a full buffer would hold its input.
@@ -141,6 +165,7 @@ class DeviceEmulator {
   PtyEnd m_pty;
   long m_received = 0;
   ByteDigest m_digest;
+  ScriptedReplies m_script;
   bool m_lastWasCr = false;
   std::string m_echo;
   std::vector<long long> m_lineEnds;     // monotonic us
@@ -164,6 +189,25 @@ bool DeviceEmulator::command(const std::string& line) {
     m_mode = Mode::Answer;
     m_answer = line.size() > 12 ? line.substr(12) : std::string();
     say(line);
+  } else if (line == "mode script") {
+    m_mode = Mode::Script;
+    say(line);
+  } else if (line.rfind("reply ", 0) == 0) {
+    char trigger[1024] = {};
+    char answer[4096] = {};
+    long delayMs = -1;
+    std::string triggerBytes;
+    std::string answerBytes;
+    if (std::sscanf(line.c_str(), "reply %1023s %ld %4095s", trigger, &delayMs, answer) != 3 || delayMs < 0 ||
+        !fromHex(trigger, triggerBytes) || triggerBytes.empty() || !fromHex(answer, answerBytes)) {
+      say("error bad reply");
+    } else {
+      m_script.add({triggerBytes, delayMs * 1000, answerBytes});
+      say("reply added");
+    }
+  } else if (line == "replies clear") {
+    m_script.clear();
+    say("replies cleared");
   } else if (line.rfind("stream ", 0) == 0) {
     char kind[16] = {};
     long count = 0;
@@ -279,6 +323,7 @@ void DeviceEmulator::received(const char* data, size_t n) {
     m_answerWrittenAt = -1;
   }
   if (m_mode == Mode::Echo) m_echo.append(data, n);
+  if (m_mode == Mode::Script) m_script.received(data, n, at);
   for (size_t i = 0; i < n; ++i) {
     const bool cr = data[i] == '\r';
     // CR LF is one line end, not two.
@@ -293,6 +338,7 @@ void DeviceEmulator::received(const char* data, size_t n) {
 void DeviceEmulator::writePending() {
   // Answers and echoes go before streamed data, the way a device would
   // interleave its replies.
+  m_echo += m_script.takeDue(nowUs());
   if (!m_echo.empty()) {
     ssize_t n = m_pty.write(m_echo.data(), m_echo.size());
     if (n > 0) m_echo.erase(0, static_cast<size_t>(n));
@@ -364,7 +410,10 @@ bool DeviceEmulator::step() {
     fds[count++] = pollfd{m_pty.master(), events, 0};
   }
   if (count == 0) return false;
-  const int waitMs = m_pty.plugged() ? queueDueSineLines() : -1;
+  int waitMs = m_pty.plugged() ? queueDueSineLines() : -1;
+  const int scriptMs = m_script.msUntilNext(nowUs());
+  if (m_pty.plugged() && scriptMs == 0) fds[masterIndex].events |= POLLOUT;
+  if (scriptMs >= 0 && (waitMs < 0 || scriptMs < waitMs)) waitMs = scriptMs;
   if (m_pty.plugged() && !m_sine.queue.empty()) fds[masterIndex].events |= POLLOUT;
   if (poll(fds, count, waitMs) < 0) return errno == EINTR && !g_stop;
 
@@ -390,7 +439,7 @@ bool DeviceEmulator::step() {
 
 [[noreturn]] void usage() {
   std::fputs(
-      "usage: vdevice [--link PATH] [--mode echo|answer|silent] [--answer TEXT]"
+      "usage: vdevice [--link PATH] [--mode echo|answer|silent|script] [--answer TEXT]"
       " [--stream N --kind text|binary] [--sine N --rate R]\n",
       stderr);
   std::exit(2);
@@ -421,6 +470,8 @@ int main(int argc, char** argv) {
         mode = Mode::Answer;
       } else if (value == "silent") {
         mode = Mode::Silent;
+      } else if (value == "script") {
+        mode = Mode::Script;
       } else {
         usage();
       }
