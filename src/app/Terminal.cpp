@@ -12,6 +12,7 @@
 #include "filesend/FileSendController.h"
 #include "journal/JournalController.h"
 #include "journal/JournalSettings.h"
+#include "journal/JournalViewer.h"
 #include "journal/LogRerender.h"
 #include "macros/FullEditorController.h"
 #include "macros/MacroEditorController.h"
@@ -74,6 +75,8 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   m_receive = std::make_unique<ReceiveController>(bar.log, m_link, *m_logView, m_traffic, platform.clock);
   m_plot = std::make_unique<PlotController>(strip.plot, platform.files, platform.notifier);
   m_rerender = std::make_unique<LogRerender>(*m_journal, *m_logView, *m_receive, platform.files);
+  m_journalViewer = std::make_unique<JournalViewer>(f.journalView().BTJournal, f, *m_journal, platform.files,
+                                                    platform.notifier, [this] { return m_rerender->look(); });
   m_console = std::make_unique<ConsoleController>(f.consoleRow(), *m_transmit, m_history, m_link);
   m_fileSend = std::make_unique<FileSendController>(
       f.fileSend(), f,
@@ -150,6 +153,7 @@ Terminal::~Terminal() {
   m_sendModes.reset();
   m_fileSend.reset();
   m_console.reset();
+  m_journalViewer.reset();
   m_rerender.reset();
   m_receive.reset();
   m_plot.reset();

@@ -52,6 +52,7 @@ class JournalController;
 class LogRerender;
 class LineControlController;
 class LogFileController;
+class JournalViewer;
 class LogView;
 class MacroEditorController;
 class MacroHelpController;
@@ -102,6 +103,7 @@ class Terminal {
   LogFileController& logFile() { return *m_logFile; }
   JournalController& journal() { return *m_journal; }
   LogRerender& rerender() { return *m_rerender; }
+  JournalViewer& journalViewer() { return *m_journalViewer; }
   ConsoleController& console() { return *m_console; }
   SendModeController& sendModes() { return *m_sendModes; }
   CommandFileController& commandFiles() { return *m_commandFiles; }
@@ -170,6 +172,7 @@ class Terminal {
   std::unique_ptr<ReceiveController> m_receive;
   std::unique_ptr<PlotController> m_plot;
   std::unique_ptr<LogRerender> m_rerender;
+  std::unique_ptr<JournalViewer> m_journalViewer;
   std::unique_ptr<FileSendController> m_fileSend;
   std::unique_ptr<ConsoleController> m_console;
   std::unique_ptr<SendModeController> m_sendModes;

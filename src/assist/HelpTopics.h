@@ -5,10 +5,10 @@
 // justified in the narrow help column. UTF-8; the help controller converts
 // them at the widget boundary.
 //
-// The first twenty-two topics belong to the controls that show help when the
-// pointer rests on them, in the order the housekeeping tick looks at them
+// The first twenty-three topics belong to the controls that show help when
+// the pointer rests on them, in the order the housekeeping tick looks at them
 // (the thirteen of the main controls, the line bar's seven, then the
-// plot's button and the line bar's file button);
+// plot's button and the line bar's file and journal buttons);
 // OutHelpHelp is the introduction shown at start-up.
 
 #include <array>
@@ -38,6 +38,7 @@ enum class HelpTopic {
   OutHelpModemLines,
   OutHelpPlot,
   OutHelpSendFile,
+  OutHelpJournal,
   OutHelpHelp,
 };
 

@@ -1,13 +1,13 @@
 #pragma once
 // HoverHelpController: the help topics in the twelve lines STH1..STH12.
-// Resting the pointer for a second on one of twenty-two controls (the
+// Resting the pointer for a second on one of twenty-three controls (the
 // connection and port buttons, AutoConnect, the packet-time display, the
 // log filter, the four send modes, SendAsReconn, the console line, the tail
 // and CiklSend; the line bar's parity, flow control, DTR, RTS, Break, break
-// length and lamps; the plot's button; the line bar's file button) shows that control's topic; moving it over
-// the other main buttons, the log views or the panels blanks the lines (the macro panel's own background is
-// blanked by the macro help, which also shows the macros' descriptions in the same lines). Other controls
-// leave the lines alone.
+// length and lamps; the plot's button; the line bar's file and journal buttons) shows that control's topic;
+// moving it over the other main buttons, the log views or the panels blanks the lines (the macro panel's own
+// background is blanked by the macro help, which also shows the macros' descriptions in the same lines).
+// Other controls leave the lines alone.
 //
 // The countdown is a DwellTimer; the housekeeping tick runs DwellStep()
 // every 10 ms while one is counting (countdownStarted starts the tick).

@@ -81,18 +81,21 @@ void LogRerender::trimSource() {
   }
 }
 
+ExportLook LogRerender::look() const {
+  const LogLook look = m_log.look();
+  return {look.mode, look.stamps, m_receive.RxIdleTimeoutMs(), std::string(look.filter), false};
+}
+
 bool LogRerender::rerender() {
   m_delay.stop();
   if (m_journal.failures() != m_failuresAtClear || !m_journal.settings().enabled) return false;
   m_journal.flushForReading();
   if (m_journal.failures() != m_failuresAtClear) return false;
 
-  const LogLook look = m_log.look();
   std::string text;
   std::vector<LineTone> tones;
   JournalExporter exporter(
-      {look.mode, look.stamps, m_receive.RxIdleTimeoutMs(), std::string(look.filter), false},
-      [&text](std::string_view piece) { text += piece; },
+      look(), [&text](std::string_view piece) { text += piece; },
       [&tones](LineTone tone, int lines) {
         tones.insert(tones.end(), static_cast<std::size_t>(lines), tone);
       });

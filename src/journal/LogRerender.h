@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "journal/JournalExport.h"
+
 class FileStore;
 class JournalController;
 class LogView;
@@ -43,6 +45,8 @@ class LogRerender : public QObject {
 
   // Rereads now; false when the window's source is not whole in the journal.
   bool rerender();
+  // The look the log window has now, as the journal's exporter takes it.
+  ExportLook look() const;
   // Rerenders done since start-up.
   int count() const { return m_count; }
   // The bound on what a reread reads (kMostBytes; a test lowers it).

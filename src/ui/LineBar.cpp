@@ -103,3 +103,15 @@ FileSendControls buildFileSendControls(LineBar& bar) {
   controls.BTSendFile->setToolTip("Отправить файл в порт");
   return controls;
 }
+
+JournalViewControls buildJournalViewControls(LineBar& bar, const FileSendControls& fileSend) {
+  JournalViewControls controls;
+  const QRect file = fileSend.BTSendFile->geometry();
+  controls.BTJournal =
+      fw::button(bar.LinePanel, "BTJournal", "&Журнал…", {file.right() + 1 + kGroupGap, kTop, 70, kHeight});
+  controls.BTJournal->setFocusPolicy(Qt::StrongFocus);
+  controls.BTJournal->setToolTip(
+      "Открыть журнал обмена (этого запуска или более раннего): посмотреть, найти, сохранить как текст или "
+      "CSV");
+  return controls;
+}

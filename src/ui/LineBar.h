@@ -14,7 +14,8 @@
 // At the bar's right end, after the lamps, "Файл…" (BTSendFile) opens the
 // window that sends a file to the port. It is a region of its own,
 // FileSendControls, owned by filesend/; buildFileSendControls() puts it on
-// the bar once the bar is built, so it comes last in the tab order.
+// the bar once the bar is built, so it comes last in the tab order; after
+// it "Журнал…" (JournalViewControls, owned by journal/) opens a journal.
 
 #include <array>
 
@@ -53,3 +54,11 @@ struct FileSendControls {
 };
 
 FileSendControls buildFileSendControls(LineBar& bar);
+
+// "Журнал…" (BTJournal), right of "Файл…": opens a journal file in the
+// journal window. A region of its own, owned by journal/ (JournalViewer).
+struct JournalViewControls {
+  QPushButton* BTJournal = nullptr;
+};
+
+JournalViewControls buildJournalViewControls(LineBar& bar, const FileSendControls& fileSend);

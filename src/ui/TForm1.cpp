@@ -35,6 +35,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   // Built last: its controls come last in the tab order.
   m_lineBar = buildLineBar(*this);
   m_fileSend = buildFileSendControls(m_lineBar);
+  m_journalView = buildJournalViewControls(m_lineBar, m_fileSend);
 
   m_layout = new LayoutApplier(*this);
 }
@@ -52,7 +53,7 @@ HoverTargets TForm1::hoverTargets() const {
                     m_lineBar.BTBreak,
                     // The spin box's field takes the pointer's movements.
                     m_lineBar.BreakLength->findChild<QLineEdit*>(), m_lineBar.ModemLamps,
-                    m_logPanel.plot.BTPlot, m_fileSend.BTSendFile};
+                    m_logPanel.plot.BTPlot, m_fileSend.BTSendFile, m_journalView.BTJournal};
   targets.blanking = {macros.EditAllCmd,
                       macros.DelList,
                       macros.ListInc,

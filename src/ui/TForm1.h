@@ -54,6 +54,7 @@ class TForm1 : public QWidget {
   const LineBar& lineBar() const { return m_lineBar; }
   FileSendControls& fileSend() { return m_fileSend; }
   const FileSendControls& fileSend() const { return m_fileSend; }
+  JournalViewControls& journalView() { return m_journalView; }
 
   HoverTargets hoverTargets() const;
   AppearanceView appearanceView() const;
@@ -69,5 +70,6 @@ class TForm1 : public QWidget {
   MacroPanel m_macroPanel;
   LineBar m_lineBar;
   FileSendControls m_fileSend;
+  JournalViewControls m_journalView;
   LayoutApplier* m_layout = nullptr;
 };

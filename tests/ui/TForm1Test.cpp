@@ -338,9 +338,14 @@ TEST_F(TForm1Test, TheLineBarComesLastInTheTabOrderAndItsCaptionsHaveKeys) {
   QList<QWidget*> chain;
   for (QWidget* w = form.nextInFocusChain(); w != &form; w = w->nextInFocusChain())
     if (w->focusPolicy() & Qt::TabFocus) chain << w;
-  const QList<QWidget*> barControls = {
-      bar.CBParity,    bar.CBFlowControl,         bar.BTDTR, bar.BTRTS, bar.BTBreak,
-      bar.BreakLength, form.fileSend().BTSendFile};
+  const QList<QWidget*> barControls = {bar.CBParity,
+                                       bar.CBFlowControl,
+                                       bar.BTDTR,
+                                       bar.BTRTS,
+                                       bar.BTBreak,
+                                       bar.BreakLength,
+                                       form.fileSend().BTSendFile,
+                                       form.journalView().BTJournal};
   ASSERT_GT(chain.size(), barControls.size());
   QList<QWidget*> last;
   for (QWidget* w : chain.mid(chain.size() - barControls.size() - 1))
@@ -360,6 +365,9 @@ TEST_F(TForm1Test, TheLineBarComesLastInTheTabOrderAndItsCaptionsHaveKeys) {
   EXPECT_EQ(form.fileSend().BTSendFile->text(), "&Файл…");
   EXPECT_GT(file.left(), bar.ModemLamps->geometry().right());
   EXPECT_LE(file.right(), bar.LinePanel->width() - 1);
+  const QRect journal = form.journalView().BTJournal->geometry();
+  EXPECT_GT(journal.left(), file.right());
+  EXPECT_LE(journal.right(), bar.LinePanel->width() - 1);
 }
 
 }  // namespace
