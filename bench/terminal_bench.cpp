@@ -38,6 +38,14 @@
 //   terminal_bench file-rate BYTES      a file of BYTES sent raw from the file window, and the
 //                                       same file written by `cat FILE > PTY`: bytes a second
 //                                       until the device has them all
+//   terminal_bench reconnect TIMES      ser2net stopped and started again with AutoConnect on:
+//                                       from the server listening to the port open
+//   terminal_bench server-alone BYTES   the device's text read through the server by a plain
+//                                       TCP reader: what the server itself carries
+//
+// QV_BENCH_SERVER=raw|rfc2217|socat puts a server on the loopback network
+// between the program and the device (ser2net, or socat as a plain TCP
+// pipe) for every mode that connects.
 //
 // Prints "name: value" lines. Run it under a display (xvfb-run) so the log
 // window really paints; scripts/bench repeats runs and takes medians.
@@ -96,10 +104,13 @@
 #include "receive/TrafficLog.h"
 #include "sending/ConsoleController.h"
 #include "sending/SendModeController.h"
+#include "support/ChildProcess.h"
 #include "support/FileContents.h"
+#include "support/LoopbackSockets.h"
 #include "support/OpenDescriptors.h"
 #include "support/PtyPair.h"
 #include "support/RealPlatform.h"
+#include "support/Ser2net.h"
 #include "support/TempWorkDir.h"
 #include "support/VirtualDevice.h"
 #include "transmit/PortWriter.h"
@@ -202,12 +213,45 @@ std::vector<long long> listedValues(const std::string& line) {
   return values;
 }
 
+// QV_BENCH_SERVER=raw|rfc2217|socat: the device is reached over the
+// loopback network instead, through ser2net as raw TCP or with the
+// com-port option, or through socat as a plain TCP pipe; unset, directly.
+struct Server {
+  std::unique_ptr<Ser2net> ser2net;
+  std::unique_ptr<ChildProcess> socat;
+  std::string name;
+
+  Server(const std::string& device, const std::string& folder) {
+    const char* kind = std::getenv("QV_BENCH_SERVER");
+    const std::string server = kind ? kind : "";
+    if (server == "raw" || server == "rfc2217") {
+      // A buffer as large as socat's, so that the figure is the program's,
+      // not that of ser2net's 64-byte default.
+      ser2net = std::make_unique<Ser2net>(
+          device, server == "raw" ? Ser2net::Protocol::RawTcp : Ser2net::Protocol::Rfc2217, folder, 65536);
+      name = ser2net->portName();
+    } else if (server == "socat") {
+      const int port = loopback::freePort();
+      socat = std::make_unique<ChildProcess>(ChildProcess::Options{
+          {findOnPath("socat"), "TCP-LISTEN:" + std::to_string(port) + ",bind=127.0.0.1,reuseaddr,nodelay",
+           "FILE:" + device + ",raw,echo=0"},
+          {"PATH=/usr/bin:/bin"},
+          folder + "/socat.out"});
+      runFor(10000, [&] { return loopback::listening(port); });
+      name = "127.0.0.1:" + std::to_string(port);
+    } else {
+      name = device;
+    }
+  }
+};
+
 // The program on the real platform, connected to the virtual device (or,
-// when given a path, to that port).
+// when given a path, to that port), directly or through a server.
 struct Program : RealPlatform {
   TempWorkDir dir;
   VirtualDevice device{{"", "silent", ""}};
   Terminal terminal{services()};
+  std::unique_ptr<Server> server;
   // The receive engine's wakes; the names are those of the figures printed.
   long wakes0 = 0;
   long readingWakes0 = 0;
@@ -230,11 +274,14 @@ struct Program : RealPlatform {
     }
     TForm1& f = terminal.form();
     f.show();
-    f.topBar().port.ComPort->setCurrentText(QString::fromStdString(port.empty() ? device.path() : port));
+    server = std::make_unique<Server>(port.empty() ? device.path() : port, dir.path());
+    f.topBar().port.ComPort->setCurrentText(QString::fromStdString(server->name));
     f.topBar().port.BaudRate->setCurrentIndex(7);
     f.topBar().port.BTConnect->click();
+    // A network port opens a moment later.
+    runFor(5000, [&] { return terminal.link().PortOpen(); });
     if (!terminal.link().PortOpen()) {
-      std::fprintf(stderr, "could not connect to %s\n", (port.empty() ? device.path() : port).c_str());
+      std::fprintf(stderr, "could not connect to %s\n", server->name.c_str());
       std::exit(1);
     }
   }
@@ -372,6 +419,72 @@ int streamMode(const std::string& kind, long bytes) {
     std::printf("journal_bytes: %zu\njournal_holds_all: %s\n", journaled.size(), holdsAll ? "yes" : "no");
   }
   return complete && fileHoldsAll ? 0 : 1;
+}
+
+// The server alone: the device's text stream read from the server by a
+// plain TCP reader that does nothing with it, for what the server itself
+// can carry on this machine.
+int serverAloneMode(long bytes) {
+  TempWorkDir dir;
+  VirtualDevice device{{"", "silent", ""}};
+  Server server(device.path(), dir.path());
+  const std::size_t colon = server.name.rfind(':');
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const sockaddr_in to = loopback::address(std::atoi(server.name.c_str() + colon + 1));
+  if (colon == std::string::npos || ::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) {
+    std::fprintf(stderr, "server-alone: set QV_BENCH_SERVER and let it listen\n");
+    return 2;
+  }
+  runFor(300);
+  std::vector<char> buffer(1 << 20);
+  // Telnet's negotiation adds a few bytes to the count; text holds no 0xFF.
+  long received = 0;
+  const double start = nowMs();
+  double last = start;
+  device.startStream(bytes, "text");
+  while (received < bytes) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 5000) <= 0) break;
+    const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    if (n <= 0) break;
+    received += n;
+    last = nowMs();
+  }
+  ::close(fd);
+  std::printf("bytes_received: %ld\nbytes_per_second: %.0f\n", received,
+              received / ((last - start) / 1000.0));
+  return received >= bytes ? 0 : 1;
+}
+
+// With AutoConnect on, ser2net goes away until the program has lost the
+// link, stays away a while (a different phase against the program's reopen
+// attempts each time) and comes back: from the server listening again to the
+// port open.
+int reconnectMode(int times) {
+  Program p;
+  if (!p.server->ser2net) {
+    std::fprintf(stderr, "reconnect: set QV_BENCH_SERVER=raw or rfc2217\n");
+    return 2;
+  }
+  p.terminal.form().topBar().port.AutoConnect->click();
+  std::vector<double> fromListening, fromStart;
+  for (int i = 0; i < times; ++i) {
+    p.server->ser2net->stop();
+    if (!runFor(15000, [&] { return !p.terminal.link().PortOpen(); })) break;
+    runFor(300 + (i * 373) % 1000);
+    const double started = nowMs();
+    p.server->ser2net->start();
+    const double listening = nowMs();
+    // Open before the wait for the server saw it listen: counted as at once.
+    if (!p.terminal.link().PortOpen() && !runFor(15000, [&] { return p.terminal.link().PortOpen(); })) break;
+    const double opened = nowMs();
+    fromListening.push_back(std::max(0.0, opened - listening));
+    fromStart.push_back(opened - started);
+  }
+  std::printf("reconnects: %zu\nreconnect_median_ms: %.1f\nreconnect_max_ms: %.1f\n", fromListening.size(),
+              quantile(fromListening, 0.5), quantile(fromListening, 1.0));
+  std::printf("from_server_start_median_ms: %.1f\n", quantile(fromStart, 0.5));
+  return fromListening.size() == static_cast<size_t>(times) ? 0 : 1;
 }
 
 int soakMode(int seconds, long bytesPerSecond) {
@@ -826,12 +939,14 @@ int main(int argc, char** argv) {
   if (mode == "plot-latency" && argc > 2) return plotLatencyMode(std::atoi(argv[2]));
   if (mode == "pacing" && argc > 3) return pacingMode(std::atoi(argv[2]), std::atoi(argv[3]));
   if (mode == "file-rate" && argc > 2) return fileRateMode(std::atol(argv[2]));
+  if (mode == "reconnect" && argc > 2) return reconnectMode(std::atoi(argv[2]));
+  if (mode == "server-alone" && argc > 2) return serverAloneMode(std::atol(argv[2]));
   std::fprintf(
       stderr,
       "usage: terminal_bench floor|connected SECONDS | stream text|binary BYTES | soak SECONDS "
       "[BYTES_PER_SECOND] | append LINES [selected]"
       " | latency PINGS | period MS SECONDS | turnaround SEPARATION_MS ANSWERS | data-files DIR"
       " | plot SERIES RATE SECONDS WINDOW [closed] | plot-stream open|closed BYTES | plot-latency LINES"
-      " | pacing MS CHARS | file-rate BYTES\n");
+      " | pacing MS CHARS | file-rate BYTES | reconnect TIMES | server-alone BYTES\n");
   return 2;
 }

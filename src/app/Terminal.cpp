@@ -66,8 +66,8 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   m_lineControl = std::make_unique<LineControlController>(f.lineBar(), f, m_link, platform.notifier);
   m_portAccess = std::make_unique<PortAccessController>(bar.port, *m_lineControl, f, m_link, platform.ports,
                                                         platform.notifier);
-  m_connection = std::make_unique<ConnectionController>(bar.port, f, *m_portAccess, m_link, platform.sleeper,
-                                                        platform.notifier);
+  m_connection =
+      std::make_unique<ConnectionController>(bar.port, f, *m_portAccess, m_link, platform.notifier);
   m_portWriter = std::make_unique<PortWriter>(m_link, m_traffic, platform.clock);
   m_closeDrain = std::make_unique<CloseDrain>(*m_portWriter, m_link, [this] { m_form->close(); });
   m_transmit = std::make_unique<TransmitController>(m_link, *m_portWriter, *m_logView, m_traffic,

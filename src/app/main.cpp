@@ -44,6 +44,8 @@ struct CommandLine {
       "FILE"};
   const QCommandLineOption hex{"hex", "With --export-journal: received bytes in HEX."};
   const QCommandLineOption stamps{"stamps", "With --export-journal: each entry with its time."};
+  const QCommandLineOption since{
+      "since-previous", "With --export-journal: each entry with the time since the entry before (+s.us)."};
   const QCommandLineOption separation{
       "separation", "With --export-journal: cut packets after MS milliseconds of quiet (0 to 100000).", "MS",
       "0"};
@@ -73,7 +75,7 @@ struct CommandLine {
     parser.addOption(ownDataDir);
     parser.addOption(port);
     parser.addOption(baud);
-    parser.addOptions({exportJournal, hex, stamps, separation, csv});
+    parser.addOptions({exportJournal, hex, stamps, since, separation, csv});
     parser.addOptions({run, repeat, junit, journal});
   }
 
@@ -104,7 +106,8 @@ struct CommandLine {
     JournalExportRequest request;
     request.path = parser.value(exportJournal).toLocal8Bit().toStdString();
     request.look.mode = parser.isSet(hex) ? OutputMode::Hex : OutputMode::Ascii;
-    request.look.stamps = parser.isSet(stamps);
+    request.look.stamps = parser.isSet(stamps) || parser.isSet(since);
+    request.look.sincePrevious = parser.isSet(since);
     request.look.csv = parser.isSet(csv);
     bool number = false;
     request.look.separationMs = parser.value(separation).toInt(&number);

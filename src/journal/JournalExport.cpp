@@ -24,8 +24,8 @@ void JournalExporter::start(const journal::Header& header) {
 }
 
 void JournalExporter::record(const TrafficRecord& record) {
-  const LogLook look{m_look.mode, m_look.stamps, m_look.filter};
-  if (!logEntry(record, look, m_entry)) return;
+  const LogLook look{m_look.mode, m_look.stamps, m_look.filter, m_look.sincePrevious};
+  if (!logEntry(record, look, m_entry, &m_since)) return;
   const bool sent = record.direction == Direction::Sent;
   if (!m_look.csv) return line(m_entry, sent ? LineTone::Sent : LineTone::Plain);
   // The text column holds the entry without its stamp: the time has a column.

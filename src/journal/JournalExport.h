@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "journal/JournalReplay.h"
+#include "receive/LogEntry.h"
 #include "ui/LineTone.h"
 
 struct ExportLook {
@@ -20,6 +21,8 @@ struct ExportLook {
   int separationMs = 0;
   std::string filter;
   bool csv = false;
+  // With stamps: the time since the entry before instead of the time of day.
+  bool sincePrevious = false;
 };
 
 class JournalExporter {
@@ -34,6 +37,10 @@ class JournalExporter {
   void take(const journal::EventView& event) { m_replay.take(event); }
   void finish() { m_replay.finish(); }
   void setReceivedLimit(std::uint64_t bytes) { m_replay.setReceivedLimit(bytes); }
+
+  // The time of the last entry spelt, for a log that goes on stamping the
+  // time since the entry before.
+  StampsSince since() const { return m_since; }
 
   static constexpr std::string_view kCsvHeading = "time,direction,bytes,text\n";
 
@@ -54,6 +61,7 @@ class JournalExporter {
   journal::Header m_header;
   long long m_lastWeekUs = 0;
   long long m_weeks = 0;
+  StampsSince m_since;
   std::string m_entry;
   std::string m_out;
   bool m_wroteText = false;  // a line has been put out

@@ -51,6 +51,12 @@ JournalViewWindow::JournalViewWindow(QWidget* parent) : QWidget(parent, Qt::Wind
   ViewTime = new QCheckBox("&Время", this);
   ViewTime->setObjectName("ViewTime");
   ViewTime->setToolTip("Время каждой записи, как TIME + в главном окне");
+  ViewSince = new QCheckBox("от пре&дыдущей", this);
+  ViewSince->setObjectName("ViewSince");
+  ViewSince->setEnabled(false);
+  ViewSince->setToolTip(
+      "Время, прошедшее от предыдущей записи (секунды и микросекунды), вместо времени суток");
+  connect(ViewTime, &QCheckBox::toggled, ViewSince, &QWidget::setEnabled);
   Separation = new QSpinBox(this);
   Separation->setObjectName("Separation");
   Separation->setRange(0, kMostSeparationMs);
@@ -65,6 +71,7 @@ JournalViewWindow::JournalViewWindow(QWidget* parent) : QWidget(parent, Qt::Wind
   lookRow->addWidget(ViewAscii);
   lookRow->addWidget(ViewHex);
   lookRow->addWidget(ViewTime);
+  lookRow->addWidget(ViewSince);
   lookRow->addSpacing(12);
   lookRow->addWidget(labelFor(this, "&Разделение:", Separation));
   lookRow->addWidget(Separation);

@@ -28,6 +28,7 @@ class JournalViewWindow : public QWidget {
   QRadioButton* ViewAscii = nullptr;
   QRadioButton* ViewHex = nullptr;
   QCheckBox* ViewTime = nullptr;
+  QCheckBox* ViewSince = nullptr;
   QSpinBox* Separation = nullptr;
   QLineEdit* ViewFilter = nullptr;
   LogWindow* View = nullptr;

@@ -54,6 +54,7 @@ void JournalViewer::ensureWindow() {
     (start.mode == OutputMode::Hex ? m_window->ViewHex : m_window->ViewAscii)->setChecked(true);
     m_window->View->setFindInHex(start.mode == OutputMode::Hex);
     m_window->ViewTime->setChecked(start.stamps);
+    m_window->ViewSince->setChecked(start.sincePrevious);
     m_window->Separation->setValue(start.separationMs);
     m_window->ViewFilter->setText(Cp1251::toUnicode(start.filter));
   }
@@ -64,6 +65,7 @@ void JournalViewer::ensureWindow() {
   auto later = [this] { m_lookDelay.start(); };
   connect(m_window->ViewHex, &QRadioButton::toggled, this, later);
   connect(m_window->ViewTime, &QCheckBox::toggled, this, later);
+  connect(m_window->ViewSince, &QCheckBox::toggled, this, later);
   connect(m_window->Separation, &QSpinBox::valueChanged, this, later);
   connect(m_window->ViewFilter, &QLineEdit::textChanged, this, later);
   connect(m_window->ViewHex, &QRadioButton::toggled, m_window->View, &LogWindow::setFindInHex);
@@ -91,6 +93,7 @@ ExportLook JournalViewer::look(bool csv) const {
   ExportLook look;
   look.mode = m_window->ViewHex->isChecked() ? OutputMode::Hex : OutputMode::Ascii;
   look.stamps = m_window->ViewTime->isChecked();
+  look.sincePrevious = m_window->ViewSince->isChecked();
   look.separationMs = m_window->Separation->value();
   look.filter = Cp1251::fromUnicode(m_window->ViewFilter->text());
   look.csv = csv;

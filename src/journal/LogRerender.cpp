@@ -83,7 +83,8 @@ void LogRerender::trimSource() {
 
 ExportLook LogRerender::look() const {
   const LogLook look = m_log.look();
-  return {look.mode, look.stamps, m_receive.RxIdleTimeoutMs(), std::string(look.filter), false};
+  return {look.mode, look.stamps,       m_receive.RxIdleTimeoutMs(), std::string(look.filter),
+          false,     look.sincePrevious};
 }
 
 bool LogRerender::rerender() {
@@ -124,7 +125,7 @@ bool LogRerender::rerender() {
   const std::string_view shown = lastLines(text, LogView::kMaxLogLines);
   const auto lines = static_cast<std::size_t>(std::count(shown.begin(), shown.end(), '\n') + 1);
   tones.erase(tones.begin(), tones.end() - static_cast<std::ptrdiff_t>(std::min(lines, tones.size())));
-  m_log.replaceText(Cp1251::toUnicode(shown), tones);
+  m_log.replaceText(Cp1251::toUnicode(shown), tones, exporter.since());
   ++m_count;
   return true;
 }

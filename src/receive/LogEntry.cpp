@@ -20,6 +20,22 @@ void appendStamp(std::string& out, const LocalTime& t, char direction) {
   out.append(text, static_cast<std::size_t>(n));
 }
 
+// " [ +ssss.uuuuuu > ] ", 20 characters below 10 000 seconds.
+void appendSinceStamp(std::string& out, long long us, char direction) {
+  char text[48];
+  const int n =
+      std::snprintf(text, sizeof text, " [ +%04lld.%06lld %c ] ", us / 1000000, us % 1000000, direction);
+  out.append(text, static_cast<std::size_t>(n));
+}
+
+// The time between two week-clock readings; the clock returns to 0 once a
+// week.
+long long weekClockSince(long long fromUs, long long toUs) {
+  constexpr long long kWeekUs = 7LL * 24 * 3600 * 1000000;
+  const long long us = toUs - fromUs;
+  return us >= 0 ? us : us + kWeekUs >= 0 ? us + kWeekUs : 0;
+}
+
 std::string stamped(const LocalTime& t, char direction) {
   std::string out;
   appendStamp(out, t, direction);
@@ -148,11 +164,18 @@ void appendDisplayText(std::string& text, std::string_view entry) {
   while (text.size() > start && text.back() == '\n') text.pop_back();
 }
 
-bool logEntry(const TrafficRecord& record, const LogLook& look, std::string& entry) {
+bool logEntry(const TrafficRecord& record, const LogLook& look, std::string& entry, StampsSince* since) {
   if (!record.packetEnd) return false;
   entry.clear();
   const bool sent = record.direction == Direction::Sent;
-  if (look.stamps) appendStamp(entry, weekClockTime(record.timeUs), sent ? '>' : '<');
+  const bool sinceStamp = look.stamps && look.sincePrevious && since;
+  if (sinceStamp) {
+    const long long previous = since->previousUs;
+    appendSinceStamp(entry, previous == StampsSince::kNone ? 0 : weekClockSince(previous, record.timeUs),
+                     sent ? '>' : '<');
+  } else if (look.stamps) {
+    appendStamp(entry, weekClockTime(record.timeUs), sent ? '>' : '<');
+  }
   if (sent) {
     entry += record.text;
   } else {
@@ -161,5 +184,7 @@ bool logEntry(const TrafficRecord& record, const LogLook& look, std::string& ent
     if (entry.size() == stampSize) return false;
     dropClosingLineBreak(entry);
   }
-  return passesFilter(entry, look.filter);
+  if (!passesFilter(entry, look.filter)) return false;
+  if (since) since->previousUs = record.timeUs;
+  return true;
 }

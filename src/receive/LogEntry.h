@@ -53,16 +53,29 @@ std::string displayText(std::string_view entry);
 void appendDisplayText(std::string& out, std::string_view entry);
 
 // How a log spells the traffic: the output mode, whether entries carry the
-// time, and the filter an entry must pass.
+// time, whether that time is the time since the entry before, and the filter
+// an entry must pass.
 struct LogLook {
   OutputMode mode = OutputMode::Ascii;
   bool stamps = false;
   std::string_view filter;
+  bool sincePrevious = false;
+};
+
+// What a log remembers to stamp an entry with the time since the one
+// before: the time of the last entry it showed.
+struct StampsSince {
+  static constexpr long long kNone = -1;
+  long long previousUs = kNone;
 };
 
 // The entry for a record that ends a packet, written into `entry` (its
 // storage is reused); false when the record makes none: it ends no packet,
 // the packet renders to nothing, or the filter hides the entry. A sent
 // line shows its text, a received packet its rendered bytes; the time
-// stamp is the record's time.
-bool logEntry(const TrafficRecord& record, const LogLook& look, std::string& entry);
+// stamp is the record's time, or with sincePrevious and `since` given, the
+// time since the last entry shown, " [ +0000.012345 > ] " (seconds and
+// microseconds, as wide as the time of day; the first entry is +0), and an
+// entry shown moves `since` on.
+bool logEntry(const TrafficRecord& record, const LogLook& look, std::string& entry,
+              StampsSince* since = nullptr);

@@ -46,7 +46,11 @@ void LogFileController::StartLogClick() {
 }
 
 void LogFileController::traffic(const TrafficRecord& record) {
-  if (m_active && record.packetEnd && logEntry(record, m_look.look(), m_entry)) m_file.add(m_entry);
+  if (!m_active || !record.packetEnd) return;
+  // The file keeps the time of day, whatever the window's stamps count.
+  LogLook look = m_look.look();
+  look.sincePrevious = false;
+  if (logEntry(record, look, m_entry)) m_file.add(m_entry);
 }
 
 void LogFileController::notice(std::string_view text) {

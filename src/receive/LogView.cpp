@@ -1,5 +1,6 @@
 #include "receive/LogView.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -48,6 +49,15 @@ LogView::LogView(const Controls& controls, TrafficLog& traffic, int labelRefresh
     if (checked) emit outputModeChanged(OutputMode::Hex);
   });
   connect(m_controls.output.VisTime, &QCheckBox::toggled, this, &LogView::lookChanged);
+  m_sincePrevious = new QAction(QStringLiteral("Время от предыдущей записи"), m_controls.views.MainWindow);
+  m_sincePrevious->setObjectName("SincePrevious");
+  m_sincePrevious->setCheckable(true);
+  m_sincePrevious->setToolTip(
+      QStringLiteral("С TIME +: у каждой записи время, прошедшее от предыдущей записи лога (секунды и "
+                     "микросекунды), вместо времени суток. Файл лога сохраняет время суток."));
+  connect(m_sincePrevious, &QAction::toggled, this, &LogView::lookChanged);
+  m_controls.views.MainWindow->addMenuAction(m_sincePrevious);
+  connect(this, &LogView::cleared, this, [this] { m_since = {}; });
   // Emptied after the append that passed the limit has been dealt with.
   connect(m_controls.views.MainWindow, &LogWindow::linesAdded, this, [this] {
     if (m_limitPending || m_controls.views.MainWindow->blockCount() <= kMaxLogLines) return;
@@ -100,7 +110,7 @@ void LogView::clearAtStartUp() {
 
 void LogView::traffic(const TrafficRecord& record) {
   if (!record.bytes.empty()) showTotals();
-  if (!record.packetEnd || !logEntry(record, look(), m_entry)) return;
+  if (!record.packetEnd || !logEntry(record, look(), m_entry, &m_since)) return;
   const bool gapsChanged = m_traffic.countShown(record);
   if (record.direction == Direction::Sent) {
     showSendCount();
@@ -155,7 +165,15 @@ void LogView::showReadCount() {
 }
 
 LogLook LogView::look() const {
-  return {outputMode(), timeShown(), m_filter};
+  return {outputMode(), timeShown(), m_filter, stampsSincePrevious()};
+}
+
+bool LogView::stampsSincePrevious() const {
+  return m_sincePrevious->isChecked();
+}
+
+void LogView::setStampsSincePrevious(bool on) {
+  m_sincePrevious->setChecked(on);
 }
 
 OutputMode LogView::outputMode() const {
@@ -189,8 +207,9 @@ void LogView::BTLogClick() {
   emit cleared();
 }
 
-void LogView::replaceText(const QString& text, const std::vector<LineTone>& tones) {
+void LogView::replaceText(const QString& text, const std::vector<LineTone>& tones, StampsSince since) {
   m_gathered.clear();
+  m_since = since;
   m_controls.views.MainWindow->setPlainText(text, tones);
 }
 

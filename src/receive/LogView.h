@@ -25,6 +25,7 @@
 #include "ui/DeferredLabels.h"
 #include "ui/LogLines.h"
 
+class QAction;
 struct LogControls;
 struct LogViews;
 struct OutputModeBox;
@@ -64,6 +65,10 @@ class LogView : public QObject, public TrafficView {
   void setOutputMode(OutputMode mode);
   // Whether entries carry the time of day (VisTime).
   bool timeShown() const;
+  // Whether that time is the time since the entry before (the log's menu,
+  // "Время от предыдущей записи"); the log file keeps the time of day.
+  bool stampsSincePrevious() const;
+  void setStampsSincePrevious(bool on);
   DeferredLabels& labels() { return m_labels; }
   // Shows the four statistics labels from the counters.
   void showStatistics();
@@ -71,7 +76,9 @@ class LogView : public QObject, public TrafficView {
   void clearAtStartUp();
   // The window's whole text, spelt again elsewhere (one '\n' between lines),
   // with the tone of each line; nothing gathered is kept.
-  void replaceText(const QString& text, const std::vector<LineTone>& tones);
+  // `since`: the time of the text's last entry, which the next entry's
+  // stamp counts from.
+  void replaceText(const QString& text, const std::vector<LineTone>& tones, StampsSince since = {});
 
   void BTLogClick();
   void StartStopClick();
@@ -120,6 +127,9 @@ class LogView : public QObject, public TrafficView {
   std::string m_filter;  // FiltrLog's text as bytes, kept in step with the field
   // The entry being spelt, kept so its storage is reused.
   std::string m_entry;
+  // The time since the entry before, instead of the time of day.
+  QAction* m_sincePrevious = nullptr;
+  StampsSince m_since;
   // The display text of the gathered entries, one line break between two;
   // empty when nothing is gathered.
   std::string m_gathered;

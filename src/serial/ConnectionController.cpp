@@ -8,7 +8,6 @@
 
 #include "platform/Cp1251.h"
 #include "platform/Notifier.h"
-#include "platform/Sleeper.h"
 #include "serial/OpenFailureText.h"
 #include "serial/PortAccessController.h"
 #include "serial/SerialLink.h"
@@ -18,7 +17,8 @@
 
 namespace {
 // A device that has just come back (a board rebooting after its USB port
-// reappeared) gets this long before the program talks to it.
+// reappeared) gets this long before the program talks to it; it is heard
+// meanwhile.
 constexpr int kSettleAfterReconnectMs = 2000;
 
 // Keeps the Connect button disabled while its handler runs, so a message box
@@ -39,13 +39,13 @@ class ButtonDisabled {
 }  // namespace
 
 ConnectionController::ConnectionController(PortControls& port, QWidget& window, PortAccessController& access,
-                                           SerialLink& link, Sleeper& sleeper, Notifier& notifier)
+                                           SerialLink& link, Notifier& notifier)
     : m_port(port),
       m_window(window),
       m_checkConnect(new QTimer(this)),
+      m_settle(new QTimer(this)),
       m_access(access),
       m_link(link),
-      m_sleeper(sleeper),
       m_notifier(notifier),
       m_shown(link.state()),
       m_linkState(link.stateChanged.connect([this](LinkState state) { showLinkState(state); })) {
@@ -55,6 +55,11 @@ ConnectionController::ConnectionController(PortControls& port, QWidget& window, 
   connect(m_port.BTConnect, &QPushButton::clicked, this, &ConnectionController::BTConnectClick);
   connect(m_port.AutoConnect, &QCheckBox::clicked, this, &ConnectionController::AutoConnectClick);
   connect(m_checkConnect, &QTimer::timeout, this, &ConnectionController::CheckConnectTimer);
+  m_settle->setSingleShot(true);
+  m_settle->setInterval(kSettleAfterReconnectMs);
+  connect(m_settle, &QTimer::timeout, this, [this] {
+    if (m_link.PortOpen()) sendOnConnect();
+  });
   connect(m_port.AutoConnect, &QCheckBox::toggled, this, &ConnectionController::superviseConnection);
   superviseConnection();
 }
@@ -119,8 +124,7 @@ void ConnectionController::connectFinished(bool opened) {
 }
 
 void ConnectionController::reopenFinished() {
-  m_sleeper.sleepMs(kSettleAfterReconnectMs);
-  sendOnConnect();
+  m_settle->start();
 }
 
 void ConnectionController::openSettled() {

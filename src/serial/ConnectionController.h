@@ -12,7 +12,10 @@
 // While connected the port and line-setting controls are locked. A port on
 // the network connects from the event loop: the Connect button waits
 // (disabled) for the outcome, and the supervisor does not try again while a
-// connection is being made.
+// connection is being made. After a reopen the program waits a while
+// before it sends anything (a board that has just come back is rebooting),
+// with the window and the receive path live: what the board prints then
+// is read and shown.
 
 #include <QObject>
 #include <functional>
@@ -23,7 +26,6 @@
 class Notifier;
 class PortAccessController;
 class SerialLink;
-class Sleeper;
 class QTimer;
 class QWidget;
 struct PortControls;
@@ -34,7 +36,7 @@ class ConnectionController : public QObject {
  public:
   // `window` is where its notices open.
   ConnectionController(PortControls& port, QWidget& window, PortAccessController& access, SerialLink& link,
-                       Sleeper& sleeper, Notifier& notifier);
+                       Notifier& notifier);
   ~ConnectionController() override;
 
   void BTConnectClick();
@@ -47,6 +49,8 @@ class ConnectionController : public QObject {
   void focusConnectButton();
   // The supervisor, CheckConnect: it runs exactly while AutoConnect is ticked.
   QTimer* checkConnectTimer() { return m_checkConnect; }
+  // The wait after a reopen, before the send on connect.
+  QTimer* settleTimer() { return m_settle; }
 
   // The user's wish: 1 from a successful Connect until Disconnect.
   int ConnectRequested() const;
@@ -76,9 +80,9 @@ class ConnectionController : public QObject {
   PortControls& m_port;
   QWidget& m_window;
   QTimer* m_checkConnect;
+  QTimer* m_settle;
   PortAccessController& m_access;
   SerialLink& m_link;
-  Sleeper& m_sleeper;
   Notifier& m_notifier;
   // The settled state whose colour the chooser shows. An open that ends
   // where it started (a failed Connect, a failed reopen) repaints nothing.

@@ -47,6 +47,7 @@
 #include "ui/LogLines.h"
 
 class LogFindBar;
+class QAction;
 class QMenu;
 class QPainter;
 
@@ -76,9 +77,11 @@ class LogWindow : public QAbstractScrollArea {
   void selectAll();
   // Puts the selected text on the clipboard; nothing selected, nothing copied.
   void copy() const;
-  // The context menu: "Копировать" (only with a selection) and "Выделить всё".
-  // The caller owns it.
+  // The context menu: "Копировать" (only with a selection), "Выделить всё",
+  // "Найти…", then the actions added below. The caller owns it.
   QMenu* createContextMenu(QWidget* parent);
+  // An action of the log's owner at the end of the context menu.
+  void addMenuAction(QAction* action) { m_menuActions.push_back(action); }
 
   // Find: Ctrl+F opens a field over the top of the view (LogFindBar). Every
   // match of its text in the rows on screen is marked; typing selects the
@@ -199,6 +202,7 @@ class LogWindow : public QAbstractScrollArea {
   QPoint m_doubleClickPoint;
 
   LogFindBar* m_findBar = nullptr;  // made when first opened
+  std::vector<QAction*> m_menuActions;
   QString m_findTyped;
   QString m_findText;  // empty: nothing is looked for
   bool m_findHex = false;

@@ -202,6 +202,11 @@ QMenu* LogWindow::createContextMenu(QWidget* parent) {
   selectAllAction->setShortcuts(QKeySequence::SelectAll);
   QAction* findAction = menu->addAction(QStringLiteral("Найти…"), this, [this] { openFind(); });
   findAction->setShortcuts(QKeySequence::Find);
+  if (!m_menuActions.empty()) {
+    menu->addSeparator();
+    for (QAction* action : m_menuActions) menu->addAction(action);
+    menu->setToolTipsVisible(true);
+  }
   return menu;
 }
 

@@ -41,6 +41,10 @@ TEST(JournalExportE2e, TheProgramSpellsAJournalOutWithoutADisplay) {
        0,
        " [ 09:00:00:001 > ] AT\n [ 09:00:01:900 < ] CF F0 E8 E2 E5 F2 0D 0A 4F 4B\n",
        ""},
+      {{"traffic.qvj", "--since-previous"},
+       0,
+       " [ +0000.000000 > ] AT\n [ +0000.004001 < ] Привет\n [ +0000.895000 < ] OK\n",
+       ""},
       {{"traffic.qvj", "--csv"},
        0,
        "time,direction,bytes,text\n2026-12-13 09:00:00.001000,sent,41 54,\"AT\"\n"

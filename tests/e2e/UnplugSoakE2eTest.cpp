@@ -94,6 +94,7 @@ TEST_F(UnplugSoakE2eTest, AHundredUnplugsWhileStreamingLeakNothingAndLoseNothing
   form().consoleRow().MainStrCmd->setText("70 69 6E 67");  // "ping", sent on every reconnect
   form().logPanel().sendMode.SendAsReconn->setChecked(true);
   terminal->connection().checkConnectTimer()->setInterval(10);
+  terminal->connection().settleTimer()->setInterval(1);
   connectTo(device.path());
   ASSERT_TRUE(terminal->link().PortOpen());
   form().topBar().port.AutoConnect->click();
@@ -108,8 +109,9 @@ TEST_F(UnplugSoakE2eTest, AHundredUnplugsWhileStreamingLeakNothingAndLoseNothing
     SCOPED_TRACE("cycle " + std::to_string(cycle));
     // What went out on the reconnect has arrived, then the device streams
     // and is pulled out part-way.
-    const long sent = terminal->totals().TxByteTotal;
-    ASSERT_TRUE(waitUntil([&] { return device.received() == sent; }));
+    const long sent = 4L * (cycle + 1);
+    ASSERT_TRUE(
+        waitUntil([&] { return terminal->totals().TxByteTotal == sent && device.received() == sent; }));
     device.startStream(long(pattern.size()), "binary");
     waitUntil([] { return false; }, shortWait());
     device.unplug();
@@ -126,9 +128,9 @@ TEST_F(UnplugSoakE2eTest, AHundredUnplugsWhileStreamingLeakNothingAndLoseNothing
     device.plug();
     ASSERT_TRUE(waitUntil([&] { return connected(); }));
   }
-  const long sent = terminal->totals().TxByteTotal;
-  ASSERT_TRUE(waitUntil([&] { return device.received() == sent; }));
-  EXPECT_EQ(sent, 4L * (kCycles + 1)) << "one line on the first connect and on every reconnect";
+  // One line on the first connect and on every reconnect.
+  const long sent = 4L * (kCycles + 1);
+  ASSERT_TRUE(waitUntil([&] { return terminal->totals().TxByteTotal == sent && device.received() == sent; }));
 
   EXPECT_EQ(openDescriptors(), descriptorsConnected);
   EXPECT_EQ(wakeUpsWhileGone, 0) << "input is watched only while the port is open";

@@ -14,6 +14,8 @@
 #include "journal/JournalController.h"
 #include "journal/LogRerender.h"
 #include "platform/PosixFileStore.h"
+#include "receive/LogFileController.h"
+#include "receive/LogView.h"
 #include "receive/ReceiveController.h"
 #include "support/EventPump.h"
 #include "support/TerminalHarness.h"
@@ -100,6 +102,53 @@ TEST_F(JournalRerenderTest, AChangedLookSpellsTheWindowAsIfItHadBeenSoFromTheSta
     EXPECT_NE(shown(), before);
     terminal.reset();
   }
+}
+
+// Stamps counting the time since the entry before read the same reread as
+// live, and the entries after a reread count on from its last one; the log
+// file keeps the time of day.
+TEST_F(JournalRerenderTest, StampsSinceTheEntryBeforeReadTheSameRereadAsLive) {
+  auto sinceOn = [this] {
+    form().logPanel().output.VisTime->setChecked(true);
+    terminal->logView().setStampsSincePrevious(true);
+  };
+  connect(false);
+  sinceOn();
+  script(10, true);
+  arrive("after", 40);
+  const std::string live = shown();
+  ASSERT_EQ(live.rfind(" [ +0000.0", 0), 0u) << live;
+  terminal.reset();
+
+  std::filesystem::remove_all("journal");
+  connect(false);
+  form().topBar().log.StartLog->click();
+  script(10, true);
+  sinceOn();
+  ASSERT_TRUE(terminal->rerender().rerender());
+  arrive("after", 40);
+  // The reread stamps a packet ended by the gap when the gap ran out, the
+  // live log at the tick that saw it: within a tick of each other.
+  const QStringList rereadLines = QString::fromStdString(shown()).split('\n');
+  const QStringList liveLines = QString::fromStdString(live).split('\n');
+  ASSERT_EQ(rereadLines.size(), liveLines.size()) << shown();
+  for (int i = 0; i < liveLines.size(); ++i) {
+    SCOPED_TRACE(liveLines[i].left(40).toStdString());
+    if (!liveLines[i].startsWith(" [ +")) {
+      EXPECT_EQ(rereadLines[i], liveLines[i]);
+      continue;
+    }
+    EXPECT_EQ(rereadLines[i].mid(20), liveLines[i].mid(20));
+    EXPECT_NEAR(rereadLines[i].mid(4, 11).toDouble(), liveLines[i].mid(4, 11).toDouble(), 0.0015);
+  }
+  std::ifstream file(terminal->logFile().LogFileName());
+  std::string first;
+  std::getline(file, first);
+  EXPECT_EQ(first.rfind(" [ ", 0), std::string::npos) << "stamps came on late: " << first;
+  std::string line;
+  while (std::getline(file, line)) first = line;
+  EXPECT_NE(first.find(":"), std::string::npos) << first;
+  EXPECT_EQ(first.find("+0000"), std::string::npos) << first;
 }
 
 // Sent lines keep their colour of their own through a reread, as if the

@@ -105,6 +105,10 @@ TEST_F(JournalViewerTest, TheWindowShowsTheJournalAsTheLogDidAndSpellsItAgainOnA
   } cases[] = {
       {"HEX", [&] { window().ViewHex->click(); }, {OutputMode::Hex, false, 10, {}, false}},
       {"stamps", [&] { window().ViewTime->click(); }, {OutputMode::Hex, true, 10, {}, false}},
+      {"stamps since the entry before",
+       [&] { window().ViewSince->click(); },
+       {OutputMode::Hex, true, 10, {}, false, true}},
+      {"the time of day again", [&] { window().ViewSince->click(); }, {OutputMode::Hex, true, 10, {}, false}},
       {"a longer separation",
        [&] { window().Separation->setValue(50); },
        {OutputMode::Hex, true, 50, {}, false}},

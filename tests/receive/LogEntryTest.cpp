@@ -151,6 +151,40 @@ TEST(LogEntry, RecordsSpeltForTheLog) {
   }
 }
 
+// Stamped with the time since the entry shown before: the first entry is
+// +0, an entry the filter hides moves nothing on, and the week clock's
+// return to Monday is a step forward.
+TEST(LogEntry, StampsSinceTheEntryBefore) {
+  const long long at = WeekClockUs(kAt);
+  const long long week = 7LL * 24 * 3600 * 1000000;
+  const LogLook since{OutputMode::Ascii, true, "", true};
+  const LogLook sinceFiltered{OutputMode::Ascii, true, "O", true};
+  struct Step {
+    TrafficRecord record;
+    LogLook look;
+    bool made;
+    std::string entry;
+  } steps[] = {
+      {TrafficRecord::sent("AT\r", "AT\r", at), since, true, " [ +0000.000000 > ] AT\r"},
+      {TrafficRecord::packetEnded("OK\r\n", at + 12345, false), since, true, " [ +0000.012345 < ] OK\r"},
+      {TrafficRecord::packetEnded("ERR", at + 500000, true), sinceFiltered, false, ""},
+      {TrafficRecord::packetEnded("OK", at + 2012345, true), since, true, " [ +0002.000000 < ] OK"},
+      {TrafficRecord::packetEnded("OK", week - 1000, true), since, true, " [ +"},
+      {TrafficRecord::packetEnded("OK", 1000, true), since, true, " [ +0000.002000 < ] OK"},
+  };
+  StampsSince previous;
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(i);
+    std::string entry;
+    EXPECT_EQ(logEntry(steps[i].record, steps[i].look, entry, &previous), steps[i].made);
+    EXPECT_EQ(entry.substr(0, steps[i].entry.size()), steps[i].entry);
+  }
+  // Without a memory of the entry before, the stamp is the time of day.
+  std::string entry;
+  ASSERT_TRUE(logEntry(TrafficRecord::sent("AT", "AT", at), since, entry));
+  EXPECT_EQ(entry, " [ 14:03:07:125 > ] AT");
+}
+
 TEST(LogEntry, DisplayText) {
   struct Case {
     std::string entry;

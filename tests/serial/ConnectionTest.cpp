@@ -10,6 +10,7 @@
 
 #include "serial/ConnectionController.h"
 #include "serial/PortAccessController.h"
+#include "support/EventPump.h"
 #include "support/TerminalHarness.h"
 #include "ui/Colors.h"
 #include "ui/WidgetColors.h"
@@ -294,7 +295,19 @@ TEST_F(SupervisionTest, UnpluggedDeviceTurnsYellowAndIsReopenedWhenItComesBack) 
   terminal->connection().CheckConnectTimer();
   EXPECT_TRUE(terminal->link().PortOpen());
   EXPECT_EQ(backgroundColor(form().topBar().port.ComPort), colors::green());
-  EXPECT_EQ(sleeper.waits, (std::vector<int>{5, 2000}));
+  // The board that came back gets two seconds before anything is sent, and
+  // what it prints meanwhile is read: nothing sleeps.
+  EXPECT_EQ(sleeper.waits, std::vector<int>{5});
+  QTimer* settle = terminal->connection().settleTimer();
+  EXPECT_TRUE(settle->isActive());
+  EXPECT_EQ(settle->interval(), 2000);
+  EXPECT_TRUE(port.written.empty());
+  port.incoming = "booting\r";
+  tickAfter(1);
+  tickAfter(50);
+  EXPECT_TRUE(log().contains("booting")) << log().toStdString();
+  settle->setInterval(1);
+  EXPECT_TRUE(runEventsUntil([&] { return !port.written.empty(); }));
   EXPECT_EQ(port.written, "hello\r");
   EXPECT_TRUE(notifier.messages.isEmpty());
 }

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kProgram = "/usr/sbin/ser2net";
 }  // namespace
 
-Ser2net::Ser2net(const std::string& device, Protocol protocol, const std::string& folder)
+Ser2net::Ser2net(const std::string& device, Protocol protocol, const std::string& folder, int bufferBytes)
     : m_config(folder + "/ser2net.yaml"),
       m_folder(folder),
       m_protocol(protocol),
@@ -25,6 +25,7 @@ Ser2net::Ser2net(const std::string& device, Protocol protocol, const std::string
          << "  connector: serialdev," << device << ",115200n81,local\n"
          << "  options:\n"
          << "    kickolduser: false\n";
+  if (bufferBytes > 0) config << "    dev-to-net-bufsize: " << bufferBytes << "\n";
   config.close();
   start();
 }

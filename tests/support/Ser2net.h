@@ -17,7 +17,10 @@ class Ser2net {
  public:
   enum class Protocol { RawTcp, Rfc2217 };
 
-  Ser2net(const std::string& device, Protocol protocol, const std::string& folder);
+  // bufferBytes: how much it moves from the device to the network at a
+  // time; 0 leaves its own default (64 bytes, plenty for a real line, the
+  // bottleneck of a pty streaming as fast as it can).
+  Ser2net(const std::string& device, Protocol protocol, const std::string& folder, int bufferBytes = 0);
   ~Ser2net();
   Ser2net(const Ser2net&) = delete;
   Ser2net& operator=(const Ser2net&) = delete;
