@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -37,22 +38,32 @@ MacroTransferController::MacroTransferController(MacroControls& controls, QWidge
       m_editor(editor),
       m_files(files),
       m_notifier(notifier) {
-  const struct {
-    QWidget* widget;
-    bool standard;
-  } owners[] = {{m_controls.CBLists->lineEdit(), true},
-                {m_controls.CBLists, false},
-                {m_controls.ListNameEDT, true},
-                {m_controls.STListName, false}};
-  for (const auto& owner : owners) {
-    if (!owner.widget) continue;
-    owner.widget->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(owner.widget, &QWidget::customContextMenuRequested, this,
-            [this, owner](const QPoint& pos) { showMenu(owner.widget, pos, owner.standard); });
+  for (QWidget* owner :
+       {static_cast<QWidget*>(m_controls.CBLists->lineEdit()), static_cast<QWidget*>(m_controls.CBLists),
+        static_cast<QWidget*>(m_controls.ListNameEDT)}) {
+    if (!owner) continue;
+    owner->setContextMenuPolicy(Qt::CustomContextMenu);
+    owner->installEventFilter(this);
+    connect(owner, &QWidget::customContextMenuRequested, this,
+            [this, owner](const QPoint& pos) { showMenu(owner, pos); });
   }
-  const QString hint = "Правая кнопка мыши или клавиша меню: экспорт и импорт списков макросов";
+  const QString hint = "Правая кнопка мыши, клавиша меню или Shift+F10: экспорт и импорт списков макросов";
   m_controls.CBLists->setToolTip(m_controls.CBLists->toolTip() + ". " + hint);
   m_controls.ListNameEDT->setToolTip(hint);
+}
+
+bool MacroTransferController::eventFilter(QObject* watched, QEvent* event) {
+  // Shift+F10 opens the menu under the field; the menu key comes as a
+  // context menu request of its own.
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+      showMenu(widget, QPoint(0, widget->height()));
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void MacroTransferController::addActions(QMenu& menu) {
@@ -69,9 +80,9 @@ void MacroTransferController::addActions(QMenu& menu) {
   menu.setToolTipsVisible(true);
 }
 
-void MacroTransferController::showMenu(QWidget* widget, const QPoint& pos, bool standard) {
+void MacroTransferController::showMenu(QWidget* widget, const QPoint& pos) {
   auto* edit = qobject_cast<QLineEdit*>(widget);
-  QMenu* menu = standard && edit ? edit->createStandardContextMenu() : new QMenu(widget);
+  QMenu* menu = edit ? edit->createStandardContextMenu() : new QMenu(widget);
   addActions(*menu);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(widget->mapToGlobal(pos));

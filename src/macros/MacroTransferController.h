@@ -1,8 +1,8 @@
 #pragma once
 // MacroTransferController: macro lists to and from text files
 // (MacroListText), from the menu of the list chooser CBLists (right click,
-// or the menu key / Shift+F10 with the chooser focused), of the list name
-// field of the editor and of the large list name:
+// the menu key or Shift+F10 with the chooser focused) and of the list
+// name field of the editor, below the field's own editing actions:
 //   "Экспорт списка…"        the list on show, to a file chosen in the save dialog;
 //   "Экспорт всех списков…"  all 100 lists;
 //   "Импорт в список…"       a file chosen in the open dialog: a file of one
@@ -34,7 +34,7 @@ struct MacroControls;
 class MacroTransferController : public QObject {
  public:
   // Files larger than this are not macro lists (all 100 lists, every field
-  // full and every character escaped, stay well below).
+  // full and every character escaped, stay below).
   static constexpr size_t kLargestFile = 64u << 20;
 
   MacroTransferController(MacroControls& controls, QWidget& window, MacroStore& store,
@@ -45,13 +45,15 @@ class MacroTransferController : public QObject {
   void exportAll();
   void importIntoList();
 
-  // The three actions, added to `menu` after a separator when it has items.
-  void addActions(QMenu& menu);
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Shows the menu of `widget` at `pos` (its coordinates); `standard` adds
-  // the widget's own editing menu above, for a text field.
-  void showMenu(QWidget* widget, const QPoint& pos, bool standard);
+  // The three actions, added to `menu` after a separator when it has items.
+  void addActions(QMenu& menu);
+  // Shows the menu of `widget` at `pos` (its coordinates), below the
+  // field's own editing actions when it is a text field.
+  void showMenu(QWidget* widget, const QPoint& pos);
   void exportLists(const std::vector<int>& lists, const QString& suggested);
 
   MacroControls& m_controls;

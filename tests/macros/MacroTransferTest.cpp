@@ -4,7 +4,6 @@
 // nothing, and a file of all lists replaces the lists it names, also with
 // the editor on.
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,10 +20,9 @@ using namespace cmdconfig;
 
 class MacroTransferTest : public MacroEditorFixture {
  protected:
-  // Opens the menu of `owner` as the menu key does and chooses `text`.
+  // Opens the menu of `owner` with Shift+F10 and chooses `text`.
   void choose(QWidget* owner, const QString& text) {
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(4, 4), owner->mapToGlobal(QPoint(4, 4)));
-    QApplication::sendEvent(owner, &event);
+    QTest::keyClick(owner, Qt::Key_F10, Qt::ShiftModifier);
     const QList<QMenu*> menus = owner->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
     ASSERT_FALSE(menus.isEmpty()) << "no menu";
     QMenu* menu = menus.back();
