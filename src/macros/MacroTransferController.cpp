@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -107,7 +108,7 @@ void MacroTransferController::exportLists(const std::vector<int>& lists, const Q
   // What the editor holds goes out too.
   if (m_panel.editorOn()) m_panel.WriteListCmd();
   const FileResult written =
-      m_files.writeAtomically(path.toStdString(), MacroListText::write(m_store, lists));
+      m_files.writeAtomically(QFile::encodeName(path).toStdString(), MacroListText::write(m_store, lists));
   if (!written.ok) m_notifier.error(&m_window, QString::fromLocal8Bit(written.error));
 }
 
@@ -116,7 +117,7 @@ void MacroTransferController::importIntoList() {
   if (path.isEmpty()) return;
   m_lastFile = path;
   const QString refused = QString("Файл «%1» не импортирован.\n").arg(QFileInfo(path).fileName());
-  const FileRead read = m_files.read(path.toStdString(), kLargestFile + 1);
+  const FileRead read = m_files.read(QFile::encodeName(path).toStdString(), kLargestFile + 1);
   if (read.missing()) return m_notifier.error(&m_window, refused + "Такого файла нет.");
   if (read.failed()) return m_notifier.error(&m_window, refused + QString::fromLocal8Bit(read.error));
   if (read.bytes.size() > kLargestFile)
