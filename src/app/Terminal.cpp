@@ -20,6 +20,7 @@
 #include "macros/MacroHelpController.h"
 #include "macros/MacroPanelController.h"
 #include "macros/MacroSettings.h"
+#include "macros/MacroTransferController.h"
 #include "platform/Cp1251.h"
 #include "platform/Notifier.h"
 #include "plot/PlotController.h"
@@ -98,6 +99,8 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   m_macroEditor = std::make_unique<MacroEditorController>(
       panel.macros, f, MacroEditorController::Neighbours{*m_logFile, *m_commandFiles}, m_macros,
       *m_macroPanel, *m_editHelpCmd, *m_fullEditor, m_macroFile, platform.notifier);
+  m_macroTransfer = std::make_unique<MacroTransferController>(
+      panel.macros, f, m_macros, *m_macroPanel, *m_macroEditor, platform.files, platform.notifier);
   m_macroHelp = std::make_unique<MacroHelpController>(panel.macros, m_macros);
   m_hoverHelp =
       std::make_unique<HoverHelpController>(f.hoverTargets(), *m_macroHelp, platform.pointer, platform.clock);
@@ -145,6 +148,7 @@ Terminal::~Terminal() {
   m_housekeeping.reset();
   m_hoverHelp.reset();
   m_macroHelp.reset();
+  m_macroTransfer.reset();
   m_macroEditor.reset();
   m_fullEditor.reset();
   m_macroPanel.reset();

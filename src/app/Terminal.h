@@ -55,6 +55,7 @@ class LogFileController;
 class JournalViewer;
 class LogView;
 class MacroEditorController;
+class MacroTransferController;
 class MacroHelpController;
 class MacroPanelController;
 class PortAccessController;
@@ -110,6 +111,7 @@ class Terminal {
   TestRunController& testRun() { return *m_testRun; }
   MacroPanelController& macroPanel() { return *m_macroPanel; }
   MacroEditorController& macroEditor() { return *m_macroEditor; }
+  MacroTransferController& macroTransfer() { return *m_macroTransfer; }
   MacroHelpController& macroHelp() { return *m_macroHelp; }
   TFormEditHelpCmd& fullEditor() { return *m_editHelpCmd; }
   HousekeepingController& housekeeping() { return *m_housekeeping; }
@@ -181,6 +183,7 @@ class Terminal {
   std::unique_ptr<MacroPanelController> m_macroPanel;
   std::unique_ptr<FullEditorController> m_fullEditor;
   std::unique_ptr<MacroEditorController> m_macroEditor;
+  std::unique_ptr<MacroTransferController> m_macroTransfer;
   std::unique_ptr<MacroHelpController> m_macroHelp;
   std::unique_ptr<HoverHelpController> m_hoverHelp;
   std::unique_ptr<HousekeepingController> m_housekeeping;
