@@ -42,6 +42,12 @@
 //                                       from the server listening to the port open
 //   terminal_bench server-alone BYTES   the device's text read through the server by a plain
 //                                       TCP reader: what the server itself carries
+//   terminal_bench rerender LINES       a window of LINES one-line packets spelt again from the
+//                                       journal in HEX with time stamps: the reread timed
+//   terminal_bench journal-export MIB   a journal of MIB MiB in 1 kB reads: its size per byte of
+//                                       traffic, its export as text and CSV timed
+//   terminal_bench crash TIMES          the program killed (SIGKILL) while streaming: each
+//                                       journal a prefix of the stream, the time it lost
 //
 // QV_BENCH_SERVER=raw|rfc2217|socat puts a server on the loopback network
 // between the program and the device (ser2net, or socat as a plain TCP
@@ -51,6 +57,7 @@
 // window really paints; scripts/bench repeats runs and takes medians.
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -91,7 +98,10 @@
 #include "filesend/FileSendController.h"
 #include "filesend/FileSendWindow.h"
 #include "journal/JournalController.h"
+#include "journal/JournalFormat.h"
+#include "journal/JournalPass.h"
 #include "journal/JournalReader.h"
+#include "journal/LogRerender.h"
 #include "macros/MacroFile.h"
 #include "macros/MacroStore.h"
 #include "platform/PosixFileStore.h"
@@ -102,6 +112,7 @@
 #include "receive/LogFileController.h"
 #include "receive/ReceiveController.h"
 #include "receive/TrafficLog.h"
+#include "receive/WeekClock.h"
 #include "sending/ConsoleController.h"
 #include "sending/SendModeController.h"
 #include "support/ChildProcess.h"
@@ -225,10 +236,13 @@ struct Server {
     const char* kind = std::getenv("QV_BENCH_SERVER");
     const std::string server = kind ? kind : "";
     if (server == "raw" || server == "rfc2217") {
-      // A buffer as large as socat's, so that the figure is the program's,
-      // not that of ser2net's 64-byte default.
+      // A buffer as large as socat's, so that the figures are the
+      // program's, not those of ser2net's 64-byte default; and for latency
+      // (QV_BENCH_CHARDELAY=off) no wait for more characters.
+      const char* charDelay = std::getenv("QV_BENCH_CHARDELAY");
       ser2net = std::make_unique<Ser2net>(
-          device, server == "raw" ? Ser2net::Protocol::RawTcp : Ser2net::Protocol::Rfc2217, folder, 65536);
+          device, server == "raw" ? Ser2net::Protocol::RawTcp : Ser2net::Protocol::Rfc2217, folder,
+          Ser2net::Tuning{65536, !(charDelay && std::string(charDelay) == "off")});
       name = ser2net->portName();
     } else if (server == "socat") {
       const int port = loopback::freePort();
@@ -716,6 +730,130 @@ int pacingMode(int charMs, int chars) {
   return 0;
 }
 
+// A full log window spelt again from the journal: LINES packets of one
+// line each, then HEX with time stamps (and back) chosen, each reread timed.
+int rerenderMode(int lines) {
+  PtyPair pty;
+  Program p(pty.slavePath());
+  p.terminal.receive().setRxIdleTimeoutMs(0);
+  runFor(300);
+  for (int i = 0; i < lines; ++i) {
+    char line[96];
+    const int n = std::snprintf(line, sizeof line, "%06d temperature=21.%d humidity=4%d pressure=1013\r\n", i,
+                                i % 10, i % 7);
+    const int rx = p.terminal.totals().RxByteTotal;
+    if (::write(pty.masterFd(), line, static_cast<size_t>(n)) != n) return 1;
+    runFor(1000, [&] { return p.terminal.totals().RxByteTotal >= rx + n; });
+  }
+  runFor(300);
+  TForm1& f = p.terminal.form();
+  const int shown = f.logViews().MainWindow->blockCount();
+  std::vector<double> ms;
+  for (int i = 0; i < 5; ++i) {
+    const bool hex = i % 2 == 0;
+    (hex ? f.logPanel().output.RBHEX : f.logPanel().output.RBASCII)->setChecked(true);
+    f.logPanel().output.VisTime->setChecked(hex);
+    QElapsedTimer t;
+    t.start();
+    if (!p.terminal.rerender().rerender()) return 1;
+    if (hex) ms.push_back(t.nsecsElapsed() / 1e6);
+    runFor(100);
+  }
+  std::printf("lines_before: %d\nlines_after: %d\nrerender_median_ms: %.1f\nrerender_max_ms: %.1f\n", shown,
+              f.logViews().MainWindow->blockCount(), quantile(ms, 0.5), quantile(ms, 1.0));
+  return 0;
+}
+
+// A journal of MIB mebibytes received in 1 kB reads a millisecond apart,
+// written as the program writes its records: its size per MiB of traffic,
+// and its export as the log's text (HEX, stamps) and as CSV, timed.
+int journalExportMode(long mib) {
+  TempWorkDir dir;
+  std::string file = journal::encodeHeader({journal::kVersion, 1765612800000000LL, 0});
+  const std::string pattern = StreamPattern::make(StreamPattern::Kind::Binary, 1 << 20);
+  const long long traffic = mib << 20;
+  long long timeUs = 1000;
+  for (long long at = 0; at < traffic; at += 1024, timeUs += 1000)
+    journal::appendRecord(file, journal::EventKind::Received, timeUs,
+                          std::string_view(pattern).substr(static_cast<size_t>(at % (1 << 20)), 1024));
+  std::ofstream(dir.file("big.qvj"), std::ios::binary)
+      .write(file.data(), static_cast<std::streamsize>(file.size()));
+  std::printf("journal_bytes_per_traffic_byte: %.4f\n", double(file.size()) / double(traffic));
+  file.clear();
+  file.shrink_to_fit();
+  PosixFileStore files;
+  for (const bool csv : {false, true}) {
+    long long written = 0;
+    JournalPass pass(files, dir.file("big.qvj"), {OutputMode::Hex, true, 10, {}, csv},
+                     [&](std::string_view text) { written += static_cast<long long>(text.size()); });
+    QElapsedTimer t;
+    t.start();
+    if (pass.run() != JournalPass::Outcome::Done) return 1;
+    const double seconds = t.nsecsElapsed() / 1e9;
+    std::printf("%s_export_journal_mb_per_second: %.1f\n%s_export_bytes: %lld\n", csv ? "csv" : "text",
+                pass.size() / seconds / 1e6, csv ? "csv" : "text", written);
+  }
+  return 0;
+}
+
+// The program, started as its own process, connected to a device that
+// streams, killed with SIGKILL at a random moment, TIMES times: whether every
+// journal reads back as a prefix of the stream, and how much of the time
+// before the kill it lost.
+int dataFilesMode(const std::string& folder);
+
+int crashMode(int times) {
+  std::mt19937 random(4242);
+  const long streamBytes = 256L << 20;
+  const std::string pattern =
+      StreamPattern::make(StreamPattern::Kind::Binary, static_cast<size_t>(streamBytes));
+  SystemClock clock;
+  int prefixes = 0, tornTails = 0;
+  std::vector<double> lostMs;
+  for (int i = 0; i < times; ++i) {
+    TempWorkDir dir;
+    VirtualDevice device{{"", "silent", ""}};
+    // A folder a first start has left its files in: no message waits for a user.
+    if (dataFilesMode(dir.path()) != 0) return 1;
+    std::vector<std::string> env = environmentWithout({"DISPLAY", "WAYLAND_DISPLAY"});
+    env.push_back("QT_QPA_PLATFORM=offscreen");
+    ChildProcess program({{QV_QUORVANE_PATH, "--data-dir", dir.path(), "--port", device.path()},
+                          env,
+                          dir.file("quorvane.out")});
+    const std::string folder = dir.file("journal");
+    auto journalFile = [&]() -> std::string {
+      std::error_code error;
+      for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().extension() == ".qvj") return entry.path().string();
+      return {};
+    };
+    if (!runFor(10000, [&] { return !journalFile().empty(); })) {
+      std::fprintf(stderr, "crash: the program did not connect:\n%s\n",
+                   readFile(dir.file("quorvane.out")).c_str());
+      return 1;
+    }
+    device.startStream(streamBytes, "binary");
+    runFor(std::uniform_int_distribution<int>(300, 3000)(random));
+    const long long killedAt = WeekClockUs(clock.now());
+    ::kill(program.pid(), SIGKILL);
+    program.waitExit(5000);
+    const journal::JournalRead read = journal::readJournal(readFile(journalFile()));
+    std::string received;
+    long long lastUs = -1;
+    for (const journal::Event& e : read.events) {
+      if (e.kind != journal::EventKind::Received) continue;
+      received += e.bytes;
+      lastUs = e.timeUs;
+    }
+    if (received.size() <= pattern.size() && pattern.compare(0, received.size(), received) == 0) ++prefixes;
+    if (read.summary.skippedBytes > 0) ++tornTails;
+    if (lastUs >= 0) lostMs.push_back((killedAt - lastUs) / 1000.0);
+  }
+  std::printf("kills: %d\nprefixes: %d\ntorn_tails: %d\nlost_median_ms: %.0f\nlost_max_ms: %.0f\n", times,
+              prefixes, tornTails, quantile(lostMs, 0.5), quantile(lostMs, 1.0));
+  return prefixes == times ? 0 : 1;
+}
+
 int fileRateMode(long bytes) {
   Program p;
   const std::string path = p.dir.file("large.bin");
@@ -941,12 +1079,16 @@ int main(int argc, char** argv) {
   if (mode == "file-rate" && argc > 2) return fileRateMode(std::atol(argv[2]));
   if (mode == "reconnect" && argc > 2) return reconnectMode(std::atoi(argv[2]));
   if (mode == "server-alone" && argc > 2) return serverAloneMode(std::atol(argv[2]));
+  if (mode == "rerender" && argc > 2) return rerenderMode(std::atoi(argv[2]));
+  if (mode == "journal-export" && argc > 2) return journalExportMode(std::atol(argv[2]));
+  if (mode == "crash" && argc > 2) return crashMode(std::atoi(argv[2]));
   std::fprintf(
       stderr,
       "usage: terminal_bench floor|connected SECONDS | stream text|binary BYTES | soak SECONDS "
       "[BYTES_PER_SECOND] | append LINES [selected]"
       " | latency PINGS | period MS SECONDS | turnaround SEPARATION_MS ANSWERS | data-files DIR"
       " | plot SERIES RATE SECONDS WINDOW [closed] | plot-stream open|closed BYTES | plot-latency LINES"
-      " | pacing MS CHARS | file-rate BYTES | reconnect TIMES | server-alone BYTES\n");
+      " | pacing MS CHARS | file-rate BYTES | reconnect TIMES | server-alone BYTES"
+      " | rerender LINES | journal-export MIB | crash TIMES\n");
   return 2;
 }

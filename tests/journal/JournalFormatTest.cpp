@@ -43,6 +43,27 @@ TEST(Crc32, TheCommonCheckValueAndItsContinuation) {
   EXPECT_EQ(crc32("56789", crc32("1234")), 0xCBF43926u);
 }
 
+// Eight bytes a step must give what one bit at a time gives, whatever the
+// length, the start and the split of the bytes.
+TEST(Crc32, AgreesWithTheBitAtATimeDefinition) {
+  auto bitwise = [](std::string_view bytes) {
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (const char ch : bytes) {
+      c ^= static_cast<unsigned char>(ch);
+      for (int bit = 0; bit < 8; ++bit) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    }
+    return c ^ 0xFFFFFFFFu;
+  };
+  std::string bytes;
+  for (int i = 0; i < 100; ++i) bytes += static_cast<char>(i * 37 + 11);
+  for (std::size_t start = 0; start < 9; ++start)
+    for (std::size_t size = 0; start + size <= bytes.size(); ++size) {
+      const std::string_view piece = std::string_view(bytes).substr(start, size);
+      ASSERT_EQ(crc32(piece), bitwise(piece)) << start << " " << size;
+      ASSERT_EQ(crc32(piece.substr(size / 3), crc32(piece.substr(0, size / 3))), bitwise(piece));
+    }
+}
+
 TEST(JournalFormat, EveryEventComesBackAsWritten) {
   for (size_t n = 0; n <= kEvents.size(); ++n) {
     const std::vector<Event> written(kEvents.begin(), kEvents.begin() + static_cast<long>(n));

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kProgram = "/usr/sbin/ser2net";
 }  // namespace
 
-Ser2net::Ser2net(const std::string& device, Protocol protocol, const std::string& folder, int bufferBytes)
+Ser2net::Ser2net(const std::string& device, Protocol protocol, const std::string& folder, Tuning tuning)
     : m_config(folder + "/ser2net.yaml"),
       m_folder(folder),
       m_protocol(protocol),
@@ -25,7 +25,8 @@ Ser2net::Ser2net(const std::string& device, Protocol protocol, const std::string
          << "  connector: serialdev," << device << ",115200n81,local\n"
          << "  options:\n"
          << "    kickolduser: false\n";
-  if (bufferBytes > 0) config << "    dev-to-net-bufsize: " << bufferBytes << "\n";
+  if (tuning.bufferBytes > 0) config << "    dev-to-net-bufsize: " << tuning.bufferBytes << "\n";
+  if (!tuning.charDelay) config << "    chardelay: false\n";
   config.close();
   start();
 }

@@ -17,10 +17,21 @@ class Ser2net {
  public:
   enum class Protocol { RawTcp, Rfc2217 };
 
-  // bufferBytes: how much it moves from the device to the network at a
-  // time; 0 leaves its own default (64 bytes, plenty for a real line, the
-  // bottleneck of a pty streaming as fast as it can).
-  Ser2net(const std::string& device, Protocol protocol, const std::string& folder, int bufferBytes = 0);
+  // How it passes the device's bytes on, where a bench wants to see the
+  // program rather than the server.
+  struct Tuning {
+    // How much it moves from the device to the network at a time; 0 leaves
+    // its own default (64 bytes, plenty for a real line, the bottleneck of
+    // a pty streaming as fast as it can).
+    int bufferBytes = 0;
+    // It waits a little for more characters before it sends what it has
+    // (a few character times, at least a millisecond); false sends at once.
+    bool charDelay = true;
+  };
+
+  Ser2net(const std::string& device, Protocol protocol, const std::string& folder)
+      : Ser2net(device, protocol, folder, Tuning()) {}
+  Ser2net(const std::string& device, Protocol protocol, const std::string& folder, Tuning tuning);
   ~Ser2net();
   Ser2net(const Ser2net&) = delete;
   Ser2net& operator=(const Ser2net&) = delete;
