@@ -73,6 +73,7 @@ std::vector<SettingRow> inOrder(const SettingsController::Rows& r, QWidget& wind
       r.log.filterColour,
       r.macros.currentList,
       r.journal,
+      r.log.stampsSincePrevious,
   };
 }
 

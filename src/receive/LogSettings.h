@@ -21,6 +21,8 @@ struct LogSettingRows {
   SettingRow outputMode;
   // Only shows: the filter field's colour follows its text.
   SettingRow filterColour;
+  // "Quorvane.ini" only: stamps since the entry before.
+  SettingRow stampsSincePrevious;
 };
 
 LogSettingRows logSettingRows(const LogControls& bar, const OutputModeBox& output, ReceiveController& receive,

@@ -73,6 +73,10 @@ inline constexpr FlagKey kJournalEnabled{"Journal", "enabled", true};
 inline constexpr TextKey kJournalFolder{"Journal", "folder", "journal", 4096};
 inline constexpr IntegerKey kJournalLimitMiB{"Journal", "limitMiB", 1024, 1, 1'000'000};
 
+// The log window's time stamps: the time since the entry before rather
+// than the time of day.
+inline constexpr FlagKey kStampsSincePrevious{"Log", "stampsSincePrevious", false};
+
 // The file's entries, read and written through the keys above.
 class Values {
  public:

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "receive/LogView.h"
 #include "support/ConfigTerminalImage.h"
 #include "support/EventPump.h"
 #include "support/FileContents.h"
@@ -42,8 +43,9 @@ QRect screenArea() {
 // The line bar's settings as a program that was never told otherwise saves them.
 const std::string kLineDefaults =
     "\n[Line]\nparity=none\nflowControl=none\ndtr=false\nrts=false\nbreakMs=250\n";
-// And the journal's.
-const std::string kJournalDefaults = "\n[Journal]\nenabled=true\nfolder=journal\nlimitMiB=1024\n";
+// And the journal's, then the log's.
+const std::string kJournalDefaults =
+    "\n[Journal]\nenabled=true\nfolder=journal\nlimitMiB=1024\n\n[Log]\nstampsSincePrevious=false\n";
 
 using SettingsIniRestartTest = TerminalHarness;
 
@@ -201,6 +203,16 @@ TEST_F(SettingsIniRestartTest, AMissingFileIsNoErrorAndTheCloseMakesIt) {
   ASSERT_TRUE(terminal->FormClose());
   EXPECT_EQ(readFile("Quorvane.ini"),
             "[General]\nversion=1\n\n[Port]\nname=USB0\n" + kLineDefaults + kJournalDefaults);
+}
+
+TEST_F(SettingsIniRestartTest, StampsSinceTheEntryBeforeComeBackAfterARestart) {
+  start();
+  terminal->logView().setStampsSincePrevious(true);
+  ASSERT_TRUE(terminal->FormClose());
+  EXPECT_NE(readFile("Quorvane.ini").find("[Log]\nstampsSincePrevious=true\n"), std::string::npos);
+  terminal.reset();
+  start();
+  EXPECT_TRUE(terminal->logView().stampsSincePrevious());
 }
 
 TEST_F(SettingsIniRestartTest, TheLineBarComesBackAfterARestartAndADamagedValueFallsBack) {
