@@ -188,6 +188,9 @@ void ConnectionController::setLocked(bool locked) {
 }
 
 void ConnectionController::showLinkState(LinkState state) {
+  // A link that left Open (a Disconnect, a drop) ends the wait after a
+  // reopen: the next open starts its own.
+  if (state != LinkState::Open) m_settle->stop();
   if (state != LinkState::Opening && (m_connecting || m_reopening))
     QTimer::singleShot(0, this, &ConnectionController::openSettled);
   if (state == LinkState::Opening || state == m_shown) return;

@@ -310,6 +310,21 @@ TEST_F(SupervisionTest, UnpluggedDeviceTurnsYellowAndIsReopenedWhenItComesBack) 
   EXPECT_TRUE(runEventsUntil([&] { return !port.written.empty(); }));
   EXPECT_EQ(port.written, "hello\r");
   EXPECT_TRUE(notifier.messages.isEmpty());
+
+  // Disconnected and connected again while it waits: the user's Connect
+  // sends the line, the wait ends with the link it waited on.
+  port.unplugged = true;
+  terminal->connection().CheckConnectTimer();
+  port.unplugged = false;
+  terminal->connection().CheckConnectTimer();
+  ASSERT_TRUE(settle->isActive());
+  form().topBar().port.BTConnect->click();
+  EXPECT_FALSE(settle->isActive());
+  port.written.clear();
+  form().topBar().port.BTConnect->click();
+  ASSERT_TRUE(terminal->link().PortOpen());
+  runEventsUntil([] { return false; }, 50);
+  EXPECT_EQ(port.written, "hello\r");
 }
 
 TEST_F(SupervisionTest, ADropWithoutAutoConnectIsRedAndDisconnectReturnsToIdle) {
