@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "journal/JournalPass.h"
-#include "platform/Cp1251.h"
+#include "journal/Utf8Chunks.h"
 #include "platform/FileStore.h"
 
 namespace {
@@ -22,27 +22,20 @@ void say(std::FILE* err, const QString& text) {
 }  // namespace
 
 int exportJournal(FileStore& files, const JournalExportRequest& request, std::FILE* out, std::FILE* err) {
-  std::string gathered;
-  bool writeFailed = false;
-  auto putOut = [&] {
-    const QByteArray utf8 = Cp1251::toUnicode(gathered).toUtf8();
-    const auto size = static_cast<std::size_t>(utf8.size());
-    if (std::fwrite(utf8.constData(), 1, size, out) != size) writeFailed = true;
-    gathered.clear();
-  };
-  JournalPass pass(files, request.path, request.look, [&](std::string_view text) {
-    gathered += text;
-    if (gathered.size() >= kOutputChunk) putOut();
+  Utf8Chunks output(kOutputChunk, [out](std::string_view utf8) {
+    return std::fwrite(utf8.data(), 1, utf8.size(), out) == utf8.size() ? std::string()
+                                                                        : std::string("Вывод не записан");
   });
+  JournalPass pass(files, request.path, request.look, [&](std::string_view text) { output.add(text); });
   while (pass.step()) {
-    if (writeFailed) pass.stop();
+    if (output.failed()) pass.stop();
   }
   if (pass.outcome() != JournalPass::Outcome::Done) {
     say(err, QString::fromStdString(pass.failureText()));
     return 1;
   }
-  putOut();
-  if (std::fflush(out) != 0 || writeFailed) {
+  output.flush();
+  if (std::fflush(out) != 0 || output.failed()) {
     say(err, QStringLiteral("Вывод не записан"));
     return 1;
   }

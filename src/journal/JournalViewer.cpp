@@ -1,6 +1,5 @@
 #include "journal/JournalViewer.h"
 
-#include <QByteArray>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +12,7 @@
 #include "journal/JournalController.h"
 #include "journal/JournalPass.h"
 #include "journal/JournalViewWindow.h"
+#include "journal/Utf8Chunks.h"
 #include "platform/Cp1251.h"
 #include "platform/FileStore.h"
 #include "platform/Notifier.h"
@@ -141,8 +141,10 @@ void JournalViewer::exportTo(const std::string& path, bool csv) {
   }
   m_out = std::move(created.file);
   m_outPath = path;
-  m_failure.clear();
-  m_text.clear();
+  m_output = std::make_unique<Utf8Chunks>(kWriteChunk, [this](std::string_view utf8) {
+    const FileResult written = m_out->append(utf8);
+    return written.ok ? std::string() : written.error;
+  });
   startPass(Task::Export, look(csv));
 }
 
@@ -169,16 +171,8 @@ void JournalViewer::startPass(Task task, const ExportLook& look) {
           m_text += text;
           return;
         }
-        m_text += text;
-        if (m_text.size() < kWriteChunk || !m_failure.empty()) return;
-        const QByteArray utf8 = Cp1251::toUnicode(m_text).toUtf8();
-        m_text.clear();
-        const FileResult written =
-            m_out->append(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-        if (!written.ok) {
-          m_failure = written.error;
-          m_pass->stop();
-        }
+        m_output->add(text);
+        if (m_output->failed()) m_pass->stop();
       },
       std::move(tones));
   m_window->Progress->setValue(0);
@@ -220,17 +214,13 @@ void JournalViewer::endPass(bool cancelled) {
                            .arg(kMostShownBytes >> 20)
                      : QStringLiteral("Прочитано байт: %1").arg(pass->bytesRead());
   } else {
-    if (m_failure.empty() && !cancelled) {
-      const QByteArray utf8 = Cp1251::toUnicode(m_text).toUtf8();
-      const FileResult written =
-          m_out->append(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-      if (!written.ok) m_failure = written.error;
-    }
+    if (!cancelled) m_output->flush();
+    const std::string failure = m_output->failure();
+    m_output.reset();
     m_out.reset();
-    m_text.clear();
-    if (!m_failure.empty()) {
-      status = QStringLiteral("Не сохранено: ") + QString::fromStdString(m_failure);
-      m_notifier.error(m_window, QString::fromStdString(m_failure));
+    if (!failure.empty()) {
+      status = QStringLiteral("Не сохранено: ") + QString::fromStdString(failure);
+      m_notifier.error(m_window, QString::fromStdString(failure));
     } else {
       status = cancelled
                    ? QStringLiteral("Сохранение прервано: файл неполон, ") + QString::fromStdString(m_outPath)

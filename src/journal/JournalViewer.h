@@ -27,6 +27,7 @@ class JournalViewWindow;
 class Notifier;
 class QPushButton;
 class QWidget;
+class Utf8Chunks;
 
 class JournalViewer : public QObject {
   Q_OBJECT
@@ -81,6 +82,6 @@ class JournalViewer : public QObject {
   bool m_cut = false;        // the text shown stops at kMostShownBytes
   bool m_viewStale = false;  // an export cut the window's reading short
   std::unique_ptr<AppendFile> m_out;
+  std::unique_ptr<Utf8Chunks> m_output;  // the export's text on its way to m_out
   std::string m_outPath;
-  std::string m_failure;  // a write of the export that failed
 };

@@ -1,0 +1,32 @@
+#pragma once
+// Utf8Chunks: text spelt out from a journal (the program's Windows-1251)
+// handed on as UTF-8 a chunk at a time, so a long journal is never held
+// whole. Once a put has failed nothing more is put, and the failure is kept
+// for the caller to tell.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+class Utf8Chunks {
+ public:
+  // Writes UTF-8 bytes; returns why it could not, empty when written.
+  using Put = std::function<std::string(std::string_view utf8)>;
+
+  Utf8Chunks(std::size_t chunkBytes, Put put) : m_chunkBytes(chunkBytes), m_put(std::move(put)) {}
+
+  // Gathers `text`; puts out what is gathered once a chunk is full.
+  void add(std::string_view text);
+  // Puts out whatever is gathered.
+  void flush();
+  bool failed() const { return !m_failure.empty(); }
+  const std::string& failure() const { return m_failure; }
+
+ private:
+  std::size_t m_chunkBytes;
+  Put m_put;
+  std::string m_gathered;
+  std::string m_failure;
+};
