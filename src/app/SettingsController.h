@@ -53,6 +53,7 @@ class SettingsController {
     SendSettingRows send;
     MacroSettingRows macros;
     SettingRow journal;
+    SettingRow responses;
   };
 
   // `window` is the main window, whose place the second file keeps;

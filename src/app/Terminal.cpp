@@ -38,6 +38,8 @@
 #include "serial/LineControlController.h"
 #include "serial/PortAccessController.h"
 #include "serial/PortSettings.h"
+#include "timing/ResponseTimesController.h"
+#include "timing/ResponseTimesSettings.h"
 #include "transmit/PortWriter.h"
 #include "transmit/TransmitController.h"
 #include "ui/TForm1.h"
@@ -78,6 +80,7 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   m_rerender = std::make_unique<LogRerender>(*m_journal, *m_logView, *m_receive, platform.files);
   m_journalViewer = std::make_unique<JournalViewer>(f.journalView().BTJournal, f, *m_journal, platform.files,
                                                     platform.notifier, [this] { return m_rerender->look(); });
+  m_responses = std::make_unique<ResponseTimesController>(f.responses().BTResponses, f, platform.clock);
   m_console = std::make_unique<ConsoleController>(f.consoleRow(), *m_transmit, m_history, m_link);
   m_fileSend = std::make_unique<FileSendController>(
       f.fileSend(), f,
@@ -109,11 +112,11 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
       std::make_unique<AppearanceController>(bar.view, *m_logView, f.appearanceView(), platform.notifier);
   // Each subsystem offers the settings rows of its own controls.
   m_settings = std::make_unique<SettingsController>(
-      SettingsController::Rows{portSettingRows(bar.port, f.lineBar(), *m_connection),
-                               logSettingRows(bar.log, strip.output, *m_receive, *m_logView),
-                               appearanceSettingRows(*m_appearance),
-                               sendSettingRows(strip.sendMode, f.consoleRow()),
-                               macroSettingRows(panel.macros, m_macros), journalSettingRow(*m_journal)},
+      SettingsController::Rows{
+          portSettingRows(bar.port, f.lineBar(), *m_connection),
+          logSettingRows(bar.log, strip.output, *m_receive, *m_logView), appearanceSettingRows(*m_appearance),
+          sendSettingRows(strip.sendMode, f.consoleRow()), macroSettingRows(panel.macros, m_macros),
+          journalSettingRow(*m_journal), responseTimesSettingRow(*m_responses)},
       f, *m_appearance, platform.files, platform.clock);
 
   wire();
@@ -139,6 +142,7 @@ Terminal::~Terminal() {
   m_traffic.unsubscribe(*m_logFile);
   m_traffic.unsubscribe(*m_logView);
   m_traffic.unsubscribe(*m_plot);
+  m_traffic.unsubscribe(*m_responses);
   m_linkSubscriptions.clear();
   m_transmit->tailText = nullptr;
   m_form->layoutApplier().commandFileLoaded = nullptr;
@@ -158,6 +162,7 @@ Terminal::~Terminal() {
   m_fileSend.reset();
   m_console.reset();
   m_journalViewer.reset();
+  m_responses.reset();
   m_rerender.reset();
   m_receive.reset();
   m_plot.reset();
@@ -187,6 +192,8 @@ void Terminal::wire() {
   // The plot takes the bytes of every received read, and looks no further
   // than their last byte while its window is closed.
   m_traffic.subscribe(*m_plot);
+  // The answer times take every command and what answers it.
+  m_traffic.subscribe(*m_responses);
   // The link tells the send path before it lets a device go, and the
   // receive path once a device is open.
   m_linkSubscriptions.push_back(m_link.closing.connect([this] { m_portWriter->portClosing(); }));

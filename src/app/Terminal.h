@@ -53,6 +53,7 @@ class LogRerender;
 class LineControlController;
 class LogFileController;
 class JournalViewer;
+class ResponseTimesController;
 class LogView;
 class MacroEditorController;
 class MacroTransferController;
@@ -105,6 +106,7 @@ class Terminal {
   JournalController& journal() { return *m_journal; }
   LogRerender& rerender() { return *m_rerender; }
   JournalViewer& journalViewer() { return *m_journalViewer; }
+  ResponseTimesController& responses() { return *m_responses; }
   ConsoleController& console() { return *m_console; }
   SendModeController& sendModes() { return *m_sendModes; }
   CommandFileController& commandFiles() { return *m_commandFiles; }
@@ -175,6 +177,7 @@ class Terminal {
   std::unique_ptr<PlotController> m_plot;
   std::unique_ptr<LogRerender> m_rerender;
   std::unique_ptr<JournalViewer> m_journalViewer;
+  std::unique_ptr<ResponseTimesController> m_responses;
   std::unique_ptr<FileSendController> m_fileSend;
   std::unique_ptr<ConsoleController> m_console;
   std::unique_ptr<SendModeController> m_sendModes;

@@ -22,7 +22,7 @@
 
 class DwellTimer {
  public:
-  static constexpr size_t kSlots = 23;
+  static constexpr size_t kSlots = 24;
   // After the tick that notes the position: 99 more ticks of 10 ms, so the
   // topic comes one second after the movement.
   static constexpr int kRestMs = 990;

@@ -39,6 +39,7 @@ enum class HelpTopic {
   OutHelpPlot,
   OutHelpSendFile,
   OutHelpJournal,
+  OutHelpResponses,
   OutHelpHelp,
 };
 

@@ -30,8 +30,6 @@
 
 namespace {
 
-constexpr long long kWeekUs = 7LL * 24 * 3600 * 1000 * 1000;
-
 QString duration(long long seconds) {
   const long long h = seconds / 3600;
   const long long m = seconds / 60 % 60;
@@ -334,9 +332,7 @@ FileProgress FileSendController::progress() const {
 }
 
 long long FileSendController::elapsedMs() const {
-  long long us = WeekClockUs(m_services.clock.now()) - m_startUs;
-  if (us < 0) us += kWeekUs;
-  return us / 1000;
+  return WeekSpanUs(m_startUs, WeekClockUs(m_services.clock.now())) / 1000;
 }
 
 void FileSendController::showProgress() {

@@ -28,14 +28,6 @@ void appendSinceStamp(std::string& out, long long us, char direction) {
   out.append(text, static_cast<std::size_t>(n));
 }
 
-// The time between two week-clock readings; the clock returns to 0 once a
-// week.
-long long weekClockSince(long long fromUs, long long toUs) {
-  constexpr long long kWeekUs = 7LL * 24 * 3600 * 1000000;
-  const long long us = toUs - fromUs;
-  return us >= 0 ? us : us + kWeekUs >= 0 ? us + kWeekUs : 0;
-}
-
 std::string stamped(const LocalTime& t, char direction) {
   std::string out;
   appendStamp(out, t, direction);
@@ -171,7 +163,7 @@ bool logEntry(const TrafficRecord& record, const LogLook& look, std::string& ent
   const bool sinceStamp = look.stamps && look.sincePrevious && since;
   if (sinceStamp) {
     const long long previous = since->previousUs;
-    appendSinceStamp(entry, previous == StampsSince::kNone ? 0 : weekClockSince(previous, record.timeUs),
+    appendSinceStamp(entry, previous == StampsSince::kNone ? 0 : WeekSpanUs(previous, record.timeUs),
                      sent ? '>' : '<');
   } else if (look.stamps) {
     appendStamp(entry, weekClockTime(record.timeUs), sent ? '>' : '<');

@@ -8,6 +8,12 @@ long long WeekClockUs(const LocalTime& t) {
   return WeekClockMs(t) * 1000LL + t.microsecond;
 }
 
+long long WeekSpanUs(long long fromUs, long long toUs) {
+  constexpr long long kWeekUs = 7LL * 24 * 3600 * 1000 * 1000;
+  const long long us = toUs - fromUs;
+  return us >= 0 ? us : us + kWeekUs >= 0 ? us + kWeekUs : 0;
+}
+
 LocalTime weekClockTime(long long us) {
   LocalTime t;
   t.microsecond = static_cast<int>(us % 1000);

@@ -77,6 +77,10 @@ inline constexpr IntegerKey kJournalLimitMiB{"Journal", "limitMiB", 1024, 1, 1'0
 // than the time of day.
 inline constexpr FlagKey kStampsSincePrevious{"Log", "stampsSincePrevious", false};
 
+// How long a command waits for the first byte of its answer before the
+// answer times count it as unanswered, in ms.
+inline constexpr IntegerKey kResponseWaitMs{"Responses", "answerWaitMs", 1000, 1, 600'000};
+
 // The file's entries, read and written through the keys above.
 class Values {
  public:

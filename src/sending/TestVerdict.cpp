@@ -1,6 +1,6 @@
 #include "sending/TestVerdict.h"
 
-#include "receive/PacketAssembler.h"
+#include "receive/WeekClock.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void StepJudge::start(long long sentUs) {
 }
 
 long long StepJudge::since(long long timeUs) const {
-  return (timeUs - m_sentUs + PacketAssembler::kWeekUs) % PacketAssembler::kWeekUs;
+  return WeekSpanUs(m_sentUs, timeUs);
 }
 
 std::optional<Verdict> StepJudge::decide(Verdict verdict) {

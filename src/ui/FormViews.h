@@ -14,14 +14,14 @@
 class QWidget;
 
 struct HoverTargets {
-  static constexpr int kTopicControls = 23;
+  static constexpr int kTopicControls = 24;
   static constexpr int kBlankingControls = 12;
   // One per topic, in the order of the topics: BTConnect, BTRescan,
   // AutoConnect, TimeOutAns, FiltrLog, RBManual, RBSel, RBAfterAns,
   // RBPeriod, SendAsReconn, MainStrCmd, AddStrCmd, CiklSend; then the line
   // bar's CBParity, CBFlowControl, BTDTR, BTRTS, BTBreak, BreakLength's
   // field and ModemLamps (the frame of the four lamps); then BTPlot and
-  // the line bar's BTSendFile and BTJournal.
+  // the line bar's BTSendFile, BTJournal and BTResponses.
   std::array<QWidget*, kTopicControls> topics{};
   // Where the pointer blanks the lines: the main buttons of the macro panel,
   // the log views' viewports (which receive the pointer's movements), Panel1,

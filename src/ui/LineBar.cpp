@@ -115,3 +115,15 @@ JournalViewControls buildJournalViewControls(LineBar& bar, const FileSendControl
       "CSV");
   return controls;
 }
+
+ResponseTimesControls buildResponseTimesControls(LineBar& bar, const JournalViewControls& journalView) {
+  ResponseTimesControls controls;
+  const QRect journal = journalView.BTJournal->geometry();
+  controls.BTResponses =
+      fw::button(bar.LinePanel, "BTResponses", "&Отклики…", {journal.right() + 1 + kGap, kTop, 72, kHeight});
+  controls.BTResponses->setFocusPolicy(Qt::StrongFocus);
+  controls.BTResponses->setToolTip(
+      "Время ответа на каждую команду: медиана, 90%, без ответа, гистограмма; таблицу можно сортировать и "
+      "копировать");
+  return controls;
+}

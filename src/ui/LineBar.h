@@ -62,3 +62,11 @@ struct JournalViewControls {
 };
 
 JournalViewControls buildJournalViewControls(LineBar& bar, const FileSendControls& fileSend);
+
+// "Отклики…" (BTResponses), right of "Журнал…": opens the table of answer
+// times. A region of its own, owned by timing/ (ResponseTimesController).
+struct ResponseTimesControls {
+  QPushButton* BTResponses = nullptr;
+};
+
+ResponseTimesControls buildResponseTimesControls(LineBar& bar, const JournalViewControls& journalView);

@@ -36,6 +36,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   m_lineBar = buildLineBar(*this);
   m_fileSend = buildFileSendControls(m_lineBar);
   m_journalView = buildJournalViewControls(m_lineBar, m_fileSend);
+  m_responses = buildResponseTimesControls(m_lineBar, m_journalView);
 
   m_layout = new LayoutApplier(*this);
 }
@@ -46,14 +47,14 @@ HoverTargets TForm1::hoverTargets() const {
   const MacroControls& macros = m_macroPanel.macros;
   const CommandFileControls& files = m_macroPanel.commandFile;
   HoverTargets targets;
-  targets.topics = {port.BTConnect, port.BTRescan, port.AutoConnect, m_topBar.log.TimeOutAns,
-                    m_topBar.log.FiltrLog, modes.RBManual, modes.RBSel, modes.RBAfterAns, modes.RBPeriod,
-                    modes.SendAsReconn, m_consoleRow.MainStrCmd, m_consoleRow.AddStrCmd, modes.CiklSend,
-                    m_lineBar.CBParity, m_lineBar.CBFlowControl, m_lineBar.BTDTR, m_lineBar.BTRTS,
-                    m_lineBar.BTBreak,
-                    // The spin box's field takes the pointer's movements.
-                    m_lineBar.BreakLength->findChild<QLineEdit*>(), m_lineBar.ModemLamps,
-                    m_logPanel.plot.BTPlot, m_fileSend.BTSendFile, m_journalView.BTJournal};
+  targets.topics = {
+      port.BTConnect, port.BTRescan, port.AutoConnect, m_topBar.log.TimeOutAns, m_topBar.log.FiltrLog,
+      modes.RBManual, modes.RBSel, modes.RBAfterAns, modes.RBPeriod, modes.SendAsReconn,
+      m_consoleRow.MainStrCmd, m_consoleRow.AddStrCmd, modes.CiklSend, m_lineBar.CBParity,
+      m_lineBar.CBFlowControl, m_lineBar.BTDTR, m_lineBar.BTRTS, m_lineBar.BTBreak,
+      // The spin box's field takes the pointer's movements.
+      m_lineBar.BreakLength->findChild<QLineEdit*>(), m_lineBar.ModemLamps, m_logPanel.plot.BTPlot,
+      m_fileSend.BTSendFile, m_journalView.BTJournal, m_responses.BTResponses};
   targets.blanking = {macros.EditAllCmd,
                       macros.DelList,
                       macros.ListInc,

@@ -55,6 +55,7 @@ class TForm1 : public QWidget {
   FileSendControls& fileSend() { return m_fileSend; }
   const FileSendControls& fileSend() const { return m_fileSend; }
   JournalViewControls& journalView() { return m_journalView; }
+  ResponseTimesControls& responses() { return m_responses; }
 
   HoverTargets hoverTargets() const;
   AppearanceView appearanceView() const;
@@ -71,5 +72,6 @@ class TForm1 : public QWidget {
   LineBar m_lineBar;
   FileSendControls m_fileSend;
   JournalViewControls m_journalView;
+  ResponseTimesControls m_responses;
   LayoutApplier* m_layout = nullptr;
 };

@@ -45,7 +45,8 @@ const std::string kLineDefaults =
     "\n[Line]\nparity=none\nflowControl=none\ndtr=false\nrts=false\nbreakMs=250\n";
 // And the journal's, then the log's.
 const std::string kJournalDefaults =
-    "\n[Journal]\nenabled=true\nfolder=journal\nlimitMiB=1024\n\n[Log]\nstampsSincePrevious=false\n";
+    "\n[Journal]\nenabled=true\nfolder=journal\nlimitMiB=1024\n\n[Log]\nstampsSincePrevious=false\n"
+    "\n[Responses]\nanswerWaitMs=1000\n";
 
 using SettingsIniRestartTest = TerminalHarness;
 

@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 
 // Bottom first. Keep in step with the diagram in docs/architecture.md.
 const std::vector<std::string> kLayers = {
-    "core", "records",  "platform", "ui",      "serial", "receive", "journal",
-    "plot", "transmit", "filesend", "sending", "macros", "assist",  "app",
+    "core",   "records",  "platform", "ui",      "serial", "receive", "journal", "plot",
+    "timing", "transmit", "filesend", "sending", "macros", "assist",  "app",
 };
 
 int layerOf(const std::string& folder) {

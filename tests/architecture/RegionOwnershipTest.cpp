@@ -37,6 +37,8 @@ const std::map<std::string, std::set<std::string>> kOwners = {
     {"SendModeBox", {"sending"}},
     {"StatisticsBox", {"receive"}},
     {"PlotControls", {"plot"}},
+    {"JournalViewControls", {"journal"}},
+    {"ResponseTimesControls", {"timing"}},
     {"ConsoleRow", {"sending"}},
     {"MacroControls", {"macros"}},
     {"CommandFileControls", {"sending"}},

@@ -345,7 +345,8 @@ TEST_F(TForm1Test, TheLineBarComesLastInTheTabOrderAndItsCaptionsHaveKeys) {
                                        bar.BTBreak,
                                        bar.BreakLength,
                                        form.fileSend().BTSendFile,
-                                       form.journalView().BTJournal};
+                                       form.journalView().BTJournal,
+                                       form.responses().BTResponses};
   ASSERT_GT(chain.size(), barControls.size());
   QList<QWidget*> last;
   for (QWidget* w : chain.mid(chain.size() - barControls.size() - 1))
@@ -367,7 +368,9 @@ TEST_F(TForm1Test, TheLineBarComesLastInTheTabOrderAndItsCaptionsHaveKeys) {
   EXPECT_LE(file.right(), bar.LinePanel->width() - 1);
   const QRect journal = form.journalView().BTJournal->geometry();
   EXPECT_GT(journal.left(), file.right());
-  EXPECT_LE(journal.right(), bar.LinePanel->width() - 1);
+  const QRect responses = form.responses().BTResponses->geometry();
+  EXPECT_GT(responses.left(), journal.right());
+  EXPECT_LE(responses.right(), bar.LinePanel->width() - 1);
 }
 
 }  // namespace
