@@ -124,6 +124,8 @@
 #include "support/Ser2net.h"
 #include "support/TempWorkDir.h"
 #include "support/VirtualDevice.h"
+#include "timing/ResponseTimes.h"
+#include "timing/ResponseTimesController.h"
 #include "transmit/PortWriter.h"
 #include "ui/LineBar.h"
 #include "ui/LogWindow.h"
@@ -907,6 +909,37 @@ int turnaroundMode(int separationMs, int answers) {
   return ms.size() >= static_cast<size_t>(answers) ? 0 : 1;
 }
 
+// The answer times the program reads off its traffic against a device that
+// answers AT after `delayMs`: the commands go out from the console one after
+// the other's answer, with the separation time at 0 (a packet ends with its
+// read).
+int responsesMode(int delayMs, int commands) {
+  Program p;
+  TForm1& f = p.terminal.form();
+  p.device.setMode("script");
+  p.device.addReply("AT\r", delayMs, "OK\r\n");
+  p.terminal.receive().setRxIdleTimeoutMs(0);
+  runFor(300);
+  const ResponseTimes& times = p.terminal.responses().times();
+  auto answered = [&] { return times.rows().empty() ? 0LL : times.rows()[0].answerEnd.count(); };
+  for (int i = 0; i < commands; ++i) {
+    const long long before = answered();
+    f.consoleRow().MainStrCmd->setText("AT");
+    p.terminal.console().sendConsoleLine();
+    if (!runFor(delayMs + 2000, [&] { return answered() > before; })) break;
+  }
+  if (times.rows().empty()) return 1;
+  const ResponseTimes::Row& row = times.rows()[0];
+  const ResponseSummary first = row.firstByte.summary();
+  const ResponseSummary end = row.answerEnd.summary();
+  std::printf(
+      "delay_ms: %d\nanswers: %lld\nunanswered: %lld\nfirst_byte_median_ms: %.3f\nfirst_byte_p90_ms: %.3f\n"
+      "answer_end_median_ms: %.3f\nanswer_end_p90_ms: %.3f\n",
+      delayMs, first.count, row.unanswered, first.medianUs / 1000.0, first.p90Us / 1000.0,
+      end.medianUs / 1000.0, end.p90Us / 1000.0);
+  return first.count >= commands ? 0 : 1;
+}
+
 int dataFilesMode(const std::string& folder) {
   PosixFileStore files;
   SystemClock clock;
@@ -1067,6 +1100,7 @@ int main(int argc, char** argv) {
     return appendMode(std::atoi(argv[2]), argc > 3 && std::string(argv[3]) == "selected");
   if (mode == "latency" && argc > 2) return latencyMode(std::atoi(argv[2]));
   if (mode == "period" && argc > 3) return periodMode(std::atoi(argv[2]), std::atoi(argv[3]));
+  if (mode == "responses" && argc > 3) return responsesMode(std::atoi(argv[2]), std::atoi(argv[3]));
   if (mode == "turnaround" && argc > 3) return turnaroundMode(std::atoi(argv[2]), std::atoi(argv[3]));
   if (mode == "data-files" && argc > 2) return dataFilesMode(argv[2]);
   if (mode == "plot" && argc > 5)

@@ -108,7 +108,11 @@ ResponseTimesWindow::ResponseTimesWindow(QWidget* parent, QAbstractItemModel& mo
   Table->horizontalHeader()->setStretchLastSection(true);
   Table->setItemDelegateForColumn(ResponseTimesModel::kHistogram, new HistogramDelegate(Table));
   Table->setToolTip("Времена ответа по каждой команде; щелчок по заголовку сортирует, Ctrl+C копирует");
-  Table->setColumnWidth(ResponseTimesModel::kCommand, 160);
+  Table->setColumnWidth(ResponseTimesModel::kCommand, 150);
+  // The figures take the room of their header; the histogram the rest.
+  for (int c = ResponseTimesModel::kSent; c < ResponseTimesModel::kHistogram; ++c)
+    Table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+  Table->horizontalHeader()->setMinimumSectionSize(40);
 
   Summary = new QLabel(this);
   Summary->setObjectName("Summary");
@@ -136,7 +140,7 @@ ResponseTimesWindow::ResponseTimesWindow(QWidget* parent, QAbstractItemModel& mo
   column->addLayout(top);
   column->addWidget(Table, 1);
   column->addLayout(bottom);
-  resize(760, 380);
+  resize(900, 380);
 }
 
 std::vector<int> ResponseTimesWindow::chosenRows() const {

@@ -1,8 +1,11 @@
 // testrunshot: the test window after a run of a modem check against the
-// virtual device, one step of which fails.
-//   testrunshot WINDOW.png
+// virtual device, one step of which fails; then, after twenty more rounds,
+// the answer-time table, sorted by the median.
+//   testrunshot WINDOW.png [RESPONSES.png]
 #include <QApplication>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
 #include <cstdio>
 #include <fstream>
 
@@ -10,10 +13,13 @@
 #include "sending/TestRunWindow.h"
 #include "sending/TestRunner.h"
 #include "support/ShowConnected.h"
+#include "timing/ResponseTimesController.h"
+#include "timing/ResponseTimesModel.h"
+#include "timing/ResponseTimesWindow.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: testrunshot WINDOW.png\n");
+    std::fprintf(stderr, "usage: testrunshot WINDOW.png [RESPONSES.png]\n");
     return 2;
   }
   QApplication app(argc, argv);
@@ -37,5 +43,15 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 100 && run.runner().running(); ++i) settle(50);
   settle(100);
   run.window().grab().save(argv[1]);
+  if (argc < 3) return 0;
+
+  run.window().Repeat->setValue(20);
+  run.window().BTStart->click();
+  for (int i = 0; i < 400 && run.runner().running(); ++i) settle(50);
+  ResponseTimesController& responses = shot.terminal.responses();
+  responses.show();
+  responses.window()->Table->sortByColumn(ResponseTimesModel::kMedian, Qt::AscendingOrder);
+  settle(600);
+  responses.window()->grab().save(argv[2]);
   return 0;
 }
