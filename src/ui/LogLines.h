@@ -9,8 +9,9 @@
 // - other text whose characters all fit in one byte (Latin-1) is kept at one
 //   byte a character; anything else as UTF-16.
 // Reading a line gives back exactly the text that was stored. Lines are
-// only appended, or all dropped; the last line can be extended (a text view
-// appends to its last line). There is always at least one line. Each line
+// appended, put before the first (earlier lines of the log brought back),
+// or all dropped; the last line can be extended (a text view appends to its
+// last line). There is always at least one line. Each line
 // also has a tone: whether the program sent it (the log colours sent lines
 // apart from received ones).
 // Used by LogWindow; no widget here.
@@ -34,6 +35,8 @@ class LogLines {
 
   // Adds a line at the end.
   void append(QStringView line, LineTone tone = LineTone::Plain);
+  // Puts all of `head`'s lines before the first line.
+  void prepend(LogLines&& head);
   // Adds text to the end of the last line; its tone stays.
   void extendLast(QStringView text);
   void setTone(int index, LineTone tone) { m_lines[static_cast<std::size_t>(index)].tone = tone; }
