@@ -1,14 +1,17 @@
 // Scrolled to its top, the live log window brings back from the journal
 // the lines its line limit emptied out, as the live log showed them.
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <fstream>
 #include <string>
 
 #include "journal/LogHistory.h"
+#include "journal/LogRerender.h"
 #include "receive/LogView.h"
 #include "receive/ReceiveController.h"
 #include "support/EventPump.h"
@@ -19,9 +22,9 @@ namespace {
 
 class LogHistoryTest : public TerminalHarness {
  protected:
-  static constexpr int kLineLimit = 60;
-  static constexpr int kChunk = 50;
-  static constexpr int kLines = 150;
+  static constexpr int kLineLimit = 100;
+  static constexpr int kChunk = 80;
+  static constexpr int kLines = 260;
 
   // Starts the program, connected, with a small line limit when asked.
   void connect(int lineLimit) {
@@ -35,10 +38,11 @@ class LogHistoryTest : public TerminalHarness {
     terminal->receive().setRxIdleTimeoutMs(5);
   }
 
-  // One packet a line, ended by the gap; line 30 is a line the program sent.
-  void script() {
+  // One packet a line, ended by the gap; line 30 is a line the program
+  // sent (withLine: typed in ASCII, it would be refused in HEX).
+  void script(bool withLine = true) {
     for (int n = 0; n < kLines; ++n) {
-      if (n == 30) {
+      if (withLine && n == 30) {
         form().consoleRow().AddStrCmd->clear();
         typeAndEnter("AT+GMR");
       }
@@ -81,7 +85,7 @@ TEST_F(LogHistoryTest, ScrollingUpBringsBackWhatTheLiveLogShowedAChunkAtATime) {
 
   connect(kLineLimit);
   script();
-  // Emptied at 61 and 122 lines: the window holds the last 29.
+  // Emptied at 101 and 202 lines: the window holds the last 59.
   const int held = kLines + 1 - 2 * (kLineLimit + 1);
   ASSERT_EQ(window().blockCount(), held);
   paint();
@@ -134,6 +138,29 @@ TEST_F(LogHistoryTest, ScrollingUpBringsBackWhatTheLiveLogShowedAChunkAtATime) {
   ASSERT_TRUE(runEventsUntil([this] { return window().blockCount() < kLineLimit; }));
 }
 
+// Chosen after the traffic, a look spells the lines brought back as the live
+// log would have shown them in it from the start.
+TEST_F(LogHistoryTest, TheLinesBroughtBackAreInTheWindowsLookNow) {
+  connect(LogView::kMaxLogLines);
+  form().logPanel().output.RBHEX->click();
+  script(false);
+  const QString live = window().toPlainText();
+  terminal.reset();
+
+  connect(kLineLimit);
+  script(false);
+  form().logPanel().output.RBHEX->click();
+  ASSERT_TRUE(terminal->rerender().rerender());
+  paint();
+  for (int load = 0; load < 5 && !terminal->logHistory().atStart(); ++load) {
+    bar().setValue(0);
+    ASSERT_TRUE(loaded());
+    paint();
+  }
+  EXPECT_TRUE(terminal->logHistory().atStart());
+  EXPECT_EQ(window().toPlainText().toStdString(), live.toStdString());
+}
+
 // A Clear ends the history; without the journal nothing is brought back.
 TEST_F(LogHistoryTest, NothingComesBackFromBeforeAClearNorWithoutTheJournal) {
   for (const bool journal : {true, false}) {
@@ -147,7 +174,11 @@ TEST_F(LogHistoryTest, NothingComesBackFromBeforeAClearNorWithoutTheJournal) {
     }
     const QString before = window().toPlainText();
     paint();
+    ASSERT_GT(bar().maximum(), 0);
     bar().setValue(0);
+    EXPECT_EQ(terminal->logHistory().loading(), journal);
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(terminal->logHistory().atStart(), journal);
     QTest::keyClick(&window(), Qt::Key_Up);
     ASSERT_TRUE(loaded());
     EXPECT_EQ(window().toPlainText(), before);
