@@ -1,6 +1,7 @@
 #pragma once
 // LogLines: the lines of the live log, kept small. The log holds up to the
-// 10000 lines the housekeeping clear allows, and a HEX entry of a full
+// 10000 lines the housekeeping clear allows (more with earlier lines
+// brought back from the journal), and a HEX entry of a full
 // packet is one line of 4500 characters, so how a line is stored decides
 // the program's size:
 // - a run of HEX byte pairs ("01 02 FF", upper-case digits, one space

@@ -17,8 +17,9 @@
 // Selection: the text can be selected with the mouse (drag, shift+click,
 // double-click on a word, triple-click on a line), with Ctrl+A and from the
 // context menu, and copied with Ctrl+C. The selection is two (line, column)
-// positions; lines are only ever appended, so they stay valid while entries
-// arrive, and every use clamps them to the text anyway. Only the rows on
+// positions; lines are appended, so they stay valid while entries arrive,
+// lines put before the first move them along, and every use clamps them to
+// the text anyway. Only the rows on
 // screen are looked at to paint it. While the left button is held in the text
 // the view stops following new lines, so the text does not run away under
 // the mouse; a selection dragged out keeps the view where it is until the
