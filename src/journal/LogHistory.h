@@ -26,7 +26,9 @@
 // traffic is appended below as ever and is not read, the files being read
 // only to where they ended when the load began. A window emptied, replaced
 // or spelt in another look during a load drops it (the user may scroll up
-// again). Lines brought back do not count towards the line limit (they are
+// again). A reread puts the window back to the newest lines since its last
+// clearing, without the lines brought back; scrolling up brings them again,
+// in the new look. Lines brought back do not count towards the line limit (they are
 // there because the user asked for them): the window is emptied when the
 // lines since its last emptying pass kMaxLogLines, as ever, and no more is
 // brought back once it holds LogView::kMostLinesWithEarlier.
