@@ -13,6 +13,7 @@
 #include "journal/JournalController.h"
 #include "journal/JournalSettings.h"
 #include "journal/JournalViewer.h"
+#include "journal/LogHistory.h"
 #include "journal/LogRerender.h"
 #include "macros/FullEditorController.h"
 #include "macros/MacroEditorController.h"
@@ -78,6 +79,8 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   m_receive = std::make_unique<ReceiveController>(bar.log, m_link, *m_logView, m_traffic, platform.clock);
   m_plot = std::make_unique<PlotController>(strip.plot, platform.files, platform.notifier);
   m_rerender = std::make_unique<LogRerender>(*m_journal, *m_logView, *m_receive, platform.files);
+  m_logHistory =
+      std::make_unique<LogHistory>(*m_journal, *m_logView, *m_receive, *m_rerender, platform.files);
   m_journalViewer = std::make_unique<JournalViewer>(f.journalView().BTJournal, f, *m_journal, platform.files,
                                                     platform.notifier, [this] { return m_rerender->look(); });
   m_responses = std::make_unique<ResponseTimesController>(f.responses().BTResponses, f, platform.clock);
@@ -163,6 +166,7 @@ Terminal::~Terminal() {
   m_console.reset();
   m_journalViewer.reset();
   m_responses.reset();
+  m_logHistory.reset();
   m_rerender.reset();
   m_receive.reset();
   m_plot.reset();

@@ -49,6 +49,7 @@ class HoverHelpController;
 class FirstPaint;
 class FullEditorController;
 class JournalController;
+class LogHistory;
 class LogRerender;
 class LineControlController;
 class LogFileController;
@@ -105,6 +106,7 @@ class Terminal {
   LogFileController& logFile() { return *m_logFile; }
   JournalController& journal() { return *m_journal; }
   LogRerender& rerender() { return *m_rerender; }
+  LogHistory& logHistory() { return *m_logHistory; }
   JournalViewer& journalViewer() { return *m_journalViewer; }
   ResponseTimesController& responses() { return *m_responses; }
   ConsoleController& console() { return *m_console; }
@@ -176,6 +178,7 @@ class Terminal {
   std::unique_ptr<ReceiveController> m_receive;
   std::unique_ptr<PlotController> m_plot;
   std::unique_ptr<LogRerender> m_rerender;
+  std::unique_ptr<LogHistory> m_logHistory;
   std::unique_ptr<JournalViewer> m_journalViewer;
   std::unique_ptr<ResponseTimesController> m_responses;
   std::unique_ptr<FileSendController> m_fileSend;

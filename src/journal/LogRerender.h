@@ -22,11 +22,9 @@
 #include <QObject>
 #include <QTimer>
 #include <cstdint>
-#include <functional>
-#include <string>
-#include <vector>
 
 #include "journal/JournalExport.h"
+#include "journal/JournalSpan.h"
 
 class FileStore;
 class JournalController;
@@ -38,8 +36,6 @@ class LogRerender : public QObject {
  public:
   static constexpr int kDelayMs = 150;
   static constexpr std::uint64_t kMostBytes = 32u << 20;
-  // Flush points closer than this to the one before are not kept.
-  static constexpr std::uint64_t kMarkSpacing = 1u << 20;
 
   LogRerender(JournalController& journal, LogView& log, ReceiveController& receive, FileStore& files);
 
@@ -51,27 +47,21 @@ class LogRerender : public QObject {
   int count() const { return m_count; }
   // The bound on what a reread reads (kMostBytes; a test lowers it).
   void setMostBytes(std::uint64_t bytes) { m_mostBytes = bytes; }
+  std::uint64_t mostBytes() const { return m_mostBytes; }
+
+ signals:
+  // The window's text was replaced by a reread.
+  void rerendered();
 
  private:
-  struct Piece {
-    std::string path;
-    std::uint64_t from = 0;
-  };
   void windowCleared();
-  void fileStarted(const std::string& path);
-  void flushed();
-  // Moves the start of the window's source past flush points while more
-  // than kMostBytes lie after it.
-  void trimSource();
-  bool read(const Piece& piece, const std::function<void(std::string_view)>& take);
 
   JournalController& m_journal;
   LogView& m_log;
   ReceiveController& m_receive;
   FileStore& m_files;
-  std::vector<Piece> m_pieces;
-  // Record starts in the pieces' files where a reread may begin, oldest first.
-  std::vector<Piece> m_marks;
+  // The window's source.
+  JournalSpan m_source;
   // The journal's failures when the window was cleared: any since, and the
   // journal no longer holds all the window showed.
   int m_failuresAtClear = 0;

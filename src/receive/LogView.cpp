@@ -57,13 +57,18 @@ LogView::LogView(const Controls& controls, TrafficLog& traffic, int labelRefresh
                      "микросекунды), вместо времени суток. Файл лога сохраняет время суток."));
   connect(m_sincePrevious, &QAction::toggled, this, &LogView::lookChanged);
   m_controls.views.MainWindow->addMenuAction(m_sincePrevious);
-  connect(this, &LogView::cleared, this, [this] { m_since = {}; });
+  connect(this, &LogView::cleared, this, [this] {
+    m_since = {};
+    m_earlierLines = 0;
+    ++m_textVersion;
+  });
   // Emptied after the append that passed the limit has been dealt with.
   connect(m_controls.views.MainWindow, &LogWindow::linesAdded, this, [this] {
-    if (m_limitPending || m_controls.views.MainWindow->blockCount() <= kMaxLogLines) return;
+    if (m_limitPending || !overLimit()) return;
     m_limitPending = true;
     QMetaObject::invokeMethod(this, &LogView::limitLog, Qt::QueuedConnection);
   });
+  connect(m_controls.views.MainWindow, &LogWindow::scrolledToTop, this, &LogView::scrolledToTop);
   connect(m_controls.views.MainWindow, &LogWindow::mouseDoubleClicked, this, [this] {
     m_controls.views.MainWindow->setToolTip({});
     emit viewDoubleClicked();
@@ -95,9 +100,13 @@ void LogView::changeHeight(int change) {
   for (QWidget* view : bothViews(m_controls.views)) view->resize(view->width(), view->height() + change);
 }
 
+bool LogView::overLimit() const {
+  return m_controls.views.MainWindow->blockCount() - m_earlierLines > m_lineLimit;
+}
+
 void LogView::limitLog() {
   m_limitPending = false;
-  if (m_controls.views.MainWindow->blockCount() <= kMaxLogLines) return;
+  if (!overLimit()) return;
   m_controls.views.MainWindow->clear();
   emit cleared();
 }
@@ -105,6 +114,7 @@ void LogView::limitLog() {
 void LogView::clearAtStartUp() {
   setBackgroundColor(m_controls.bar.FiltrLog, colors::buttonFace());
   m_controls.views.MainWindow->clear();
+  emit clearedByUser();
   emit cleared();
 }
 
@@ -204,13 +214,26 @@ void LogView::showGaps() {
 void LogView::BTLogClick() {
   m_traffic.flush();
   m_controls.views.MainWindow->clear();
+  emit clearedByUser();
   emit cleared();
 }
 
 void LogView::replaceText(const QString& text, const std::vector<LineTone>& tones, StampsSince since) {
   m_gathered.clear();
   m_since = since;
+  m_earlierLines = 0;
+  ++m_textVersion;
   m_controls.views.MainWindow->setPlainText(text, tones);
+}
+
+void LogView::prependText(const QString& text, const std::vector<LineTone>& tones) {
+  m_earlierLines += m_controls.views.MainWindow->prependPlainText(text, tones);
+  ++m_textVersion;
+}
+
+int LogView::windowLines() const {
+  const LogWindow* window = m_controls.views.MainWindow;
+  return window->isEmpty() ? 0 : window->blockCount();
 }
 
 void LogView::StartStopClick() {

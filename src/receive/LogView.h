@@ -8,6 +8,8 @@
 // a frozen editable copy, the statistics labels and their reset, and the
 // filter field's colour. The views' font and height follow the appearance's
 // calls; a double-click on either is told through viewDoubleClicked.
+// Earlier lines of the log may be put back before the window's first
+// (journal/LogHistory, when the window is scrolled to its top).
 //
 // Received entries come in bursts: one wake of the receive engine may hand
 // over dozens of packets. They are gathered and reach the window as one
@@ -44,8 +46,13 @@ class LogView : public QObject, public TrafficView {
     StatusLines& status;    // StaticText3
   };
 
-  // The log is emptied once it holds more lines than this.
+  // The log is emptied once it holds more lines than this, not counting
+  // the earlier lines brought back into it (prependText).
   static constexpr int kMaxLogLines = 10000;
+  // The line limit (kMaxLogLines; a test lowers it).
+  void setLineLimit(int lines) { m_lineLimit = lines; }
+  // Earlier lines are brought back while the log holds fewer than this.
+  static constexpr int kMostLinesWithEarlier = 10 * kMaxLogLines;
 
   // labelRefreshMs: how often the counter labels may repaint (0: at once).
   LogView(const Controls& controls, TrafficLog& traffic, int labelRefreshMs);
@@ -79,6 +86,16 @@ class LogView : public QObject, public TrafficView {
   // `since`: the time of the text's last entry, which the next entry's
   // stamp counts from.
   void replaceText(const QString& text, const std::vector<LineTone>& tones, StampsSince since = {});
+  // Puts earlier lines of the log (one '\n' between two) before the
+  // window's first, with the tone of each; they do not count towards the
+  // line limit.
+  void prependText(const QString& text, const std::vector<LineTone>& tones);
+  // The lines the window holds: 0 when nothing has been put in it since it
+  // was emptied.
+  int windowLines() const;
+  // Changes whenever the window's lines are replaced, emptied or added to
+  // at the top (not when lines are appended).
+  int textVersion() const { return m_textVersion; }
 
   void BTLogClick();
   void StartStopClick();
@@ -107,6 +124,12 @@ class LogView : public QObject, public TrafficView {
   void lookChanged();
   // The log window was emptied (Clear, its line limit, start-up).
   void cleared();
+  // Emptied by the user's Clear or at start-up, just before cleared():
+  // what came before is no longer the log's.
+  void clearedByUser();
+  // The user scrolled the live log to its top, or asked to go further up
+  // from there.
+  void scrolledToTop();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -117,6 +140,8 @@ class LogView : public QObject, public TrafficView {
   void showSendCount();
   void showReadCount();
   void limitLog();
+  // Past the line limit, earlier lines brought back not counted.
+  bool overLimit() const;
   // Adds an entry's screen text to what is gathered; sent lines are gathered
   // apart from the rest, so the window can colour them.
   void gather(std::string_view entry, LineTone tone);
@@ -136,4 +161,8 @@ class LogView : public QObject, public TrafficView {
   LineTone m_gatheredTone = LineTone::Plain;
   bool m_paused = false;
   bool m_limitPending = false;
+  // Lines put before the window's first since it was last emptied or replaced.
+  int m_earlierLines = 0;
+  int m_lineLimit = kMaxLogLines;
+  int m_textVersion = 0;
 };

@@ -1,6 +1,7 @@
 #include "ui/LogLines.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/HexPairs.h"
 
@@ -101,6 +102,12 @@ int LogLines::length(int index) const {
 void LogLines::append(QStringView line, LineTone tone) {
   m_lines.push_back(stored(line));
   m_lines.back().tone = tone;
+}
+
+void LogLines::prepend(LogLines&& head) {
+  m_lines.insert(m_lines.begin(), std::make_move_iterator(head.m_lines.begin()),
+                 std::make_move_iterator(head.m_lines.end()));
+  head.clear();
 }
 
 void LogLines::extendLast(QStringView text) {

@@ -1,6 +1,7 @@
 #pragma once
 // LogLines: the lines of the live log, kept small. The log holds up to the
-// 10000 lines the housekeeping clear allows, and a HEX entry of a full
+// 10000 lines the housekeeping clear allows (more with earlier lines
+// brought back from the journal), and a HEX entry of a full
 // packet is one line of 4500 characters, so how a line is stored decides
 // the program's size:
 // - a run of HEX byte pairs ("01 02 FF", upper-case digits, one space
@@ -9,8 +10,9 @@
 // - other text whose characters all fit in one byte (Latin-1) is kept at one
 //   byte a character; anything else as UTF-16.
 // Reading a line gives back exactly the text that was stored. Lines are
-// only appended, or all dropped; the last line can be extended (a text view
-// appends to its last line). There is always at least one line. Each line
+// appended, put before the first (earlier lines of the log brought back),
+// or all dropped; the last line can be extended (a text view appends to its
+// last line). There is always at least one line. Each line
 // also has a tone: whether the program sent it (the log colours sent lines
 // apart from received ones).
 // Used by LogWindow; no widget here.
@@ -34,6 +36,8 @@ class LogLines {
 
   // Adds a line at the end.
   void append(QStringView line, LineTone tone = LineTone::Plain);
+  // Puts all of `head`'s lines before the first line.
+  void prepend(LogLines&& head);
   // Adds text to the end of the last line; its tone stays.
   void extendLast(QStringView text);
   void setTone(int index, LineTone tone) { m_lines[static_cast<std::size_t>(index)].tone = tone; }

@@ -24,6 +24,23 @@ QColor sentLineColour(const QColor& background, const QColor& text) {
   return QColor(c.r, c.g, c.b);
 }
 
+// Calls `each` with every line of `text`: '\n', '\r' and "\r\n" (and the
+// other paragraph ends of a text document) start a new one.
+template <typename Each>
+void forEachLine(const QString& text, Each&& each) {
+  const QChar* chars = text.constData();
+  const qsizetype size = text.size();
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < size; ++i) {
+    const char16_t c = chars[i].unicode();
+    if (!isLineBreak(c)) continue;
+    each(QStringView(chars + start, i - start));
+    if (c == u'\r' && i + 1 < size && chars[i + 1] == u'\n') ++i;
+    start = i + 1;
+  }
+  each(QStringView(chars + start, size - start));
+}
+
 // The scroll timer while the mouse is dragged above or below the text.
 constexpr int kDragScrollIntervalMs = 50;
 
@@ -45,6 +62,7 @@ LogWindow::LogWindow(QWidget* parent) : QAbstractScrollArea(parent) {
     // Only the user moves the bar outside m_adjusting; at the end the view
     // follows new lines again. A drag decides that when it ends.
     if (!m_adjusting && !m_dragging) m_pinned = value >= verticalScrollBar()->maximum();
+    if (!m_adjusting && value == verticalScrollBar()->minimum()) emit scrolledToTop();
   });
   invalidateFont();
 }
@@ -64,12 +82,10 @@ void LogWindow::appendPlainText(const QString& text, LineTone tone) {
 void LogWindow::insertText(const QString& text, LineTone tone) {
   m_rowCounts.back() = 0;
   m_lines.setTone(m_lines.count() - 1, tone);
-  const QChar* chars = text.constData();
-  const qsizetype size = text.size();
   // The text up to the first line break goes on the last line; each line
   // break starts a new one.
   bool first = true;
-  const auto add = [&](QStringView piece) {
+  forEachLine(text, [&](QStringView piece) {
     if (first) {
       m_lines.extendLast(piece);
       first = false;
@@ -77,16 +93,7 @@ void LogWindow::insertText(const QString& text, LineTone tone) {
       m_lines.append(piece, tone);
       m_rowCounts.push_back(0);
     }
-  };
-  qsizetype start = 0;
-  for (qsizetype i = 0; i < size; ++i) {
-    const char16_t c = chars[i].unicode();
-    if (!isLineBreak(c)) continue;
-    add(QStringView(chars + start, i - start));
-    if (c == u'\r' && i + 1 < size && chars[i + 1] == u'\n') ++i;
-    start = i + 1;
-  }
-  add(QStringView(chars + start, size - start));
+  });
 }
 
 QString LogWindow::toPlainText() const {
@@ -113,6 +120,43 @@ void LogWindow::setPlainText(const QString& text, const std::vector<LineTone>& t
   for (int i = 0; i < toned; ++i) m_lines.setTone(i, tones[static_cast<std::size_t>(i)]);
   m_pinned = true;
   contentChanged();
+}
+
+int LogWindow::prependPlainText(const QString& text, const std::vector<LineTone>& tones) {
+  LogLines head;
+  bool first = true;
+  forEachLine(text, [&](QStringView piece) {
+    if (first)
+      head.extendLast(piece);
+    else
+      head.append(piece);
+    first = false;
+  });
+  const int added = head.count();
+  const int toned = std::min(added, static_cast<int>(tones.size()));
+  for (int i = 0; i < toned; ++i) head.setTone(i, tones[static_cast<std::size_t>(i)]);
+  if (isEmpty()) {
+    setPlainText(QString());
+    m_lines = std::move(head);
+    m_rowCounts.assign(static_cast<std::size_t>(added), 0);
+    contentChanged();
+    return added;
+  }
+  m_lines.prepend(std::move(head));
+  m_rowCounts.insert(m_rowCounts.begin(), static_cast<std::size_t>(added), 0);
+  // The selection stays on its text, the view on the lines it showed.
+  m_anchor.line += added;
+  m_cursor.line += added;
+  if (!m_pinned) {
+    const int top = verticalScrollBar()->value();
+    updateScrollRange();
+    m_adjusting = true;
+    verticalScrollBar()->setValue(top + added);
+    m_adjusting = false;
+    viewport()->update();
+  }
+  contentChanged();
+  return added;
 }
 
 void LogWindow::clear() {

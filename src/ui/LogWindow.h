@@ -17,8 +17,9 @@
 // Selection: the text can be selected with the mouse (drag, shift+click,
 // double-click on a word, triple-click on a line), with Ctrl+A and from the
 // context menu, and copied with Ctrl+C. The selection is two (line, column)
-// positions; lines are only ever appended, so they stay valid while entries
-// arrive, and every use clamps them to the text anyway. Only the rows on
+// positions; lines are appended, so they stay valid while entries arrive,
+// lines put before the first move them along, and every use clamps them to
+// the text anyway. Only the rows on
 // screen are looked at to paint it. While the left button is held in the text
 // the view stops following new lines, so the text does not run away under
 // the mouse; a selection dragged out keeps the view where it is until the
@@ -28,9 +29,14 @@
 //
 // Storage, layout and painting are in LogWindow.cpp, keys, mouse and
 // selection in LogWindowInput.cpp, find in LogWindowFind.cpp.
-// Created by TForm1 as MainWindow; the log view appends, clears and copies it
-// into the pause view; the housekeeping empties it by blockCount after
-// linesAdded.
+// Earlier lines of the log may be put before the first (prependPlainText):
+// the view keeps showing the lines it showed, and the selection stays on
+// its text. Arriving at the top (the bar moved to its minimum by the user,
+// or the wheel, Up, Page Up or Home there) is told through scrolledToTop.
+//
+// Created by TForm1 as MainWindow; the log view appends, clears, puts
+// earlier lines before it and copies it into the pause view; the
+// housekeeping empties it by blockCount after linesAdded.
 
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>
@@ -63,6 +69,12 @@ class LogWindow : public QAbstractScrollArea {
   // tones[i], where given, is the tone of line i.
   void setPlainText(const QString& text, const std::vector<LineTone>& tones = {});
   LineTone lineTone(int line) const { return m_lines.tone(line); }
+  // Puts the lines of `text` ('\n' between two) before the first line,
+  // tones[i] the tone of its line i; an empty log takes them as its text.
+  // Returns how many lines were added.
+  int prependPlainText(const QString& text, const std::vector<LineTone>& tones);
+  // Nothing has been appended since the last clearing: one empty line.
+  bool isEmpty() const { return m_lines.count() == 1 && m_lines.lastIsEmpty(); }
   void clear();
   int blockCount() const { return m_lines.count(); }
   bool isReadOnly() const { return true; }
@@ -109,6 +121,9 @@ class LogWindow : public QAbstractScrollArea {
   void linesAdded();
   // After a double-click has selected the word under the mouse.
   void mouseDoubleClicked();
+  // The user has scrolled to the top line, or asked to go further up
+  // from there.
+  void scrolledToTop();
 
  protected:
   bool event(QEvent* event) override;
@@ -123,6 +138,7 @@ class LogWindow : public QAbstractScrollArea {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
 
  private:

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
 
@@ -50,6 +51,10 @@ void LogWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QScrollBar* bar = verticalScrollBar();
+  // Already at the top, going up asks for what lies before.
+  if (bar->value() == bar->minimum() &&
+      (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_Home || event->key() == Qt::Key_Up))
+    emit scrolledToTop();
   switch (event->key()) {
     case Qt::Key_PageUp:
       bar->triggerAction(QAbstractSlider::SliderPageStepSub);
@@ -172,6 +177,13 @@ void LogWindow::dragScroll() {
   QScrollBar* bar = verticalScrollBar();
   bar->setValue(bar->value() + (beyond < 0 ? -lines : lines));
   select(m_anchor, positionAt(m_dragPoint, false));
+}
+
+void LogWindow::wheelEvent(QWheelEvent* event) {
+  const QScrollBar* bar = verticalScrollBar();
+  const bool atTop = bar->value() == bar->minimum();
+  QAbstractScrollArea::wheelEvent(event);
+  if (atTop && event->angleDelta().y() > 0) emit scrolledToTop();
 }
 
 void LogWindow::mouseDoubleClickEvent(QMouseEvent* event) {

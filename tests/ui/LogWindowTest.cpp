@@ -317,4 +317,34 @@ TEST_F(ShownLogWindow, WheelScrollsByLinesAndDoubleClickIsReported) {
   EXPECT_EQ(doubleClicks.count(), 1);
 }
 
+// Earlier lines go before the first (an empty log takes them as its text);
+// the view and the selection stay on what they were on. Going up from the
+// top is reported however the user asks for it.
+TEST_F(ShownLogWindow, EarlierLinesGoBeforeTheFirstAndGoingUpFromTheTopIsReported) {
+  EXPECT_EQ(log.prependPlainText("a\nb", {LineTone::Sent}), 2);
+  EXPECT_EQ(log.toPlainText(), "a\nb");
+  EXPECT_EQ(log.lineTone(0), LineTone::Sent);
+  EXPECT_EQ(log.lineTone(1), LineTone::Plain);
+
+  log.clear();
+  log.show();
+  appendNumbered(1, 100);
+  paint();
+  QSignalSpy tops(&log, &LogWindow::scrolledToTop);
+  bar()->setValue(0);
+  QTest::keyClick(&log, Qt::Key_Up);
+  QWheelEvent wheel(QPointF(20, 20), log.viewport()->mapToGlobal(QPointF(20, 20)), {}, QPoint(0, 120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(log.viewport(), &wheel);
+  EXPECT_EQ(tops.count(), 3);
+
+  log.selectAll();
+  const QString selected = log.selectedText();
+  EXPECT_EQ(log.prependPlainText("x\ny\nz", {}), 3);
+  EXPECT_EQ(bar()->value(), 3);
+  EXPECT_EQ(log.toPlainText().section('\n', 0, 3), "x\ny\nz\nline 1");
+  EXPECT_EQ(log.selectedText(), selected);
+  EXPECT_EQ(tops.count(), 3);
+}
+
 }  // namespace
