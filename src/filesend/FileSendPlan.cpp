@@ -29,18 +29,30 @@ FileSendPlan::Cut FileSendPlan::cut(std::string_view piece, bool fileEndsHere) c
   out.taken = window.size();
   if (window.empty()) return out;
 
-  std::string run;
-  const auto endRun = [&](int waitMs) {
-    out.steps.push_back({std::move(run), std::nullopt});
-    run.clear();
-    out.steps.push_back({{}, LineAction{LineAction::Kind::Wait, waitMs}});
-  };
-  for (const char c : window) {
-    run.push_back(c);
-    const int waitMs = m_pacing.charDelayMs + (c == '\n' ? m_pacing.lineDelayMs : 0);
-    if (waitMs > 0) endRun(waitMs);
+  const auto run = [&](std::string_view bytes) { out.steps.push_back({std::string(bytes), std::nullopt}); };
+  const auto wait = [&](int ms) { out.steps.push_back({{}, LineAction{LineAction::Kind::Wait, ms}}); };
+  if (m_pacing.charDelayMs > 0) {
+    for (const char c : window) {
+      run(std::string_view(&c, 1));
+      wait(m_pacing.charDelayMs + (c == '\n' ? m_pacing.lineDelayMs : 0));
+    }
+    return out;
   }
-  if (!run.empty()) out.steps.push_back({std::move(run), std::nullopt});
+  if (m_pacing.lineDelayMs <= 0) {
+    run(window);
+    return out;
+  }
+  // A wait after each line end, the bytes between in one run.
+  while (!window.empty()) {
+    const size_t lineEnd = window.find('\n');
+    if (lineEnd == std::string_view::npos) {
+      run(window);
+      break;
+    }
+    run(window.substr(0, lineEnd + 1));
+    wait(m_pacing.lineDelayMs);
+    window.remove_prefix(lineEnd + 1);
+  }
   return out;
 }
 
