@@ -149,13 +149,14 @@ void runFor(int ms) {
   loop.exec();
 }
 
-// Runs the event loop for ms milliseconds, or until done() holds.
-bool runFor(int ms, const std::function<bool()>& done) {
+// Runs the event loop for ms milliseconds, or until done() holds (asked
+// every pollMs).
+bool runFor(int ms, const std::function<bool()>& done, int pollMs = 20) {
   QElapsedTimer timer;
   timer.start();
   QEventLoop loop;
   QTimer poll;
-  poll.setInterval(20);
+  poll.setInterval(pollMs);
   QObject::connect(&poll, &QTimer::timeout, [&] {
     if (done() || timer.elapsed() >= ms) loop.quit();
   });
@@ -863,13 +864,21 @@ int fileRateMode(long bytes) {
   std::mt19937 random(42);
   for (char& c : data) c = static_cast<char>(random() & 0xFF);
   std::ofstream(path, std::ios::binary) << data;
+  // The window open and the file chosen first: the transfer is timed from
+  // "Старт", as cat is from its start.
+  FileSendController& sender = p.terminal.fileSend();
+  p.terminal.form().fileSend().BTSendFile->click();
+  sender.window()->FilePath->setText(QString::fromStdString(path));
+  sender.window()->CharDelay->setValue(0);
   runFor(300);
   const long before = p.device.received();
+  const auto arrived = [&](long base) { return p.device.received() - base >= bytes; };
   QElapsedTimer timer;
   timer.start();
-  if (!sendFile(p, path, 0)) return 1;
-  const auto arrived = [&](long base) { return p.device.received() - base >= bytes; };
-  if (!runFor(600000, [&] { return arrived(before); })) return 1;
+  sender.window()->BTStart->click();
+  if (!sender.sending()) return 1;
+  // Looked at as often as cat's arrival below.
+  if (!runFor(600000, [&] { return arrived(before); }, 5)) return 1;
   const double programSeconds = timer.nsecsElapsed() / 1e9;
 
   // The same bytes by cat, the program's port let go first.

@@ -36,6 +36,9 @@ class LogHistoryTest : public TerminalHarness {
     form().topBar().port.BTConnect->click();
     ASSERT_TRUE(terminal->link().PortOpen());
     terminal->receive().setRxIdleTimeoutMs(5);
+    // The separation time changed: the reread it asks for a moment later
+    // is done before the traffic, not in the middle of it on a slow run.
+    runEventsUntil([] { return false; }, LogRerender::kDelayMs + 50);
   }
 
   // One packet a line, ended by the gap; line 30 is a line the program
