@@ -20,6 +20,7 @@
 #include "ui/LogViews.h"
 #include "ui/LogWindow.h"
 #include "ui/MacroPanel.h"
+#include "ui/Shortcuts.h"
 #include "ui/TopBar.h"
 #include "ui/WidgetColors.h"
 
@@ -76,7 +77,9 @@ LogView::LogView(const Controls& controls, TrafficLog& traffic, int labelRefresh
   m_controls.views.SecondWindow->viewport()->installEventFilter(this);
   // Find in the log from anywhere in the window; the console line has no
   // use for the key.
-  auto* find = new QShortcut(QKeySequence::Find, m_controls.views.MainWindow->window());
+  const shortcuts::Shortcut* findKey = shortcuts::forControl("MainWindow");
+  auto* find =
+      new QShortcut(QKeySequence(QString::fromLatin1(findKey->keys)), m_controls.views.MainWindow->window());
   connect(find, &QShortcut::activated, this, [this] {
     if (m_controls.views.MainWindow->isVisible()) m_controls.views.MainWindow->openFind();
   });

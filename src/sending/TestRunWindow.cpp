@@ -16,6 +16,7 @@ TestRunWindow::TestRunWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   FileName = new QLabel(this);
   FileName->setObjectName("FileName");
+  FileName->setToolTip("Файл теста, шаги которого ниже");
   FileName->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   Steps = new QTableWidget(0, kColumnCount, this);

@@ -31,6 +31,7 @@ void buildConsoleFields(QWidget& panel, ConsoleRow& row) {
   row.LPlus = fw::label(p, "LPlus", "+", {652, 4, 13, 21});
   row.LPlus->setFont(fw::pixelFont(form, 19, true));
   row.LPlus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  row.LPlus->setToolTip("К каждой отправляемой строке добавляется хвост пакета (поле справа)");
 
   // A plain downward arrow (U+2193) in the window's own font.
   const auto makeArrow = [&](const char* name, const QRect& geometry) {
@@ -43,11 +44,15 @@ void buildConsoleFields(QWidget& panel, ConsoleRow& row) {
     return arrow;
   };
   row.Str1 = makeArrow("Str1", {636, 8, 27, 17});
+  row.Str1->setToolTip("Последние отправленные строки (или стрелка вниз в консольной строке)");
   row.Str2 = makeArrow("Str2", {916, 8, 27, 17});
+  row.Str2->setToolTip("Шаблоны контрольных сумм для хвоста (или стрелка вниз в поле хвоста)");
 }
 
 void buildSendButton(QWidget& panel, ConsoleRow& row) {
-  row.ButtonSend = fw::button(&panel, "ButtonSend", "Отправить", {800, 32, 129, 33});
+  row.ButtonSend = fw::button(&panel, "ButtonSend", "Отправить", {800, 32, 129, 33},
+                              "Отправить консольную строку с хвостом; строка остаётся (Enter в строке "
+                              "отправляет и очищает её)");
 }
 
 void buildConsoleDropDowns(QWidget& panel, ConsoleRow& row) {
@@ -57,6 +62,9 @@ void buildConsoleDropDowns(QWidget& panel, ConsoleRow& row) {
   row.LBTail = new QListWidget(&panel);
   row.LBTail->setObjectName("LBTail");
   row.LBTail->setGeometry(668, 24, 261, 241);
+  row.FastOldCmd->setToolTip(
+      "Последние 50 отправленных строк: двойной клик или Enter — в консольную строку, Esc — закрыть");
+  row.LBTail->setToolTip("Шаблоны контрольных сумм: двойной клик или Enter — в хвост, Esc — закрыть");
   for (QListWidget* list : {row.FastOldCmd, row.LBTail}) list->hide();
 
   // The arrows lie over the fields' right ends and must stay clickable.

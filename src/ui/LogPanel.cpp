@@ -21,6 +21,7 @@ LogPanelRegion buildLogPanel(QWidget& form) {
 
   panel.clock.TextTime = fw::label(panel.LogPanel, "TextTime", {}, {4, 16, 53, 17}, true);
   panel.clock.TextTime->setAlignment(Qt::AlignCenter);
+  panel.clock.TextTime->setToolTip("Текущее время");
 
   // Above the clock, in the panel's left corner: the one free place of the
   // design window that needs no other control moved.
@@ -29,7 +30,9 @@ LogPanelRegion buildLogPanel(QWidget& form) {
   panel.plot.BTPlot->setFocusPolicy(Qt::StrongFocus);
 
   output.OutMode = fw::panel(panel.LogPanel, "OutMode", {64, 0, 117, 45}, true);
-  output.VisTime = fw::checkBox(output.OutMode, "VisTime", "TIME + ");
+  output.VisTime = fw::checkBox(output.OutMode, "VisTime", "TIME + ",
+                                "Ставить перед каждой записью лога время: чч:мм:сс:ммм и > (отправлено) "
+                                "или < (принято)");
   output.VisTime->setGeometry(8, 5, 100, 17);
   output.RBASCII = fw::radioButton(output.OutMode, "RBASCII", "ASCII", "Пример: \"command\"");
   output.RBASCII->setGeometry(8, 23, 52, 17);
@@ -45,7 +48,8 @@ LogPanelRegion buildLogPanel(QWidget& form) {
   modes.RBSel = fw::radioButton(modes.InputMode, "RBSel", "При выборе");
   modes.RBAfterAns = fw::radioButton(modes.InputMode, "RBAfterAns", "После ответа");
   modes.RBPeriod = fw::radioButton(modes.InputMode, "RBPeriod", "Период, мс:");
-  modes.PeriodTX = fw::edit(modes.InputMode, "PeriodTX", "1000", {}, 5);
+  modes.PeriodTX = fw::edit(modes.InputMode, "PeriodTX", "1000", {}, 5,
+                            "Период отправки в режиме \"Период, мс:\", от 0 до 99999 мс; пусто — пауза");
   const int modesLeft = placeInRow({modes.Label1}, 6, 4, 17, 6);
   const int periodRight =
       placeInRow({modes.RBManual, modes.RBSel, modes.RBAfterAns, modes.RBPeriod}, modesLeft, 4, 17, 8);

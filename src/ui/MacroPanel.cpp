@@ -54,26 +54,31 @@ MacroPanel buildMacroPanel(QWidget& form, ConsoleRow& console) {
   m.ListNameEDT->setFont(fw::pixelFont(&form, 20, true));
   m.ListNameEDT->hide();
 
-  m.RBName = fw::radioButton(p, "RBName", "Имя ");
+  m.RBName = fw::radioButton(p, "RBName", "Имя ", "На кнопках макросов — имена, в подсказке — команда");
   m.RBName->setGeometry(300, 32, 93, 17);
   m.RBName->setChecked(true);
-  m.RbData = fw::radioButton(p, "RbData", "Команда");
+  m.RbData = fw::radioButton(p, "RbData", "Команда", "На кнопках макросов — команды, в подсказке — имя");
   m.RbData->setGeometry(300, 48, 93, 17);
 
   m.SaveF = fw::button(p, "SaveF", "Сохранить", {396, 44, 85, 17}, "Сохранить все изменения в файл");
   m.SaveF->hide();
-  m.ListDec = fw::button(p, "ListDec", "<<<<<", {396, 32, 85, 33});
-  m.ListInc = fw::button(p, "ListInc", ">>>>>", {480, 32, 85, 33});
+  m.ListDec = fw::button(p, "ListDec", "<<<<<", {396, 32, 85, 33}, "Предыдущий список макросов");
+  m.ListInc = fw::button(p, "ListInc", ">>>>>", {480, 32, 85, 33}, "Следующий список макросов (всего 100)");
   for (QPushButton* arrow : {m.ListDec, m.ListInc}) arrow->setFont(fw::pixelFont(&form, 19, true));
   m.ListDec->setEnabled(false);
   // "Сохранить" lies over the lower part of "<<<<<": shown in the editor it
   // must be on top, or it could be neither seen nor clicked.
   m.SaveF->raise();
-  files.ButtonReadFile = fw::button(p, "ButtonReadFile", "Файл команд", {564, 32, 85, 33});
+  files.ButtonReadFile = fw::button(p, "ButtonReadFile", "Файл команд", {564, 32, 85, 33},
+                                    "Открыть текстовый файл команд, по команде в строке, вместо макросов; "
+                                    "в режиме файла — вернуться к макросам");
   m.DelList = fw::button(p, "DelList", "Очистить", {564, 32, 85, 33}, "Очистить весь список команд");
   m.DelList->hide();
-  m.EditAllCmd = fw::button(p, "EditAllCmd", "Редактор", {668, 32, 129, 33});
-  files.SendStart = fw::button(p, "SendStart", "Команда из файла", {668, 32, 129, 33});
+  m.EditAllCmd = fw::button(p, "EditAllCmd", "Редактор", {668, 32, 129, 33},
+                            "Редактировать имена и команды списка; двойной клик по полю открывает "
+                            "полный редактор макроса; повторное нажатие сохраняет и выходит");
+  files.SendStart =
+      fw::button(p, "SendStart", "Команда из файла", {668, 32, 129, 33}, "Отправить следующую команду файла");
   files.SendStart->hide();
   buildSendButton(*p, console);
 
@@ -83,23 +88,28 @@ MacroPanel buildMacroPanel(QWidget& form, ConsoleRow& console) {
     QLabel* line = fw::label(p, QString("STH%1").arg(k + 1), {}, {668, 72 + 16 * k, 261, 17});
     setBackgroundColor(line, colors::cream());
     line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    line->setToolTip("Строки подсказки: описание макроса под указателем или справка по элементу окна");
     m.HelpLabels[k] = line;
   }
   m.HelpLabels[0]->setFont(fw::boldFont(&form));
   m.HelpLabels[0]->setAlignment(Qt::AlignCenter);
 
-  status.STLog = fw::label(p, "STLog", "Запись в файл не ведётся", {8, 272, 641, 17}, true);
+  status.STLog = fw::label(p, "STLog", "Запись в файл не ведётся", {8, 272, 641, 17}, true,
+                           "Ведётся ли запись лога в файл и в какой (кнопка Start Log)");
   m.StaticText1 =
       fw::label(p, "StaticText1", "Двойной клик по команде откроет окно полного редактирования макроса",
-                {8, 272, 641, 17}, true);
+                {8, 272, 641, 17}, true, "Имя, команда и описание макроса — в полном редакторе");
   setBackgroundColor(m.StaticText1, colors::yellow());
   m.StaticText1->hide();
-  status.StaticText3 = fw::label(p, "StaticText3", "TX: 0, RX: 0", {668, 272, 261, 17}, true);
+  status.StaticText3 = fw::label(p, "StaticText3", "TX: 0, RX: 0", {668, 272, 261, 17}, true,
+                                 "Байт отправлено (TX) и принято (RX) с запуска программы");
 
   // The lists drop down over the grid and the help lines, so they are made last.
   files.OldCmdList = new QListWidget(p);
   files.OldCmdList->setObjectName("OldCmdList");
   files.OldCmdList->setGeometry(8, 72, 921, 193);
+  files.OldCmdList->setToolTip(
+      "Команды файла: щелчок ставит команду в консольную строку, в режиме \"При выборе\" — отправляет");
   files.OldCmdList->hide();
   buildConsoleDropDowns(*p, console);
   return panel;

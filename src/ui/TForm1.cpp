@@ -16,6 +16,7 @@
 #include "ui/ClickableLabel.h"
 #include "ui/Colors.h"
 #include "ui/LogWindow.h"
+#include "ui/ShortcutKeys.h"
 #include "ui/layout/LayoutApplier.h"
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
@@ -37,6 +38,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   m_fileSend = buildFileSendControls(m_lineBar);
   m_journalView = buildJournalViewControls(m_lineBar, m_fileSend);
   m_responses = buildResponseTimesControls(m_lineBar, m_journalView);
+  // The keys click their controls; their owners take the hints with the keys.
+  shortcuts::install(*this);
 
   m_layout = new LayoutApplier(*this);
 }

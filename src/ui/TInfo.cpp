@@ -7,6 +7,7 @@
 #include "ui/FormWidgets.h"
 #include "ui/InfoPictures.h"
 #include "ui/PictureLabel.h"
+#include "ui/ShortcutKeys.h"
 #include "ui/WidgetColors.h"
 
 namespace fw = formwidgets;
@@ -18,6 +19,8 @@ constexpr int kPicturesTop = 76;
 constexpr int kSmallLeft = kMargin + infopictures::kLargeWidth + 16;
 constexpr int kSmallGap = (infopictures::kLargeHeight - 3 * infopictures::kSmallHeight) / 2;
 constexpr int kTextLeft = kSmallLeft + infopictures::kSmallWidth + 10;
+// Two lines of the bold text at the bottom; the list of keys comes below.
+constexpr int kPaymentHeight = 34;
 
 QLabel* picture(QWidget* parent, const QString& name, QImage (*draw)(), QRect at) {
   auto* label = new PictureLabel(parent, name, at.size(), draw);
@@ -88,7 +91,12 @@ TInfo::TInfo(QWidget* parent)
       readOnlyText(this, "PaymentText",
                    "Программа бесплатна и останется бесплатной. Если она сберегла вам время, лучшая "
                    "благодарность — подробный рассказ об ошибке или новая идея.",
-                   {kMargin, bottom, kWidth - 2 * kMargin, kHeight - bottom - 10}, true);
+                   {kMargin, bottom, kWidth - 2 * kMargin, kPaymentHeight}, true);
+  // The keys of the main window, in the room left under the two lines above.
+  const int keysTop = bottom + kPaymentHeight;
+  KeysText = readOnlyText(this, "KeysText", QStringLiteral("Клавиши: ") + shortcuts::keyList(),
+                          {kMargin, keysTop, kWidth - 2 * kMargin, kHeight - keysTop - 2});
+  KeysText->setFont(fw::pixelFont(this, 10, false));
 
   FocusSink = new QWidget(this);
   FocusSink->setObjectName("FocusSink");

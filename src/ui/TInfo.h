@@ -4,7 +4,7 @@
 // (one large on the left, three small stacked beside it) and read-only,
 // borderless texts beside them and at the bottom with the credit line, where
 // new versions are found, how to reach the makers and what the program
-// costs. Whenever the window is activated the keyboard focus goes to a
+// costs, and under them the main window's keys. Whenever the window is activated the keyboard focus goes to a
 // control no one sees, so no text shows a caret or a selection. No other
 // behaviour. Created once at start-up and kept until the end; the pictures
 // are drawn when the window is first shown (PictureLabel).
@@ -31,6 +31,8 @@ class TInfo : public QDialog {
   QPlainTextEdit* DownloadText = nullptr;
   QPlainTextEdit* ContactText = nullptr;
   QPlainTextEdit* PaymentText = nullptr;
+  // The main window's keyboard shortcuts, under the texts above.
+  QPlainTextEdit* KeysText = nullptr;
   // Takes the focus on activation; has no size and no look.
   QWidget* FocusSink = nullptr;
 

@@ -29,7 +29,8 @@ TopBar buildTopBar(QWidget& form) {
   bar.Panel1 = fw::panel(&form, "Panel1", toQRect(layout::designGeometry().Panel1), false);
   QWidget* p = bar.Panel1;
 
-  port.BTConnect = fw::button(p, "BTConnect", "Connect", {0, 0, 65, 25});
+  port.BTConnect =
+      fw::button(p, "BTConnect", "Connect", {0, 0, 65, 25}, "Открыть выбранный порт или закрыть открытый");
   port.BTRescan = fw::button(p, "BTRescan", "ReScan", {64, 0, 65, 25});
   port.ComPort = fw::comboBox(p, "ComPort", {}, -1, {128, 0, 61, kComboHeight}, "Port");
   portchoices::install(port.ComPort);
@@ -59,13 +60,16 @@ TopBar buildTopBar(QWidget& form) {
   view.Srift->setToolTip("Размер шрифта");
   view.SriftText = fw::label(p, "SriftText", "8", {608, 4, 29, 17}, true);
   view.SriftText->setAlignment(Qt::AlignCenter);
+  view.SriftText->setToolTip("Размер шрифта лога, от 2 до 100: меняется стрелками слева");
 
   log.BTLog = fw::button(p, "BTLog", "Clear", {640, 0, 61, 25}, "Очистить окно лога");
-  log.StartLog = fw::button(p, "StartLog", "Start Log", {700, 0, 61, 25});
+  log.StartLog = fw::button(p, "StartLog", "Start Log", {700, 0, 61, 25},
+                            "Запись лога в файл: первое нажатие создаёт файл LOG_… в рабочей папке, "
+                            "следующие приостанавливают и продолжают запись в него");
   log.StartStop = fw::button(p, "StartStop", "||", {760, 0, 61, 25}, "Остановить/продолжить вывод лога");
   log.StartStop->setFont(fw::pixelFont(&form, 32, true));
   view.BTPalitra = fw::button(p, "BTPalitra", "Colors", {820, 0, 61, 25}, "Цвет окна лога");
   view.MonDialog = fw::button(p, "MonDialog", "M", {880, 0, 29, 25}, "Режим \"монитор-диалог\"");
-  view.BtInfo = fw::button(p, "BtInfo", "I", {908, 0, 29, 25});
+  view.BtInfo = fw::button(p, "BtInfo", "I", {908, 0, 29, 25}, "О программе и список клавиш");
   return bar;
 }

@@ -1,0 +1,48 @@
+#pragma once
+// Shortcuts: the main window's keyboard shortcuts, one table read by all
+// who name them: the keys themselves (ui/ShortcutKeys), the tooltips of
+// their controls, the about window's list and the tests. No toolkit here.
+//
+// Each row is a key for one control of the main window, named by its
+// object name. A key that clicks its control does exactly what a click
+// does, through the control's own click, so its owner's rules apply (a
+// hidden or disabled control does nothing). Find in the log has no button:
+// its row names the log view, and the log's owner answers the key itself.
+// The keys stay clear of what the console line and the tail field handle
+// (Enter, Escape, the arrows, Home/End and the editing keys with Ctrl):
+// F5..F8 in the order of their buttons on the top bar, Ctrl+Shift with a
+// letter for the rest.
+
+#include <array>
+#include <string_view>
+
+namespace shortcuts {
+
+struct Shortcut {
+  const char* action;   // what the key does, as the about window lists it
+  const char* keys;     // in the toolkit's portable key-sequence text
+  const char* control;  // the object name of the control it stands for
+  bool clicks;          // true: the key clicks the control
+};
+
+inline constexpr std::array<Shortcut, 10> kTable{{
+    {"подключить/отключить порт", "F5", "BTConnect", true},
+    {"очистить лог", "F6", "BTLog", true},
+    {"запись лога в файл", "F7", "StartLog", true},
+    {"пауза/продолжение лога", "F8", "StartStop", true},
+    {"файл команд", "Ctrl+Shift+O", "ButtonReadFile", true},
+    {"редактор макросов", "Ctrl+Shift+E", "EditAllCmd", true},
+    {"найти в логе", "Ctrl+F", "MainWindow", false},
+    {"линия DTR", "Ctrl+Shift+D", "BTDTR", true},
+    {"линия RTS", "Ctrl+Shift+R", "BTRTS", true},
+    {"сигнал Break", "Ctrl+Shift+B", "BTBreak", true},
+}};
+
+// The row of a control, or nullptr when no key stands for it.
+constexpr const Shortcut* forControl(std::string_view objectName) {
+  for (const Shortcut& row : kTable)
+    if (objectName == row.control) return &row;
+  return nullptr;
+}
+
+}  // namespace shortcuts
