@@ -878,7 +878,9 @@ int fileRateMode(long bytes) {
   sender.window()->BTStart->click();
   if (!sender.sending()) return 1;
   // Looked at as often as cat's arrival below.
-  if (!runFor(600000, [&] { return arrived(before); }, 5)) return 1;
+  if (!runFor(
+          600000, [&] { return arrived(before); }, 5))
+    return 1;
   const double programSeconds = timer.nsecsElapsed() / 1e9;
 
   // The same bytes by cat, the program's port let go first.

@@ -72,6 +72,9 @@ OutgoingQueue::PumpResult OutgoingQueue::pump(SerialPort& port) {
       ++front.step;
       front.taken = 0;
     }
+    // A short write: the port is full, and asking again now would only be
+    // refused; it says when it has room.
+    if (taken < ask) break;
   }
   return result;
 }

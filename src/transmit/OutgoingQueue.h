@@ -68,7 +68,8 @@ class OutgoingQueue {
   Withdrawn withdraw(int owner);
   // Whether `bytes` more fit behind what is queued.
   bool fits(size_t bytes) const { return bytes <= static_cast<size_t>(kMaxPendingBytes - m_pending); }
-  // Hands the port bytes until it takes no more or an action is next.
+  // Hands the port bytes until it takes no more (a short write says it is
+  // full) or an action is next.
   PumpResult pump(SerialPort& port);
 
   // The action to carry out before anything more is pumped; none while
