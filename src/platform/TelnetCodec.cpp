@@ -3,14 +3,20 @@
 namespace telnet {
 
 void Parser::feed(std::string_view bytes, std::string& data, std::vector<Command>& commands) {
-  for (const char ch : bytes) {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (m_state == State::Data) {
+      // Everything up to the next IAC is data as it stands: one append.
+      const std::size_t iac = bytes.find(static_cast<char>(kIac), i);
+      data.append(bytes.substr(i, iac == std::string_view::npos ? std::string_view::npos : iac - i));
+      if (iac == std::string_view::npos) return;
+      m_state = State::Iac;
+      i = iac;
+      continue;
+    }
+    const char ch = bytes[i];
     const auto byte = static_cast<unsigned char>(ch);
     switch (m_state) {
       case State::Data:
-        if (byte == kIac)
-          m_state = State::Iac;
-        else
-          data.push_back(ch);
         break;
       case State::Iac:
         if (byte == kIac) {
