@@ -15,14 +15,18 @@ LogHistory::LogHistory(JournalController& journal, LogView& log, ReceiveControll
   m_step.setInterval(0);
   connect(&m_step, &QTimer::timeout, this, &LogHistory::step);
   connect(&m_log, &LogView::scrolledToTop, this, &LogHistory::loadEarlier);
+  // A find going up past the top looks in the earlier lines too.
+  m_log.setEarlierOnDemand([this] { return loadEarlier(); });
   connect(&m_log, &LogView::clearedByUser, this, [this] {
     m_failuresAtClear = m_journal.failures();
     m_history.restart(m_journal.currentPath(), m_journal.currentEnd());
   });
   // The window starts elsewhere in the history, or is spelt otherwise.
   auto startOver = [this] {
+    const bool wasLoading = loading();
     drop();
     m_atStart = false;
+    if (wasLoading) m_log.earlierArrived(false);
   };
   connect(&m_log, &LogView::cleared, this, startOver);
   connect(&m_log, &LogView::lookChanged, this, startOver);
@@ -63,7 +67,10 @@ bool LogHistory::loadEarlier() {
 void LogHistory::step() {
   if (!m_read) return m_step.stop();
   if (m_read->step()) return keepNewest();
-  if (m_read->failed()) return drop();
+  if (m_read->failed()) {
+    drop();
+    return m_log.earlierArrived(false);
+  }
   if (m_counting) return counted();
   finish();
 }
@@ -91,13 +98,21 @@ void LogHistory::keepNewest() {
 }
 
 void LogHistory::finish() {
+  m_log.earlierArrived(bringBack());
+}
+
+bool LogHistory::bringBack() {
   m_exporter->finish();
   const auto window = static_cast<std::uint64_t>(m_windowLines);
   const std::uint64_t before = m_lines > window ? m_lines - window : 0;
-  if (m_log.textVersion() != m_version) return drop();
+  if (m_log.textVersion() != m_version) {
+    drop();
+    return false;
+  }
   if (before == 0) {
     m_atStart = true;
-    return drop();
+    drop();
+    return false;
   }
   // The lines kept end with the window's; the chunk is just before them.
   const std::size_t chunk =
@@ -114,6 +129,7 @@ void LogHistory::finish() {
   const QString lines = Cp1251::toUnicode(text);
   drop();
   m_log.prependText(lines, tones);
+  return true;
 }
 
 void LogHistory::drop() {

@@ -73,6 +73,9 @@ class LogHistory : public QObject {
   // Keeps the lines a load may need: the newest m_keep.
   void keepNewest();
   void finish();
+  // Puts the chunk read before the window's first line; false when none
+  // is to be put there.
+  bool bringBack();
   void drop();
 
   JournalController& m_journal;

@@ -229,6 +229,14 @@ void LogView::replaceText(const QString& text, const std::vector<LineTone>& tone
   m_controls.views.MainWindow->setPlainText(text, tones);
 }
 
+void LogView::setEarlierOnDemand(std::function<bool()> load) {
+  m_controls.views.MainWindow->earlierOnDemand = std::move(load);
+}
+
+void LogView::earlierArrived(bool brought) {
+  m_controls.views.MainWindow->earlierArrived(brought);
+}
+
 void LogView::prependText(const QString& text, const std::vector<LineTone>& tones) {
   m_earlierLines += m_controls.views.MainWindow->prependPlainText(text, tones);
   ++m_textVersion;

@@ -17,6 +17,7 @@
 // window paints only from the event loop, after the wake.
 
 #include <QObject>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,6 +91,11 @@ class LogView : public QObject, public TrafficView {
   // window's first, with the tone of each; they do not count towards the
   // line limit.
   void prependText(const QString& text, const std::vector<LineTone>& tones);
+  // Asked when a find going up in the window would pass its top: true
+  // when earlier lines are on their way, and then earlierArrived() is told
+  // whether they came.
+  void setEarlierOnDemand(std::function<bool()> load);
+  void earlierArrived(bool brought);
   // The lines the window holds: 0 when nothing has been put in it since it
   // was emptied.
   int windowLines() const;

@@ -47,6 +47,7 @@
 #include <QTimer>
 #include <array>
 #include <compare>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -99,7 +100,8 @@ class LogWindow : public QAbstractScrollArea {
   // match of its text in the rows on screen is marked; typing selects the
   // first match from where the view or the selection is, Enter and
   // Shift+Enter the next and the previous one through all the lines the
-  // view holds, going round at the ends. Text matches without regard to
+  // view holds, going round at the ends (going up past the top, the
+  // earlier lines are asked for first: earlierOnDemand). Text matches without regard to
   // case; in HEX, typed bytes match as the log spells them (FindText).
   void openFind();
   void closeFind();
@@ -111,6 +113,13 @@ class LogWindow : public QAbstractScrollArea {
   // Selects the next match after the selection (before it, backwards);
   // false, and nothing selected, when the text is nowhere.
   bool findNext(bool backwards);
+  // Asked when a find going up would pass the top: true when earlier lines
+  // are on their way (earlierArrived() then goes on with the find), false
+  // to go round to the bottom as ever. Unset: always round.
+  std::function<bool()> earlierOnDemand;
+  // The earlier lines asked for have been put before the first, or none
+  // came (`brought` false: the find goes round now).
+  void earlierArrived(bool brought);
 
   // How often at most the view repaints while entries stream in.
   static constexpr int kRepaintIntervalMs = 33;
@@ -182,6 +191,8 @@ class LogWindow : public QAbstractScrollArea {
   // Selects the match from `from`, brings it on screen and shows whether
   // there is one.
   bool selectMatch(Position from, bool backwards);
+  // findNext(), asking for earlier lines at the top only when `mayLoad`.
+  bool findFrom(bool backwards, bool mayLoad);
   void showLine(int line);
   void placeFindBar();
   void paintMatches(QPainter& painter, const QString& line, int from, int to, int y);
@@ -220,7 +231,8 @@ class LogWindow : public QAbstractScrollArea {
   LogFindBar* m_findBar = nullptr;  // made when first opened
   std::vector<QAction*> m_menuActions;
   QString m_findTyped;
-  QString m_findText;  // empty: nothing is looked for
+  QString m_findText;        // empty: nothing is looked for
+  bool m_findWaits = false;  // a find going up waits for earlier lines
   bool m_findHex = false;
 
   int m_lineSpacing = 0;

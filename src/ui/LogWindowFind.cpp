@@ -97,6 +97,11 @@ void LogWindow::setFindText(const QString& typed) {
 }
 
 bool LogWindow::findNext(bool backwards) {
+  return findFrom(backwards, true);
+}
+
+bool LogWindow::findFrom(bool backwards, bool mayLoad) {
+  m_findWaits = false;
   if (m_findText.isEmpty()) return false;
   const Range selected = selection();
   Position from;
@@ -105,7 +110,24 @@ bool LogWindow::findNext(bool backwards) {
   else
     from = backwards ? Position{m_lines.count() - 1, m_lines.length(m_lines.count() - 1)}
                      : Position{paintStart().line, 0};
+  if (backwards && mayLoad && earlierOnDemand) {
+    // Going up past the top: the lines before the first are looked in
+    // first, once they have come.
+    const std::optional<Range> match = matchFrom(from, true);
+    const bool round = !match || match->from.line > from.line ||
+                       (match->from.line == from.line && match->from.column >= from.column);
+    if (round && earlierOnDemand()) {
+      m_findWaits = true;
+      return false;
+    }
+  }
   return selectMatch(from, backwards);
+}
+
+void LogWindow::earlierArrived(bool brought) {
+  if (!m_findWaits) return;
+  // The selection stayed on its text: the find goes on from there.
+  findFrom(true, brought);
 }
 
 bool LogWindow::selectMatch(Position from, bool backwards) {

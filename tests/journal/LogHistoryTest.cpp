@@ -77,6 +77,30 @@ class LogHistoryTest : public TerminalHarness {
   }
 };
 
+TEST_F(LogHistoryTest, FindGoingUpPastTheTopLooksInTheEarlierLinesToo) {
+  connect(kLineLimit);
+  script();
+  window().setFindText("line 17");
+  // Nowhere in the window: the chunk before it comes first, and the find
+  // goes on in it.
+  EXPECT_FALSE(window().findNext(true));
+  ASSERT_TRUE(terminal->logHistory().loading());
+  ASSERT_TRUE(loaded());
+  EXPECT_EQ(line(window().selectedLine()), "line 179");
+  for (int n = 178; n >= 170; --n) {
+    ASSERT_TRUE(window().findNext(true));
+    EXPECT_EQ(line(window().selectedLine()), QString("line %1").arg(n));
+  }
+  // Up again past the top: chunk after chunk until a match, then none
+  // further up; at the start of the history the find goes round.
+  EXPECT_FALSE(window().findNext(true));
+  ASSERT_TRUE(loaded());
+  EXPECT_EQ(line(window().selectedLine()), "line 17");
+  EXPECT_TRUE(terminal->logHistory().atStart());
+  ASSERT_TRUE(window().findNext(true));
+  EXPECT_EQ(line(window().selectedLine()), "line 179");
+}
+
 TEST_F(LogHistoryTest, ScrollingUpBringsBackWhatTheLiveLogShowedAChunkAtATime) {
   connect(LogView::kMaxLogLines);
   script();
