@@ -16,7 +16,7 @@ void Parser::feed(std::string_view bytes, std::string& data, std::vector<Command
     const char ch = bytes[i];
     const auto byte = static_cast<unsigned char>(ch);
     switch (m_state) {
-      case State::Data:
+      case State::Data:  // taken a run at a time above
         break;
       case State::Iac:
         if (byte == kIac) {

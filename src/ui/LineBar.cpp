@@ -94,36 +94,39 @@ LineBar buildLineBar(QWidget& form) {
   return bar;
 }
 
+namespace {
+
+// A button of the line bar `gap` pixels right of `after`, reachable by Tab.
+QPushButton* barButton(LineBar& bar, const QWidget& after, int gap, const char* name, const QString& caption,
+                       int width, const QString& tip) {
+  QPushButton* button =
+      fw::button(bar.LinePanel, name, caption, {after.geometry().right() + 1 + gap, kTop, width, kHeight});
+  button->setFocusPolicy(Qt::StrongFocus);
+  button->setToolTip(tip);
+  return button;
+}
+
+}  // namespace
+
 FileSendControls buildFileSendControls(LineBar& bar) {
   FileSendControls controls;
-  const QRect lamps = bar.ModemLamps->geometry();
   controls.BTSendFile =
-      fw::button(bar.LinePanel, "BTSendFile", "&Файл…", {lamps.right() + 1 + kGroupGap, kTop, 57, kHeight});
-  controls.BTSendFile->setFocusPolicy(Qt::StrongFocus);
-  controls.BTSendFile->setToolTip("Отправить файл в порт");
+      barButton(bar, *bar.ModemLamps, kGroupGap, "BTSendFile", "&Файл…", 57, "Отправить файл в порт");
   return controls;
 }
 
 JournalViewControls buildJournalViewControls(LineBar& bar, const FileSendControls& fileSend) {
   JournalViewControls controls;
-  const QRect file = fileSend.BTSendFile->geometry();
-  controls.BTJournal =
-      fw::button(bar.LinePanel, "BTJournal", "&Журнал…", {file.right() + 1 + kGroupGap, kTop, 70, kHeight});
-  controls.BTJournal->setFocusPolicy(Qt::StrongFocus);
-  controls.BTJournal->setToolTip(
-      "Открыть журнал обмена (этого запуска или более раннего): посмотреть, найти, сохранить как текст или "
-      "CSV");
+  controls.BTJournal = barButton(bar, *fileSend.BTSendFile, kGroupGap, "BTJournal", "&Журнал…", 70,
+                                 "Открыть журнал обмена (этого запуска или более раннего): посмотреть, "
+                                 "найти, сохранить как текст или CSV");
   return controls;
 }
 
 ResponseTimesControls buildResponseTimesControls(LineBar& bar, const JournalViewControls& journalView) {
   ResponseTimesControls controls;
-  const QRect journal = journalView.BTJournal->geometry();
-  controls.BTResponses =
-      fw::button(bar.LinePanel, "BTResponses", "&Отклики…", {journal.right() + 1 + kGap, kTop, 72, kHeight});
-  controls.BTResponses->setFocusPolicy(Qt::StrongFocus);
-  controls.BTResponses->setToolTip(
-      "Время ответа на каждую команду: медиана, 90%, без ответа, гистограмма; таблицу можно сортировать и "
-      "копировать");
+  controls.BTResponses = barButton(bar, *journalView.BTJournal, kGap, "BTResponses", "&Отклики…", 72,
+                                   "Время ответа на каждую команду: медиана, 90%, без ответа, гистограмма; "
+                                   "таблицу можно сортировать и копировать");
   return controls;
 }

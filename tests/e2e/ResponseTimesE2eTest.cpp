@@ -4,7 +4,6 @@
 // answer counts once its wait is out; the table sorts, copies and resets.
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
