@@ -141,6 +141,13 @@ double cpuSeconds() {
   return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
+// The processor time of the children waited for so far.
+double childCpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_CHILDREN, &u);
+  return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
 // Runs the event loop for ms milliseconds, and nothing else: no poll of its
 // own, so an idle program's wake-ups are its own.
 void runFor(int ms) {
@@ -875,6 +882,7 @@ int fileRateMode(long bytes) {
   const auto arrived = [&](long base) { return p.device.received() - base >= bytes; };
   QElapsedTimer timer;
   timer.start();
+  const CpuWindow programCpu;
   sender.window()->BTStart->click();
   if (!sender.sending()) return 1;
   // Looked at as often as cat's arrival below.
@@ -882,18 +890,23 @@ int fileRateMode(long bytes) {
           600000, [&] { return arrived(before); }, 5))
     return 1;
   const double programSeconds = timer.nsecsElapsed() / 1e9;
+  const double programCpuMs = programCpu.cpuMs();
 
   // The same bytes by cat, the program's port let go first.
   p.terminal.form().topBar().port.BTConnect->click();
   runFor(300);
   const long base = p.device.received();
   timer.restart();
+  const double catCpu0 = childCpuSeconds();
   const std::string cat = "cat '" + path + "' > '" + p.device.path() + "'";
   if (std::system(cat.c_str()) != 0) return 1;
   while (!arrived(base) && timer.elapsed() < 600000) QThread::msleep(5);
   const double catSeconds = timer.nsecsElapsed() / 1e9;
-  std::printf("bytes: %ld\nprogram_bytes_per_second: %.0f\ncat_bytes_per_second: %.0f\nratio: %.3f\n", bytes,
-              bytes / programSeconds, bytes / catSeconds, catSeconds / programSeconds);
+  std::printf(
+      "bytes: %ld\nprogram_bytes_per_second: %.0f\ncat_bytes_per_second: %.0f\nratio: %.3f\n"
+      "program_cpu_ms: %.0f\ncat_cpu_ms: %.0f\n",
+      bytes, bytes / programSeconds, bytes / catSeconds, catSeconds / programSeconds, programCpuMs,
+      (childCpuSeconds() - catCpu0) * 1000);
   return 0;
 }
 

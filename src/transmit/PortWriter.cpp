@@ -13,7 +13,7 @@
 PortWriter::PortWriter(SerialLink& link, TrafficLog& traffic, Clock& clock)
     : m_link(link), m_traffic(traffic), m_clock(clock) {
   m_stall.setSingleShot(true);
-  connect(&m_stall, &QTimer::timeout, this, &PortWriter::portStalled);
+  connect(&m_stall, &QTimer::timeout, this, &PortWriter::stallTimerRanOut);
   // A wait of 100 ms is not one of 95: a coarse timer may come early.
   m_wake.setSingleShot(true);
   m_wake.setTimerType(Qt::PreciseTimer);
@@ -71,6 +71,30 @@ void PortWriter::portStalled() {
   abandon(Cut::Stalled, 0);
 }
 
+void PortWriter::stallTimerRanOut() {
+  // The limit is not set again with every write the port takes (a wake of
+  // the port can come for every few kilobytes): it is looked at when it
+  // runs out, and goes on for what is left of it after the last byte taken.
+  if (m_wait == Wait::Room && m_sinceTaken.isValid()) {
+    const long long left = roomLimitMs() - m_sinceTaken.elapsed();
+    if (left > 0) {
+      m_stall.start(static_cast<int>(left));
+      return;
+    }
+  }
+  portStalled();
+}
+
+int PortWriter::stallLimitMs() {
+  if (!m_stall.isActive()) return -1;
+  return m_wait == Wait::Room ? roomLimitMs() : m_stall.interval();
+}
+
+int PortWriter::roomLimitMs() {
+  return OutgoingQueue::stallLimitMs(m_queue.pendingBytes() + m_link.port().outputHeld(),
+                                     m_link.PortConfig().baudRate);
+}
+
 void PortWriter::wake() {
   m_wake.stop();
   if (m_wait == Wait::Line || m_wait == Wait::Hold) m_wait = Wait::None;
@@ -103,7 +127,10 @@ void PortWriter::work() {
       return;
     }
     m_unsettled = std::min(m_unsettled + result.taken, kTransmitterBytes);
-    if (result.taken > 0) m_sinceWrite.start();
+    if (result.taken > 0) {
+      m_sinceWrite.start();
+      m_sinceTaken.start();
+    }
     if (m_queue.empty()) {
       stopWaiting();
       emit drained();
@@ -111,7 +138,7 @@ void PortWriter::work() {
     }
     const std::optional<LineAction> action = m_queue.nextAction();
     if (!action) {
-      waitForRoom(result.taken);
+      waitForRoom();
       return;
     }
     if (m_wait == Wait::Room) stopWaiting();
@@ -127,16 +154,14 @@ void PortWriter::work() {
   }
 }
 
-void PortWriter::waitForRoom(int taken) {
+void PortWriter::waitForRoom() {
   // The stall limit runs from the last byte the port took, and covers what
   // is left here and in the driver.
-  SerialPort& port = m_link.port();
-  const bool wasWaiting = m_wait == Wait::Room;
-  if (!wasWaiting) port.watchWritable([this] { portWritable(); });
+  if (m_wait == Wait::Room) return;
+  m_link.port().watchWritable([this] { portWritable(); });
   m_wait = Wait::Room;
-  if (!wasWaiting || taken > 0)
-    m_stall.start(OutgoingQueue::stallLimitMs(m_queue.pendingBytes() + port.outputHeld(),
-                                              m_link.PortConfig().baudRate));
+  if (!m_sinceTaken.isValid()) m_sinceTaken.start();
+  m_stall.start(roomLimitMs());
 }
 
 bool PortWriter::lineQuiet() {

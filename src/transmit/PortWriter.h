@@ -105,8 +105,9 @@ class PortWriter : public QObject {
   // The interval of the timer the writer sleeps on (Line, Hold), in ms; -1
   // while none runs.
   int wakeMs() const { return m_wake.isActive() ? m_wake.interval() : -1; }
-  // The stall limit now running, in ms; -1 while nothing waits.
-  int stallLimitMs() const { return m_stall.isActive() ? m_stall.interval() : -1; }
+  // The stall limit now running, in ms, counted from the last byte the port
+  // took (or the line sent); -1 while nothing waits.
+  int stallLimitMs();
   // How often the writer has offered the port bytes: once per send and per
   // wake of the port, so a wait for room adds nothing while the port is full.
   long long pumps() const { return m_pumps; }
@@ -117,7 +118,7 @@ class PortWriter : public QObject {
   // The port can take more (or has failed): the writable handler.
   void portWritable();
   // The port took nothing, or sent none of its held output, for the whole
-  // stall limit: the timer's handler.
+  // stall limit: what is left is abandoned.
   void portStalled();
   // The time to look at the line again, or the end of a wait or a break:
   // the wake timer's handler.
@@ -133,7 +134,13 @@ class PortWriter : public QObject {
 
   void pump();
   void work();
-  void waitForRoom(int taken);
+  void waitForRoom();
+  // The stall timer's handler: portStalled() once the limit has passed
+  // since the last byte taken, else the timer again for the rest of it.
+  void stallTimerRanOut();
+  // The stall limit while waiting for room: what is left here and in the
+  // driver, at the line's rate, and a second.
+  int roomLimitMs();
   // The bytes before an action have left the line; else the wake timer is
   // set for when they should have.
   bool lineQuiet();
@@ -159,6 +166,7 @@ class PortWriter : public QObject {
   // had all left the line: a wait after them counts from that moment, not
   // from the whole millisecond the writer slept to see the line quiet.
   QElapsedTimer m_sinceWrite;
+  QElapsedTimer m_sinceTaken;  // since the port last took a byte, for the stall limit
   long long m_quietAfterUs = 0;
   long long m_cuts = 0;  // abandonments so far: a report may run one in a nested event loop
   bool m_working = false;
