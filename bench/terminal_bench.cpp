@@ -35,9 +35,11 @@
 //   terminal_bench pacing MS CHARS      a file of CHARS line ends sent from the file window with
 //                                       a delay of MS after each character: the gap between
 //                                       characters as the device's monotonic clock sees them
-//   terminal_bench file-rate BYTES      a file of BYTES sent raw from the file window, and the
+//   terminal_bench file-rate BYTES [BAUD]
+//                                       a file of BYTES sent raw from the file window, and the
 //                                       same file written by `cat FILE > PTY`: bytes a second
-//                                       until the device has them all
+//                                       until the device has them all; with BAUD the device
+//                                       reads as fast as a line of that speed carries bytes
 //   terminal_bench reconnect TIMES      ser2net stopped and started again with AutoConnect on:
 //                                       from the server listening to the port open
 //   terminal_bench server-alone BYTES   the device's text read through the server by a plain
@@ -864,8 +866,11 @@ int crashMode(int times) {
   return prefixes == times ? 0 : 1;
 }
 
-int fileRateMode(long bytes) {
+// With baud > 0 the device reads no faster than a line of that speed
+// carries bytes (ten bits each), for the program and for cat alike.
+int fileRateMode(long bytes, long baud) {
   Program p;
+  if (baud > 0) p.device.request("take " + std::to_string(baud / 10), "take");
   const std::string path = p.dir.file("large.bin");
   std::string data(static_cast<size_t>(bytes), '\0');
   std::mt19937 random(42);
@@ -1134,7 +1139,8 @@ int main(int argc, char** argv) {
     return plotStreamMode(std::string(argv[2]) == "open", std::atol(argv[3]));
   if (mode == "plot-latency" && argc > 2) return plotLatencyMode(std::atoi(argv[2]));
   if (mode == "pacing" && argc > 3) return pacingMode(std::atoi(argv[2]), std::atoi(argv[3]));
-  if (mode == "file-rate" && argc > 2) return fileRateMode(std::atol(argv[2]));
+  if (mode == "file-rate" && argc > 2)
+    return fileRateMode(std::atol(argv[2]), argc > 3 ? std::atol(argv[3]) : 0);
   if (mode == "reconnect" && argc > 2) return reconnectMode(std::atoi(argv[2]));
   if (mode == "server-alone" && argc > 2) return serverAloneMode(std::atol(argv[2]));
   if (mode == "rerender" && argc > 2) return rerenderMode(std::atoi(argv[2]));
@@ -1146,7 +1152,7 @@ int main(int argc, char** argv) {
       "[BYTES_PER_SECOND] | append LINES [selected]"
       " | latency PINGS | period MS SECONDS | turnaround SEPARATION_MS ANSWERS | data-files DIR"
       " | plot SERIES RATE SECONDS WINDOW [closed] | plot-stream open|closed BYTES | plot-latency LINES"
-      " | pacing MS CHARS | file-rate BYTES | reconnect TIMES | server-alone BYTES"
+      " | pacing MS CHARS | file-rate BYTES [BAUD] | reconnect TIMES | server-alone BYTES"
       " | rerender LINES | journal-export MIB | crash TIMES\n");
   return 2;
 }

@@ -28,6 +28,10 @@
 //                            with the bytes A (hex; "-" for no answer)
 //   replies clear         -> "replies cleared"
 //   count                 -> "received N"
+//   take RATE             -> "take RATE": reads at most RATE bytes a second
+//                            from then on, as a line of that speed would
+//                            carry them (0: as fast as they come); the pace
+//                            starts again after a pause of the sender
 //   digest                -> "digest N H": N bytes received since the start,
 //                            H their ByteDigest in hex (see ByteDigest.h)
 //   lines                 -> "lines N t1 .. tN": when each line received since
@@ -158,12 +162,19 @@ class DeviceEmulator {
   // Queues the sine lines due by now; returns ms until the next is due
   // (-1: none is waiting for its time).
   int queueDueSineLines();
+  // With a reading pace: ms until the next read is due (0: now).
+  int msUntilTake();
   void readStdin();
 
   Mode m_mode;
   std::string m_answer;
   PtyEnd m_pty;
   long m_received = 0;
+  // The reading pace ("take"): bytes a second, and since when how many
+  // were read at it.
+  long m_takeRate = 0;
+  long long m_takeStartUs = 0;
+  long long m_takenAtPace = 0;
   ByteDigest m_digest;
   ScriptedReplies m_script;
   bool m_lastWasCr = false;
@@ -232,6 +243,16 @@ bool DeviceEmulator::command(const std::string& line) {
     } else {
       startSine(series, rate, count);
     }
+  } else if (line.rfind("take ", 0) == 0) {
+    long rate = -1;
+    if (std::sscanf(line.c_str(), "take %ld", &rate) != 1 || rate < 0) {
+      say("error bad take request");
+    } else {
+      m_takeRate = rate;
+      m_takeStartUs = nowUs();
+      m_takenAtPace = 0;
+      say("take " + std::to_string(rate));
+    }
   } else if (line == "count") {
     say("received " + std::to_string(m_received));
   } else if (line == "digest") {
@@ -292,6 +313,20 @@ void DeviceEmulator::abortSine() {
   say("sine aborted " + std::to_string(m_sine.made));
   m_sine.active = false;
   m_sine.queue.clear();
+}
+
+int DeviceEmulator::msUntilTake() {
+  if (m_takeRate <= 0) return 0;
+  const long long now = nowUs();
+  const long long dueUs = m_takeStartUs + m_takenAtPace * 1000000 / m_takeRate;
+  // Behind by more than a moment: the sender paused, and the pace starts
+  // again from here rather than letting a burst through.
+  if (now - dueUs > 50000) {
+    m_takeStartUs = now;
+    m_takenAtPace = 0;
+    return 0;
+  }
+  return dueUs > now ? static_cast<int>((dueUs - now + 999) / 1000) : 0;
 }
 
 int DeviceEmulator::queueDueSineLines() {
@@ -402,15 +437,17 @@ bool DeviceEmulator::step() {
     stdinIndex = static_cast<int>(count);
     fds[count++] = pollfd{STDIN_FILENO, POLLIN, 0};
   }
+  const int takeWaitMs = m_pty.plugged() ? msUntilTake() : 0;
   if (m_pty.plugged()) {
     short events = 0;
-    if (m_echo.size() < kMaxPendingEcho) events |= POLLIN;
+    if (m_echo.size() < kMaxPendingEcho && takeWaitMs == 0) events |= POLLIN;
     if (!m_echo.empty() || m_stream.active || !m_sine.queue.empty()) events |= POLLOUT;
     masterIndex = static_cast<int>(count);
     fds[count++] = pollfd{m_pty.master(), events, 0};
   }
   if (count == 0) return false;
   int waitMs = m_pty.plugged() ? queueDueSineLines() : -1;
+  if (takeWaitMs > 0 && (waitMs < 0 || takeWaitMs < waitMs)) waitMs = takeWaitMs;
   const int scriptMs = m_script.msUntilNext(nowUs());
   if (m_pty.plugged() && scriptMs == 0) fds[masterIndex].events |= POLLOUT;
   if (scriptMs >= 0 && (waitMs < 0 || scriptMs < waitMs)) waitMs = scriptMs;
@@ -422,7 +459,10 @@ bool DeviceEmulator::step() {
     if (revents & POLLIN) {
       char buffer[4096];
       ssize_t n = m_pty.read(buffer, sizeof buffer);
-      if (n > 0) received(buffer, static_cast<size_t>(n));
+      if (n > 0) {
+        m_takenAtPace += n;
+        received(buffer, static_cast<size_t>(n));
+      }
     }
     if (revents & POLLOUT) writePending();
     // The slave is kept open, so a hang-up here means the pty itself broke;
