@@ -269,6 +269,21 @@ struct Server {
       name = device;
     }
   }
+
+  // The processor time the server has used so far, in ms (0 without one).
+  double cpuMs() const {
+    const int pid = ser2net ? ser2net->pid() : socat ? static_cast<int>(socat->pid()) : -1;
+    if (pid <= 0) return 0;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The fields after the command's name, which is in parentheses.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    long ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i)
+      if (i >= 14) ticks += std::atol(field.c_str());
+    return ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+  }
 };
 
 // The program on the real platform, connected to the virtual device (or,
@@ -405,12 +420,14 @@ int streamMode(const std::string& kind, long bytes) {
   const int rx0 = p.terminal.totals().RxByteTotal;
   p.resetTicks();
   CpuWindow w;
+  const double serverCpu0 = p.server->cpuMs();
   p.device.startStream(bytes, binary ? "binary" : "text");
   const bool complete = runFor(120000, [&] {
     return p.terminal.totals().RxByteTotal - rx0 >= bytes && p.terminal.receive().assembler().RxLength() == 0;
   });
   const double seconds = w.wall.elapsed() / 1000.0;
   const double cpuMs = w.cpuMs();
+  const double serverCpuMs = p.server->cpuMs() - serverCpu0;
   const long received = p.terminal.totals().RxByteTotal - rx0;
   // The program's size once the last repaint and the housekeeping have run,
   // before this bench reads the log file back to check it.
@@ -430,7 +447,7 @@ int streamMode(const std::string& kind, long bytes) {
               received / seconds, ticksPerSecond);
   std::printf("ticks_per_second_streaming: %.1f\nbytes_per_reading_tick: %.0f\n", p.ticks() / seconds,
               received / double(p.readingTicks()));
-  std::printf("cpu_ms: %.1f\nlog_lines: %d\n", cpuMs, logLines);
+  std::printf("cpu_ms: %.1f\nserver_cpu_ms: %.0f\nlog_lines: %d\n", cpuMs, serverCpuMs, logLines);
   std::printf("rss_kb_after: %ld\nrss_kb_peak: %ld\n", rssAfter, rssPeak);
   // The journal's received bytes against the device's stream.
   const std::string journalPath = p.terminal.journal().currentPath();

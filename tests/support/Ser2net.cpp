@@ -65,3 +65,7 @@ void Ser2net::stop() {
   if (m_process) m_process->stop();
   m_process.reset();
 }
+
+int Ser2net::pid() const {
+  return m_process && m_process->running() ? static_cast<int>(m_process->pid()) : -1;
+}

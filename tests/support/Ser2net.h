@@ -42,6 +42,9 @@ class Ser2net {
 
   void start();
   void stop();
+  // The server's process while it runs (-1 when stopped), for a bench that
+  // weighs its processor time.
+  int pid() const;
 
   static bool installed();
 
