@@ -89,8 +89,14 @@ void appendRenderedPacket(std::string& out, std::string_view bytes, OutputMode m
     return;
   }
   out.reserve(out.size() + bytes.size() + bytes.size() / 8);
-  for (char c : bytes) {
-    switch (c) {
+  const char* const end = bytes.data() + bytes.size();
+  for (const char* p = bytes.data(); p < end;) {
+    // The bytes up to the next CR, LF or NUL go over as they are, in one piece.
+    const char* run = p;
+    while (run < end && *run != '\r' && *run != '\n' && *run != '\0') ++run;
+    out.append(p, static_cast<std::size_t>(run - p));
+    if (run == end) break;
+    switch (*run) {
       case '\r':
         // Devices end lines with CR, LF or CR LF; each CR gives exactly one
         // line break in the entry and a LF none, so CR LF is not doubled.
@@ -98,12 +104,10 @@ void appendRenderedPacket(std::string& out, std::string_view bytes, OutputMode m
         break;
       case '\n':
         break;
-      case '\0':
-        out += "<NULL>";
-        break;
       default:
-        out += c;
+        out += "<NULL>";
     }
+    p = run + 1;
   }
 }
 
@@ -132,7 +136,14 @@ std::string displayText(std::string_view entry) {
 void appendDisplayText(std::string& text, std::string_view entry) {
   const std::size_t start = text.size();
   text.reserve(start + entry.size());
+  const auto plain = [](unsigned char c) { return c >= 0x20 && c != 0x7F; };
   for (std::size_t i = 0; i < entry.size(); ++i) {
+    // Printable bytes go over in one piece up to the next control character.
+    std::size_t run = i;
+    while (run < entry.size() && plain(static_cast<unsigned char>(entry[run]))) ++run;
+    text.append(entry.data() + i, run - i);
+    if (run == entry.size()) break;
+    i = run;
     const unsigned char c = static_cast<unsigned char>(entry[i]);
     if (c == '\r') {
       if (i + 1 < entry.size() && entry[i + 1] == '\n') ++i;
@@ -141,14 +152,12 @@ void appendDisplayText(std::string& text, std::string_view entry) {
       text += '\n';
     } else if (c == 0) {
       text += "<NULL>";
-    } else if (c < 0x20 || c == 0x7F) {
+    } else {
       // Shown by code: a raw control character would be invisible or would
       // disturb the text view.
       text += '<';
       appendHexByte(text, c);
       text += '>';
-    } else {
-      text += static_cast<char>(c);
     }
   }
   // The view puts every entry on a line of its own; the entry's closing line

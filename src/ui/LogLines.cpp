@@ -1,6 +1,5 @@
 #include "ui/LogLines.h"
 
-#include <algorithm>
 #include <iterator>
 
 #include "core/HexPairs.h"
@@ -15,12 +14,18 @@ bool isPair(QStringView text, qsizetype at) {
 }
 
 bool isLatin1(QStringView text) {
-  return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x100; });
+  // Over the whole line without an early way out, so that it runs as one
+  // vector loop.
+  char16_t high = 0;
+  for (const QChar c : text) high |= c.unicode();
+  return high < 0x100;
 }
 
 void appendLatin1(std::string& out, QStringView text) {
-  out.reserve(out.size() + static_cast<std::size_t>(text.size()));
-  for (QChar c : text) out += static_cast<char>(c.unicode());
+  const std::size_t start = out.size();
+  out.resize(start + static_cast<std::size_t>(text.size()));
+  char* to = out.data() + start;
+  for (const QChar c : text) *to++ = static_cast<char>(c.unicode());
 }
 
 }  // namespace
