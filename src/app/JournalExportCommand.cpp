@@ -22,10 +22,13 @@ void say(std::FILE* err, const QString& text) {
 }  // namespace
 
 int exportJournal(FileStore& files, const JournalExportRequest& request, std::FILE* out, std::FILE* err) {
-  Utf8Chunks output(kOutputChunk, [out](std::string_view utf8) {
-    return std::fwrite(utf8.data(), 1, utf8.size(), out) == utf8.size() ? std::string()
-                                                                        : std::string("Вывод не записан");
-  });
+  Utf8Chunks output(
+      kOutputChunk,
+      [out](std::string_view utf8) {
+        return std::fwrite(utf8.data(), 1, utf8.size(), out) == utf8.size() ? std::string()
+                                                                            : std::string("Вывод не записан");
+      },
+      request.look.encoding);
   JournalPass pass(files, request.path, request.look, [&](std::string_view text) { output.add(text); });
   while (pass.step()) {
     if (output.failed()) pass.stop();

@@ -1,6 +1,6 @@
 #pragma once
 // JournalExportCommand: `quorvane --export-journal FILE [--hex] [--stamps]
-// [--separation MS] [--csv]`, for scripts: the journal spelt out on the
+// [--separation MS] [--csv] [--utf8]`, for scripts: the journal spelt out on the
 // standard output in UTF-8, with no window. A journal cut short by a crash
 // is exported up to its last whole record and the rest is told on the
 // error output; a file that cannot be read or is no journal is an error.

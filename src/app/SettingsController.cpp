@@ -74,6 +74,7 @@ std::vector<SettingRow> inOrder(const SettingsController::Rows& r, QWidget& wind
       r.macros.currentList,
       r.journal,
       r.log.stampsSincePrevious,
+      r.log.lineEncoding,
       r.responses,
   };
 }

@@ -148,6 +148,8 @@ Terminal::~Terminal() {
   m_traffic.unsubscribe(*m_responses);
   m_linkSubscriptions.clear();
   m_transmit->tailText = nullptr;
+  m_plot->lineEncoding = nullptr;
+  m_responses->lineEncoding = nullptr;
   m_form->layoutApplier().commandFileLoaded = nullptr;
   // Controllers refer to the form: they go first.
   m_settings.reset();
@@ -234,6 +236,10 @@ void Terminal::wire() {
                    &TestRunController::openTestFile);
   // The tail goes out after every line, whatever its source.
   m_transmit->tailText = [this] { return m_console->tailText(); };
+  // The line's text encoding, which the log holds: the plot's series names
+  // and the answer times' commands are read in it.
+  m_plot->lineEncoding = [this] { return m_logView->lineEncoding(); };
+  m_responses->lineEncoding = [this] { return m_logView->lineEncoding(); };
   // The output mode resets the tail: "$0D" for ASCII, nothing for HEX.
   QObject::connect(m_logView.get(), &LogView::outputModeChanged, m_console.get(),
                    &ConsoleController::outputModeSelected);

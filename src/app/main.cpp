@@ -51,6 +51,8 @@ struct CommandLine {
       "0"};
   const QCommandLineOption csv{"csv",
                                "With --export-journal: CSV rows of time, direction, bytes in hex and text."};
+  const QCommandLineOption utf8{
+      "utf8", "With --export-journal: the line's text is UTF-8 (without it, Windows-1251)."};
 
   const QCommandLineOption port{
       "port",
@@ -75,7 +77,7 @@ struct CommandLine {
     parser.addOption(ownDataDir);
     parser.addOption(port);
     parser.addOption(baud);
-    parser.addOptions({exportJournal, hex, stamps, since, separation, csv});
+    parser.addOptions({exportJournal, hex, stamps, since, separation, csv, utf8});
     parser.addOptions({run, repeat, junit, journal});
   }
 
@@ -109,6 +111,7 @@ struct CommandLine {
     request.look.stamps = parser.isSet(stamps) || parser.isSet(since);
     request.look.sincePrevious = parser.isSet(since);
     request.look.csv = parser.isSet(csv);
+    request.look.encoding = parser.isSet(utf8) ? LineEncoding::Utf8 : LineEncoding::Cp1251;
     bool number = false;
     request.look.separationMs = parser.value(separation).toInt(&number);
     if (!number || request.look.separationMs < 0 || request.look.separationMs > 100000) {

@@ -24,16 +24,21 @@ void JournalExporter::start(const journal::Header& header) {
 }
 
 void JournalExporter::record(const TrafficRecord& record) {
-  const LogLook look{m_look.mode, m_look.stamps, m_look.filter, m_look.sincePrevious};
-  if (!logEntry(record, look, m_entry, &m_since)) return;
+  const LogLook look{m_look.mode, m_look.stamps, m_look.filter, m_look.sincePrevious, m_look.encoding};
+  const linetext::Utf8Decoder before = m_decoder;
+  if (!logEntry(record, look, m_entry, &m_since, &m_decoder)) return;
   const bool sent = record.direction == Direction::Sent;
   if (!m_look.csv) return line(m_entry, sent ? LineTone::Sent : LineTone::Plain);
   // The text column holds the entry without its stamp: the time has a column.
-  if (m_look.stamps) logEntry(record, {m_look.mode, false, {}}, m_entry);
+  if (m_look.stamps) {
+    linetext::Utf8Decoder again = before;
+    logEntry(record, {m_look.mode, false, {}, false, m_look.encoding}, m_entry, nullptr, &again);
+  }
   csvRow(record.timeUs, sent ? "sent" : "received", record.packet, m_entry);
 }
 
-void JournalExporter::notice(std::string_view text, long long timeUs) {
+void JournalExporter::notice(std::string_view notice, long long timeUs) {
+  const std::string_view text = noticeText(notice, m_look.encoding, m_notice);
   if (m_look.csv) return csvRow(timeUs, "notice", {}, text);
   line(text, LineTone::Plain);
 }

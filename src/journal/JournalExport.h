@@ -1,7 +1,8 @@
 #pragma once
 // JournalExport: a journal spelt out for a reader outside the program, in
 // the look the reader asks for: the text the log window would have shown
-// (one line per line of the window, in the program's Windows-1251 bytes),
+// (one line per line of the window, in the line's encoding: Windows-1251
+// bytes or well-formed UTF-8),
 // or CSV with one row per entry: the local date and time to the
 // microsecond, the direction ("sent", "received", or "notice" for the
 // program's own lines), the entry's bytes in hex and its text as the log
@@ -23,6 +24,9 @@ struct ExportLook {
   bool csv = false;
   // With stamps: the time since the entry before instead of the time of day.
   bool sincePrevious = false;
+  // The line's text encoding: how received and sent text is read, and the
+  // encoding of the text written (the program's notices converted to it).
+  LineEncoding encoding = LineEncoding::Cp1251;
 };
 
 class JournalExporter {
@@ -41,6 +45,8 @@ class JournalExporter {
   // The time of the last entry spelt, for a log that goes on stamping the
   // time since the entry before.
   StampsSince since() const { return m_since; }
+  // The encoding of the text written.
+  LineEncoding encoding() const { return m_look.encoding; }
 
   static constexpr std::string_view kCsvHeading = "time,direction,bytes,text\n";
 
@@ -62,7 +68,9 @@ class JournalExporter {
   long long m_lastWeekUs = 0;
   long long m_weeks = 0;
   StampsSince m_since;
+  linetext::Utf8Decoder m_decoder;
   std::string m_entry;
+  std::string m_notice;
   std::string m_out;
   bool m_wroteText = false;  // a line has been put out
 };

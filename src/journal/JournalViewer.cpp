@@ -13,8 +13,8 @@
 #include "journal/JournalPass.h"
 #include "journal/JournalViewWindow.h"
 #include "journal/Utf8Chunks.h"
-#include "platform/Cp1251.h"
 #include "platform/FileStore.h"
+#include "platform/LineCodec.h"
 #include "platform/Notifier.h"
 #include "ui/LogWindow.h"
 
@@ -56,7 +56,7 @@ void JournalViewer::ensureWindow() {
     m_window->ViewTime->setChecked(start.stamps);
     m_window->ViewSince->setChecked(start.sincePrevious);
     m_window->Separation->setValue(start.separationMs);
-    m_window->ViewFilter->setText(Cp1251::toUnicode(start.filter));
+    m_window->ViewFilter->setText(linecodec::toUnicode(start.filter, start.encoding));
   }
   connect(m_window->BTOpen, &QPushButton::clicked, this, &JournalViewer::chooseAndOpen);
   connect(m_window->BTExportText, &QPushButton::clicked, this, [this] { chooseAndExport(false); });
@@ -95,7 +95,9 @@ ExportLook JournalViewer::look(bool csv) const {
   look.stamps = m_window->ViewTime->isChecked();
   look.sincePrevious = m_window->ViewSince->isChecked();
   look.separationMs = m_window->Separation->value();
-  look.filter = Cp1251::fromUnicode(m_window->ViewFilter->text());
+  // The journal is spelt in the line's encoding chosen in the main window.
+  look.encoding = m_mainLook ? m_mainLook().encoding : LineEncoding::Cp1251;
+  look.filter = linecodec::fromUnicode(m_window->ViewFilter->text(), look.encoding);
   look.csv = csv;
   return look;
 }
@@ -141,16 +143,21 @@ void JournalViewer::exportTo(const std::string& path, bool csv) {
   }
   m_out = std::move(created.file);
   m_outPath = path;
-  m_output = std::make_unique<Utf8Chunks>(kWriteChunk, [this](std::string_view utf8) {
-    const FileResult written = m_out->append(utf8);
-    return written.ok ? std::string() : written.error;
-  });
-  startPass(Task::Export, look(csv));
+  const ExportLook exportLook = look(csv);
+  m_output = std::make_unique<Utf8Chunks>(
+      kWriteChunk,
+      [this](std::string_view utf8) {
+        const FileResult written = m_out->append(utf8);
+        return written.ok ? std::string() : written.error;
+      },
+      exportLook.encoding);
+  startPass(Task::Export, exportLook);
 }
 
 void JournalViewer::startPass(Task task, const ExportLook& look) {
   m_pass.reset();
   m_task = task;
+  m_encoding = look.encoding;
   // The journal being written shows up to now.
   if (m_path == m_journal.currentPath()) m_journal.flushForReading();
   JournalExporter::Tones tones;
@@ -207,7 +214,7 @@ void JournalViewer::endPass(bool cancelled) {
   } else if (m_task == Task::Show) {
     if (read || m_cut) {
       if (!m_text.empty() && m_text.back() == '\n') m_text.pop_back();
-      m_window->View->setPlainText(Cp1251::toUnicode(m_text), m_tones);
+      m_window->View->setPlainText(linecodec::toUnicode(m_text, m_encoding), m_tones);
     }
     status = cancelled ? QStringLiteral("Чтение прервано")
              : m_cut   ? QStringLiteral("Показано начало журнала (%1 МиБ текста); сохранение даст весь журнал")

@@ -82,6 +82,7 @@ class JournalViewer : public QObject {
   bool m_cut = false;        // the text shown stops at kMostShownBytes
   bool m_viewStale = false;  // an export cut the window's reading short
   std::unique_ptr<AppendFile> m_out;
-  std::unique_ptr<Utf8Chunks> m_output;  // the export's text on its way to m_out
+  LineEncoding m_encoding = LineEncoding::Cp1251;  // the text's of the pass under way
+  std::unique_ptr<Utf8Chunks> m_output;            // the export's text on its way to m_out
   std::string m_outPath;
 };

@@ -5,7 +5,7 @@
 
 #include "journal/JournalController.h"
 #include "journal/LogRerender.h"
-#include "platform/Cp1251.h"
+#include "platform/LineCodec.h"
 #include "receive/LogView.h"
 #include "receive/ReceiveController.h"
 
@@ -126,7 +126,7 @@ bool LogHistory::bringBack() {
   const std::vector<LineTone> tones(m_tones.begin() + static_cast<std::ptrdiff_t>(first),
                                     m_tones.begin() + static_cast<std::ptrdiff_t>(first + chunk));
   m_atStart = before <= chunk;
-  const QString lines = Cp1251::toUnicode(text);
+  const QString lines = linecodec::toUnicode(text, m_exporter->encoding());
   drop();
   m_log.prependText(lines, tones);
   return true;

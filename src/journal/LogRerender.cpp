@@ -6,8 +6,8 @@
 
 #include "journal/JournalController.h"
 #include "journal/JournalExport.h"
-#include "platform/Cp1251.h"
 #include "platform/FileStore.h"
+#include "platform/LineCodec.h"
 #include "receive/LogView.h"
 #include "receive/ReceiveController.h"
 
@@ -49,8 +49,8 @@ void LogRerender::windowCleared() {
 
 ExportLook LogRerender::look() const {
   const LogLook look = m_log.look();
-  return {look.mode, look.stamps,       m_receive.RxIdleTimeoutMs(), std::string(look.filter),
-          false,     look.sincePrevious};
+  return {look.mode,          look.stamps,  m_receive.RxIdleTimeoutMs(), std::string(look.filter), false,
+          look.sincePrevious, look.encoding};
 }
 
 bool LogRerender::rerender() {
@@ -89,7 +89,7 @@ bool LogRerender::rerender() {
   const std::string_view shown = lastLines(text, LogView::kMaxLogLines);
   const auto lines = static_cast<std::size_t>(std::count(shown.begin(), shown.end(), '\n') + 1);
   tones.erase(tones.begin(), tones.end() - static_cast<std::ptrdiff_t>(std::min(lines, tones.size())));
-  m_log.replaceText(Cp1251::toUnicode(shown), tones, exporter.since());
+  m_log.replaceText(linecodec::toUnicode(shown, exporter.encoding()), tones, exporter.since());
   ++m_count;
   emit rerendered();
   return true;

@@ -125,7 +125,8 @@ void MacroPanelController::WriteListCmd() {
 void MacroPanelController::ButtonCmdClick(int k) {
   const std::string command(m_store.GetCmdData(m_store.GetCurrentList(), k));
   if (m_sendModes.sendsOnSelect()) {
-    m_transmit.SendPortData(command);
+    // Stored in Windows-1251; on the line in its encoding.
+    m_transmit.SendPortData(linetext::fromCp1251(command, m_transmit.lineEncoding()));
     m_console.focusSendButton();
   } else {
     m_console.putLine(Cp1251::toUnicode(command));

@@ -56,8 +56,13 @@ void PlotController::received(std::string_view bytes, long long weekUs) {
   }
   const double now = secondsAt(weekUs);
   bool added = false;
+  const LineEncoding encoding = lineEncoding ? lineEncoding() : LineEncoding::Cp1251;
   m_lines.feed(bytes, [&](std::string_view line) {
-    if (m_data.addLine(parsePlotLine(line), now)) added = true;
+    std::vector<PlotField> fields = parsePlotLine(line);
+    if (encoding == LineEncoding::Cp1251)
+      for (PlotField& field : fields)
+        if (linetext::hasNonAscii(field.name)) field.name = linetext::toUtf8(field.name, encoding);
+    if (m_data.addLine(fields, now)) added = true;
   });
   if (added) m_window->view().dataChanged();
 }

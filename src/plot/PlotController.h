@@ -15,12 +15,14 @@
 // traffic log.
 
 #include <QObject>
+#include <functional>
 #include <memory>
 #include <string_view>
 
 #include "plot/PlotLines.h"
 #include "plot/PlotSeries.h"
 #include "receive/TrafficLog.h"
+#include "records/LineText.h"
 
 class FileStore;
 class Notifier;
@@ -32,6 +34,9 @@ class PlotController : public QObject, public TrafficView {
   Q_OBJECT
  public:
   PlotController(PlotControls& controls, FileStore& files, Notifier& notifier);
+  // The line's text encoding, which the series' names are read in (the
+  // plot shows them as UTF-8); unset: Windows-1251. Set by the assembly.
+  std::function<LineEncoding()> lineEncoding;
   ~PlotController() override;
 
   // The bytes of a received read; the rest of the traffic is not the plot's.

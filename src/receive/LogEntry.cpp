@@ -123,6 +123,12 @@ std::string receivedEntry(std::string_view body, const std::optional<LocalTime>&
   return entry;
 }
 
+std::string_view noticeText(std::string_view notice, LineEncoding encoding, std::string& storage) {
+  if (encoding == LineEncoding::Cp1251) return notice;
+  storage = linetext::fromCp1251(notice, encoding);
+  return storage;
+}
+
 bool passesFilter(std::string_view entry, std::string_view filter) {
   return filter.empty() || entry.find(filter) != std::string_view::npos;
 }
@@ -165,7 +171,8 @@ void appendDisplayText(std::string& text, std::string_view entry) {
   while (text.size() > start && text.back() == '\n') text.pop_back();
 }
 
-bool logEntry(const TrafficRecord& record, const LogLook& look, std::string& entry, StampsSince* since) {
+bool logEntry(const TrafficRecord& record, const LogLook& look, std::string& entry, StampsSince* since,
+              linetext::Utf8Decoder* decoder) {
   if (!record.packetEnd) return false;
   entry.clear();
   const bool sent = record.direction == Direction::Sent;
@@ -177,11 +184,28 @@ bool logEntry(const TrafficRecord& record, const LogLook& look, std::string& ent
   } else if (look.stamps) {
     appendStamp(entry, weekClockTime(record.timeUs), sent ? '>' : '<');
   }
+  const bool utf8 = look.encoding == LineEncoding::Utf8;
   if (sent) {
-    entry += record.text;
+    if (utf8)
+      linetext::appendUtf8(entry, record.text);
+    else
+      entry += record.text;
   } else {
     const std::size_t stampSize = entry.size();
-    appendRenderedPacket(entry, record.packet, look.mode);
+    if (utf8 && look.mode == OutputMode::Ascii) {
+      // The packet's characters first, then the same rendering over them.
+      thread_local std::string text;
+      text.clear();
+      if (decoder) {
+        decoder->decode(record.packet, text);
+      } else {
+        linetext::appendUtf8(text, record.packet);
+      }
+      appendRenderedPacket(entry, text, look.mode);
+    } else {
+      if (decoder) decoder->reset();
+      appendRenderedPacket(entry, record.packet, look.mode);
+    }
     if (entry.size() == stampSize) return false;
     dropClosingLineBreak(entry);
   }

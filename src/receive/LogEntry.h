@@ -17,6 +17,7 @@
 #include "platform/Clock.h"
 #include "receive/OutputMode.h"
 #include "receive/TrafficRecord.h"
+#include "records/LineText.h"
 
 // "hh:mm:ss:zzz"
 std::string formatLogTime(const LocalTime& t);
@@ -40,6 +41,10 @@ bool rendersNothing(std::string_view bytes, OutputMode mode);
 // removed.
 std::string receivedEntry(std::string_view body, const std::optional<LocalTime>& time);
 
+// A notice of the program's own (its Windows-1251 text) as the log's text
+// in `encoding`; `storage` holds it when it had to be converted.
+std::string_view noticeText(std::string_view notice, LineEncoding encoding, std::string& storage);
+
 // The filter passes when it is empty or occurs in the entry exactly.
 bool passesFilter(std::string_view entry, std::string_view filter);
 
@@ -53,13 +58,17 @@ std::string displayText(std::string_view entry);
 void appendDisplayText(std::string& out, std::string_view entry);
 
 // How a log spells the traffic: the output mode, whether entries carry the
-// time, whether that time is the time since the entry before, and the filter
-// an entry must pass.
+// time, whether that time is the time since the entry before, the filter
+// an entry must pass (in the line's encoding), and the line's text
+// encoding. In UTF-8 every entry is well-formed UTF-8: a received packet in
+// ASCII is read by a Utf8Decoder, a sent line's text is checked the same
+// way; in Windows-1251 the bytes are the text, as ever.
 struct LogLook {
   OutputMode mode = OutputMode::Ascii;
   bool stamps = false;
   std::string_view filter;
   bool sincePrevious = false;
+  LineEncoding encoding = LineEncoding::Cp1251;
 };
 
 // What a log remembers to stamp an entry with the time since the one
@@ -76,6 +85,9 @@ struct StampsSince {
 // stamp is the record's time, or with sincePrevious and `since` given, the
 // time since the last entry shown, " [ +0000.012345 > ] " (seconds and
 // microseconds, as wide as the time of day; the first entry is +0), and an
-// entry shown moves `since` on.
+// entry shown moves `since` on. In UTF-8 and ASCII, `decoder` (the view's
+// own, kept from packet to packet) holds a character cut by the end of a
+// packet for the next one, whether or not the filter shows the entry;
+// without one, the cut character is U+FFFD.
 bool logEntry(const TrafficRecord& record, const LogLook& look, std::string& entry,
-              StampsSince* since = nullptr);
+              StampsSince* since = nullptr, linetext::Utf8Decoder* decoder = nullptr);

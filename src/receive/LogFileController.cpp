@@ -50,11 +50,11 @@ void LogFileController::traffic(const TrafficRecord& record) {
   // The file keeps the time of day, whatever the window's stamps count.
   LogLook look = m_look.look();
   look.sincePrevious = false;
-  if (logEntry(record, look, m_entry)) m_file.add(m_entry);
+  if (logEntry(record, look, m_entry, nullptr, &m_decoder)) m_file.add(m_entry);
 }
 
 void LogFileController::notice(std::string_view text) {
-  if (m_active) m_file.add(text);
+  if (m_active) m_file.add(noticeText(text, m_look.lineEncoding(), m_notice));
 }
 
 void LogFileController::flush() {

@@ -5,7 +5,8 @@
 // resume ("Pause Log") into the same file, which stays open until
 // shut-down. While writing, every record that ends a packet is spelt as the
 // log window spells it (the output mode, VisTime and the window's filter:
-// the file holds the entries the window shows), and so is every notice.
+// the file holds the entries the window shows), and so is every notice,
+// in the line's encoding (in UTF-8 the file is UTF-8 text throughout).
 // A burst's lines reach the file in one write when the TrafficLog flushes.
 // A file that cannot be created or written is reported once; mirroring
 // then stops and the status line says so.
@@ -16,6 +17,7 @@
 
 #include "receive/LogFile.h"
 #include "receive/TrafficLog.h"
+#include "records/LineText.h"
 
 class Clock;
 class FileStore;
@@ -60,6 +62,9 @@ class LogFileController : public QObject, public TrafficView {
   Notifier& m_notifier;
   LogFile m_file;
   std::string m_name;
-  std::string m_entry;    // the entry being spelt, its storage reused
+  std::string m_entry;   // the entry being spelt, its storage reused
+  std::string m_notice;  // a notice in the line's encoding
+  // A character cut by the end of a packet, held for the next (UTF-8).
+  linetext::Utf8Decoder m_decoder;
   bool m_active = false;  // writing; off, paused or stopped by an error otherwise
 };

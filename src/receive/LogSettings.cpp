@@ -19,5 +19,12 @@ LogSettingRows logSettingRows(const LogControls& bar, const OutputModeBox& outpu
          log.setStampsSincePrevious(s.ini.flag(SettingsIni::kStampsSincePrevious));
        },
        [&log](StoredSettings& s) { s.ini.set(SettingsIni::kStampsSincePrevious, log.stampsSincePrevious()); },
+       false},
+      {[&log](const StoredSettings& s) {
+         log.setLineEncoding(static_cast<LineEncoding>(s.ini.choice(SettingsIni::kLineEncoding)));
+       },
+       [&log](StoredSettings& s) {
+         s.ini.set(SettingsIni::kLineEncoding, static_cast<int>(log.lineEncoding()));
+       },
        false}};
 }

@@ -23,6 +23,8 @@ struct LogSettingRows {
   SettingRow filterColour;
   // "Quorvane.ini" only: stamps since the entry before.
   SettingRow stampsSincePrevious;
+  // "Quorvane.ini" only: the line's text encoding ([Line] encoding).
+  SettingRow lineEncoding;
 };
 
 LogSettingRows logSettingRows(const LogControls& bar, const OutputModeBox& output, ReceiveController& receive,

@@ -1,12 +1,14 @@
 #include "receive/LogView.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,7 +16,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/Cp1251.h"
+#include "platform/LineCodec.h"
 #include "ui/Colors.h"
 #include "ui/LogPanel.h"
 #include "ui/LogViews.h"
@@ -38,7 +40,7 @@ LogView::LogView(const Controls& controls, TrafficLog& traffic, int labelRefresh
   connect(m_controls.bar.StartStop, &QPushButton::clicked, this, &LogView::StartStopClick);
   connect(m_controls.stats.BTClrStat, &QPushButton::clicked, this, &LogView::BTClrStatClick);
   connect(m_controls.bar.FiltrLog, &QLineEdit::textChanged, this, [this](const QString& text) {
-    m_filter = Cp1251::fromUnicode(text);
+    m_filter = linecodec::fromUnicode(text, m_encoding);
     emit lookChanged();
   });
   m_controls.bar.FiltrLog->installEventFilter(this);
@@ -58,6 +60,35 @@ LogView::LogView(const Controls& controls, TrafficLog& traffic, int labelRefresh
                      "микросекунды), вместо времени суток. Файл лога сохраняет время суток."));
   connect(m_sincePrevious, &QAction::toggled, this, &LogView::lookChanged);
   m_controls.views.MainWindow->addMenuAction(m_sincePrevious);
+  auto* encodings = new QMenu(tr("&Кодировка линии"), m_controls.views.MainWindow);
+  encodings->setObjectName("LineEncoding");
+  encodings->setToolTipsVisible(true);
+  encodings->menuAction()->setToolTip(
+      tr("Кодировка текста на линии: в ней уходит набранный текст (строка, макросы, файлы команд, хвост) "
+         "и читается принятый в логе и файле лога. HEX показывает байты в любой."));
+  auto* encodingGroup = new QActionGroup(encodings);
+  const struct {
+    const char* name;
+    QString caption;
+    QString tip;
+  } choices[] = {
+      {"LineEncodingCp1251", tr("&Windows-1251"),
+       tr("Один байт на символ, как в сохранённых макросах и логах")},
+      {"LineEncodingUtf8", tr("&UTF-8"),
+       tr("Кириллица и любые символы, эмодзи тоже; неверные байты видны как �")},
+  };
+  for (int i = 0; i < 2; ++i) {
+    QAction* action = encodings->addAction(choices[i].caption);
+    action->setObjectName(choices[i].name);
+    action->setCheckable(true);
+    action->setToolTip(choices[i].tip);
+    encodingGroup->addAction(action);
+    m_encodingActions[i] = action;
+    const LineEncoding encoding = i == 0 ? LineEncoding::Cp1251 : LineEncoding::Utf8;
+    connect(action, &QAction::triggered, this, [this, encoding] { setLineEncoding(encoding); });
+  }
+  m_encodingActions[0]->setChecked(true);
+  m_controls.views.MainWindow->addMenuAction(encodings->menuAction());
   connect(this, &LogView::cleared, this, [this] {
     m_since = {};
     m_earlierLines = 0;
@@ -123,7 +154,7 @@ void LogView::clearAtStartUp() {
 
 void LogView::traffic(const TrafficRecord& record) {
   if (!record.bytes.empty()) showTotals();
-  if (!record.packetEnd || !logEntry(record, look(), m_entry, &m_since)) return;
+  if (!record.packetEnd || !logEntry(record, look(), m_entry, &m_since, &m_decoder)) return;
   const bool gapsChanged = m_traffic.countShown(record);
   if (record.direction == Direction::Sent) {
     showSendCount();
@@ -135,7 +166,7 @@ void LogView::traffic(const TrafficRecord& record) {
 }
 
 void LogView::notice(std::string_view text) {
-  gather(text, LineTone::Plain);
+  gather(noticeText(text, m_encoding, m_notice), LineTone::Plain);
 }
 
 void LogView::gather(std::string_view entry, LineTone tone) {
@@ -158,7 +189,7 @@ void LogView::flush() {
   // Taken first: the window may run a nested event loop on the way.
   const std::string text = std::move(m_gathered);
   m_gathered.clear();
-  m_controls.views.MainWindow->appendPlainText(Cp1251::toUnicode(text), m_gatheredTone);
+  m_controls.views.MainWindow->appendPlainText(linecodec::toUnicode(text, m_encoding), m_gatheredTone);
 }
 
 // The labels are spelt out when they go on screen, not at every count.
@@ -178,7 +209,18 @@ void LogView::showReadCount() {
 }
 
 LogLook LogView::look() const {
-  return {outputMode(), timeShown(), m_filter, stampsSincePrevious()};
+  return {outputMode(), timeShown(), m_filter, stampsSincePrevious(), m_encoding};
+}
+
+void LogView::setLineEncoding(LineEncoding encoding) {
+  m_encodingActions[encoding == LineEncoding::Utf8 ? 1 : 0]->setChecked(true);
+  if (encoding == m_encoding) return;
+  // What is gathered was spelt in the encoding it came in.
+  flush();
+  m_encoding = encoding;
+  m_decoder.reset();
+  m_filter = linecodec::fromUnicode(m_controls.bar.FiltrLog->text(), m_encoding);
+  emit lookChanged();
 }
 
 bool LogView::stampsSincePrevious() const {

@@ -4,7 +4,8 @@
 // in the output mode, with the time when VisTime is ticked, and shows it
 // when it passes the filter (FiltrLog, a property of this view); what it
 // shows is what the packet counters and gaps count. It also shows the byte
-// totals, and the program's notices as they come. Also: Clear, pause with
+// totals, and the program's notices as they come. It holds the line's text
+// encoding too, which the log's menu chooses. Also: Clear, pause with
 // a frozen editable copy, the statistics labels and their reset, and the
 // filter field's colour. The views' font and height follow the appearance's
 // calls; a double-click on either is told through viewDoubleClicked.
@@ -77,6 +78,11 @@ class LogView : public QObject, public TrafficView {
   // "Время от предыдущей записи"); the log file keeps the time of day.
   bool stampsSincePrevious() const;
   void setStampsSincePrevious(bool on);
+  // The line's text encoding (the log's menu, "Кодировка линии"): how
+  // received and sent text is read in the log and the log file, and how
+  // the send path puts typed text on the line.
+  LineEncoding lineEncoding() const { return m_encoding; }
+  void setLineEncoding(LineEncoding encoding);
   DeferredLabels& labels() { return m_labels; }
   // Shows the four statistics labels from the counters.
   void showStatistics();
@@ -126,7 +132,8 @@ class LogView : public QObject, public TrafficView {
   // The pause button stopped the log window following the traffic, or let
   // it follow again.
   void pausedChanged(bool paused);
-  // What shapes the entries changed: the output mode, VisTime or the filter.
+  // What shapes the entries changed: the output mode, VisTime, the filter
+  // or the line's encoding.
   void lookChanged();
   // The log window was emptied (Clear, its line limit, start-up).
   void cleared();
@@ -155,7 +162,12 @@ class LogView : public QObject, public TrafficView {
   Controls m_controls;
   TrafficLog& m_traffic;
   DeferredLabels m_labels;
-  std::string m_filter;  // FiltrLog's text as bytes, kept in step with the field
+  std::string m_filter;  // FiltrLog's text in the line's encoding, kept in step with the field
+  LineEncoding m_encoding = LineEncoding::Cp1251;
+  QAction* m_encodingActions[2] = {};  // Windows-1251, UTF-8
+  // A character cut by the end of a packet, held for the next (UTF-8).
+  linetext::Utf8Decoder m_decoder;
+  std::string m_notice;  // a notice converted to the line's encoding
   // The entry being spelt, kept so its storage is reused.
   std::string m_entry;
   // The time since the entry before, instead of the time of day.

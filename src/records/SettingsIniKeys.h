@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "records/IniText.h"
+#include "records/LineText.h"
 
 namespace SettingsIni {
 
@@ -65,6 +66,8 @@ inline constexpr ChoiceKey kFlowControl{"Line", "flowControl", kFlowControlWords
 inline constexpr FlagKey kDtrAtOpen{"Line", "dtr", false};
 inline constexpr FlagKey kRtsAtOpen{"Line", "rts", false};
 inline constexpr IntegerKey kBreakLength{"Line", "breakMs", 250, 1, 10'000};
+// The text encoding of the line (records/LineText: Windows-1251 or UTF-8).
+inline constexpr ChoiceKey kLineEncoding{"Line", "encoding", linetext::kWords, 0};
 
 // The journal of every byte on the line: on or off, its folder (in the data
 // folder unless the path is absolute) and the bound on the folder's size in

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "platform/Cp1251.h"
+#include "platform/LineCodec.h"
 #include "platform/Notifier.h"
 #include "sending/CommandFile.h"
 #include "sending/ConsoleController.h"
@@ -71,13 +71,19 @@ void CommandFileController::openFileView() {
   m_console.setHistoryShown(false);
   showFileView();
 
-  const CommandFileRead read = readCommandFile(m_files, QFile::encodeName(path).toStdString());
+  CommandFileRead read = readCommandFile(m_files, QFile::encodeName(path).toStdString());
+  // The file's text is read in its own encoding whatever the line's: an
+  // editor's UTF-8 shows and goes out as the characters it holds.
+  std::vector<std::string>& commands = read.contents.commands;
+  const LineEncoding encoding = linetext::encodingOf(commands);
+  if (encoding == LineEncoding::Utf8 && commands.front().starts_with(linetext::kByteOrderMark))
+    commands.front().erase(0, linetext::kByteOrderMark.size());
   QStringList shown;
-  shown.reserve(static_cast<qsizetype>(read.contents.commands.size()));
-  for (const std::string& command : read.contents.commands) shown << Cp1251::toUnicode(command);
+  shown.reserve(static_cast<qsizetype>(commands.size()));
+  for (const std::string& command : commands) shown << linecodec::toUnicode(command, encoding);
   m_controls.OldCmdList->clear();
   m_controls.OldCmdList->addItems(shown);
-  m_sendModes.loadCommandFile(read.contents.commands);
+  m_sendModes.loadCommandFile(std::move(commands), encoding);
   // The macro panel shows the path in the name line, which the layout
   // widens while a file is loaded.
   emit commandFileShown(true, path);
@@ -121,9 +127,9 @@ void CommandFileController::OldCmdListClick(int row) {
   m_controls.OldCmdList->setEnabled(false);
   const std::string command = commands[static_cast<size_t>(row)];
   if (m_sendModes.sendsOnSelect())
-    m_transmit.SendPortData(command);
+    m_transmit.SendPortData(m_sendModes.commandForLine(command));
   else
-    m_console.putLine(Cp1251::toUnicode(command));
+    m_console.putLine(linecodec::toUnicode(command, m_sendModes.commandFileEncoding()));
   m_controls.OldCmdList->setEnabled(true);
   m_console.focusLine();
 }

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "platform/Cp1251.h"
+#include "platform/LineCodec.h"
 #include "sending/CommandHistory.h"
 #include "serial/SerialLink.h"
 #include "transmit/ChecksumTemplates.h"
@@ -80,7 +81,7 @@ void ConsoleController::focusSendButton() {
 }
 
 std::string ConsoleController::tailText() const {
-  return Cp1251::fromUnicode(m_row.AddStrCmd->text());
+  return linecodec::fromUnicode(m_row.AddStrCmd->text(), m_transmit.lineEncoding());
 }
 
 void ConsoleController::followConsoleWidth() {
@@ -90,7 +91,12 @@ void ConsoleController::followConsoleWidth() {
 }
 
 void ConsoleController::recordSentLine(const std::string& line) {
-  if (m_history.AddOldCmd(line) && m_historyShown) ReadOldCmd();
+  // The history is kept in Windows-1251, as OldCmd stores it.
+  const LineEncoding encoding = m_transmit.lineEncoding();
+  const bool added = encoding == LineEncoding::Cp1251
+                         ? m_history.AddOldCmd(line)
+                         : m_history.AddOldCmd(linetext::toCp1251(line, encoding));
+  if (added && m_historyShown) ReadOldCmd();
 }
 
 void ConsoleController::ButtonSendClick() {
@@ -98,7 +104,7 @@ void ConsoleController::ButtonSendClick() {
 }
 
 void ConsoleController::sendConsoleLine() {
-  m_transmit.SendPortData(Cp1251::fromUnicode(m_row.MainStrCmd->text()));
+  m_transmit.SendPortData(linecodec::fromUnicode(m_row.MainStrCmd->text(), m_transmit.lineEncoding()));
 }
 
 void ConsoleController::ReadOldCmd() {

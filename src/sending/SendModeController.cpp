@@ -67,6 +67,11 @@ void SendModeController::keepCyclicPeriod() {
     m_timerPeriod->start();
 }
 
+std::string SendModeController::commandForLine(const std::string& command) const {
+  const LineEncoding line = m_transmit.lineEncoding();
+  return m_fileEncoding == line ? command : linetext::convert(command, m_fileEncoding, line);
+}
+
 bool SendModeController::sendsOnSelect() const {
   return m_modes.RBSel->isChecked();
 }
@@ -144,7 +149,7 @@ void SendModeController::carryOut(const SendScheduler::Step& step) {
       m_console.sendConsoleLine();
       return;
     case Action::SendCommand:
-      m_transmit.SendPortData(step.command);
+      m_transmit.SendPortData(commandForLine(step.command));
       return;
     case Action::StartTimer:
       m_timerPeriod->start(1);

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "records/LineText.h"
 #include "sending/SendScheduler.h"
 
 class Clock;
@@ -62,10 +63,15 @@ class SendModeController : public QObject {
   void sendOnConnect();
 
   // The command file view: a file's commands become the source from the
-  // first one; closing returns to the console line.
-  void loadCommandFile(std::vector<std::string> commands) {
+  // first one; closing returns to the console line. `encoding` is the
+  // file's own: each command goes out converted to the line's.
+  void loadCommandFile(std::vector<std::string> commands, LineEncoding encoding) {
+    m_fileEncoding = encoding;
     m_scheduler.loadCommandFile(std::move(commands));
   }
+  // A command of the loaded file as the line's bytes.
+  std::string commandForLine(const std::string& command) const;
+  LineEncoding commandFileEncoding() const { return m_fileEncoding; }
   void closeCommandFile() { m_scheduler.closeCommandFile(); }
   bool CommandFileLoaded() const { return m_scheduler.commandFileLoaded(); }
 
@@ -94,6 +100,7 @@ class SendModeController : public QObject {
   Clock& m_clock;
   Notifier& m_notifier;
   SendScheduler m_scheduler;
+  LineEncoding m_fileEncoding = LineEncoding::Cp1251;
   // The end notice is open: packets rendered meanwhile may step on, but
   // never stack a second notice over it.
   bool m_noticeOpen = false;

@@ -9,6 +9,7 @@
 
 #include "platform/Clock.h"
 #include "receive/WeekClock.h"
+#include "records/LineText.h"
 #include "timing/ResponseTimesModel.h"
 #include "timing/ResponseTimesWindow.h"
 
@@ -26,7 +27,17 @@ ResponseTimesController::~ResponseTimesController() {
 }
 
 void ResponseTimesController::traffic(const TrafficRecord& record) {
-  m_times.record(record);
+  if (record.direction == Direction::Sent && !record.text.empty()) {
+    // Commands are named in UTF-8, whatever the line's encoding was when
+    // each went out: the same command is one row in both.
+    const std::string name =
+        linetext::toUtf8(record.text, lineEncoding ? lineEncoding() : LineEncoding::Cp1251);
+    TrafficRecord named = record;
+    named.text = name;
+    m_times.record(named);
+  } else {
+    m_times.record(record);
+  }
   scheduleRefresh();
 }
 

@@ -10,9 +10,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "receive/TrafficLog.h"
+#include "records/LineText.h"
 #include "timing/ResponseTimes.h"
 #include "timing/ResponseTimesWindow.h"
 
@@ -27,6 +29,9 @@ class ResponseTimesController : public QObject, public TrafficView {
   static constexpr int kRefreshMs = 250;
 
   ResponseTimesController(QPushButton* button, QWidget& mainWindow, Clock& clock);
+  // The line's text encoding, which a sent command's text is in; unset:
+  // Windows-1251. Set by the assembly to the log's answer.
+  std::function<LineEncoding()> lineEncoding;
   ~ResponseTimesController() override;
 
   void traffic(const TrafficRecord& record) override;

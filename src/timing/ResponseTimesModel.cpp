@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include "platform/Cp1251.h"
 #include "timing/ResponseTimes.h"
 
 namespace {
@@ -70,7 +69,7 @@ QString ResponseTimesModel::text(int row, int column) const {
   const ResponseSummary& s = figures(row).summary;
   switch (column) {
     case kCommand:
-      return r.others ? QStringLiteral("(остальные команды)") : Cp1251::toUnicode(r.command);
+      return r.others ? QStringLiteral("(остальные команды)") : QString::fromStdString(r.command);
     case kSent:
       return QString::number(r.sent);
     case kUnanswered:

@@ -31,6 +31,10 @@ void TransmitController::SendPortData(const std::string& line) {
   transmit(line);
 }
 
+LineEncoding TransmitController::lineEncoding() const {
+  return m_log.lineEncoding();
+}
+
 void TransmitController::setBreakMs(int ms) {
   m_breakMs = std::clamp(ms, 1, LineAction::kMaxBreakMs);
 }
@@ -46,11 +50,15 @@ void TransmitController::transmit(const std::string& line) {
     m_traffic.notice(sendnotices::notAHexDigit(command.echo, *command.unreadableAt));
     return;
   }
+  // The writer names the line in its notices, which are the program's
+  // Windows-1251 text.
+  const LineEncoding encoding = lineEncoding();
+  std::string named = encoding == LineEncoding::Cp1251 ? line : linetext::toCp1251(line, encoding);
   // Refused before its record: the log never shows a line that is not sent.
-  if (!m_writer.admit(command.bytes.size(), line)) return;
+  if (!m_writer.admit(command.bytes.size(), named)) return;
   m_traffic.record(TrafficRecord::sent(command.bytes, command.echo, WeekClockUs(m_clock.now())));
 
   SerialPort& port = m_link.port();
   if (m_writer.idle() && port.outputHeld() == 0) port.purgeInput();
-  m_writer.send(std::move(command.steps), line);
+  m_writer.send(std::move(command.steps), std::move(named));
 }

@@ -32,6 +32,7 @@
 #include <functional>
 #include <string>
 
+#include "records/LineText.h"
 #include "transmit/LineActions.h"
 
 class Clock;
@@ -53,7 +54,12 @@ class TransmitController : public QObject {
   // unset means none. Set by the assembly to the console's answer.
   std::function<std::string()> tailText;
 
+  // `line` is in the line's text encoding (lineEncoding()): a source that
+  // holds text of its own encoding (a stored macro, a command file)
+  // converts it first (records/LineText).
   void SendPortData(const std::string& line);
+  // The line's text encoding, which the log owns.
+  LineEncoding lineEncoding() const;
 
   // The length of the break a bare [BREAK] sends, in ms (1..10 000;
   // 250 until the line controls set it).

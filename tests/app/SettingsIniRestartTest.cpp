@@ -1,6 +1,7 @@
 // What the record has no room for, across a restart of the whole program:
 // the whole port name and the window's place, kept in Quorvane.ini beside
 // ConfigTerminal, and what a missing or damaged Quorvane.ini gives.
+#include <QAction>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -42,7 +43,7 @@ QRect screenArea() {
 
 // The line bar's settings as a program that was never told otherwise saves them.
 const std::string kLineDefaults =
-    "\n[Line]\nparity=none\nflowControl=none\ndtr=false\nrts=false\nbreakMs=250\n";
+    "\n[Line]\nparity=none\nflowControl=none\ndtr=false\nrts=false\nbreakMs=250\nencoding=windows-1251\n";
 // And the journal's, then the log's.
 const std::string kJournalDefaults =
     "\n[Journal]\nenabled=true\nfolder=journal\nlimitMiB=1024\n\n[Log]\nstampsSincePrevious=false\n"
@@ -214,6 +215,23 @@ TEST_F(SettingsIniRestartTest, StampsSinceTheEntryBeforeComeBackAfterARestart) {
   terminal.reset();
   start();
   EXPECT_TRUE(terminal->logView().stampsSincePrevious());
+}
+
+TEST_F(SettingsIniRestartTest, TheLineEncodingComesBackAfterARestartAndAnUnknownWordFallsBack) {
+  start();
+  terminal->logView().setLineEncoding(LineEncoding::Utf8);
+  ASSERT_TRUE(terminal->FormClose());
+  EXPECT_NE(readFile("Quorvane.ini").find("\nencoding=utf-8\n"), std::string::npos);
+  terminal.reset();
+  start();
+  EXPECT_EQ(terminal->logView().lineEncoding(), LineEncoding::Utf8);
+  EXPECT_TRUE(form().findChild<QAction*>("LineEncodingUtf8")->isChecked());
+  terminal.reset();
+
+  writeFile("Quorvane.ini", "[General]\nversion=1\n[Line]\nencoding=koi8-r\n");
+  start();
+  EXPECT_TRUE(notifier.errors.isEmpty());
+  EXPECT_EQ(terminal->logView().lineEncoding(), LineEncoding::Cp1251);
 }
 
 TEST_F(SettingsIniRestartTest, TheLineBarComesBackAfterARestartAndADamagedValueFallsBack) {
