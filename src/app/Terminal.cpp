@@ -60,9 +60,9 @@ Terminal::Terminal(const PlatformServices& platform, int labelRefreshMs)
   TopBar& bar = f.topBar();
   LogPanelRegion& strip = f.logPanel();
   MacroPanel& panel = f.macroPanel();
-  m_logView = std::make_unique<LogView>(
-      LogView::Controls{f.logViews(), bar.log, strip.output, strip.stats, panel.status}, m_traffic,
-      labelRefreshMs);
+  m_logView = std::make_unique<LogView>(LogView::Controls{f.logViews(), bar.log, strip.output, strip.stats,
+                                                          panel.status, f.lineBar().BTEncoding},
+                                        m_traffic, labelRefreshMs);
   m_logFile = std::make_unique<LogFileController>(*bar.log.StartLog, panel.status, f, *m_logView,
                                                   platform.clock, platform.notifier, platform.files);
   m_journal =

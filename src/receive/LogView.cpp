@@ -89,6 +89,12 @@ LogView::LogView(const Controls& controls, TrafficLog& traffic, int labelRefresh
   }
   m_encodingActions[0]->setChecked(true);
   m_controls.views.MainWindow->addMenuAction(encodings->menuAction());
+  if (QPushButton* button = m_controls.encoding) {
+    connect(button, &QPushButton::clicked, this, [this] {
+      setLineEncoding(m_encoding == LineEncoding::Utf8 ? LineEncoding::Cp1251 : LineEncoding::Utf8);
+    });
+    showLineEncoding();
+  }
   connect(this, &LogView::cleared, this, [this] {
     m_since = {};
     m_earlierLines = 0;
@@ -212,12 +218,22 @@ LogLook LogView::look() const {
   return {outputMode(), timeShown(), m_filter, stampsSincePrevious(), m_encoding};
 }
 
+void LogView::showLineEncoding() {
+  m_encodingActions[m_encoding == LineEncoding::Utf8 ? 1 : 0]->setChecked(true);
+  QPushButton* button = m_controls.encoding;
+  if (!button) return;
+  button->setText(m_encoding == LineEncoding::Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("1251"));
+}
+
 void LogView::setLineEncoding(LineEncoding encoding) {
-  m_encodingActions[encoding == LineEncoding::Utf8 ? 1 : 0]->setChecked(true);
-  if (encoding == m_encoding) return;
+  if (encoding == m_encoding) {
+    showLineEncoding();
+    return;
+  }
   // What is gathered was spelt in the encoding it came in.
   flush();
   m_encoding = encoding;
+  showLineEncoding();
   m_decoder.reset();
   m_filter = linecodec::fromUnicode(m_controls.bar.FiltrLog->text(), m_encoding);
   emit lookChanged();

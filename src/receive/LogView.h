@@ -46,6 +46,9 @@ class LogView : public QObject, public TrafficView {
     OutputModeBox& output;  // VisTime, RBASCII, RBHEX
     StatisticsBox& stats;   // the counters and their reset
     StatusLines& status;    // StaticText3
+    // The line bar's button of the line's encoding: it shows the encoding,
+    // and a click takes the other.
+    QPushButton* encoding = nullptr;
   };
 
   // The log is emptied once it holds more lines than this, not counting
@@ -148,6 +151,8 @@ class LogView : public QObject, public TrafficView {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The menu's tick and the line bar's button as the encoding stands.
+  void showLineEncoding();
   void showGaps();
   void showTotals();
   void showSendCount();

@@ -18,7 +18,7 @@ constexpr int kTop = 1;
 constexpr int kHeight = 23;
 constexpr int kGap = 4;
 // Between the groups: parity, flow control, the two lines, break, lamps.
-constexpr int kGroupGap = 14;
+constexpr int kGroupGap = 9;
 
 QComboBox* choice(QWidget* parent, const QString& name, const QStringList& items) {
   auto* list = new QComboBox(parent);
@@ -53,6 +53,8 @@ LineBar buildLineBar(QWidget& form) {
   bar.LParity = captionFor(p, "LParity", "&Чётность:", bar.CBParity);
   bar.CBFlowControl = choice(p, "CBFlowControl", {"Нет", "RTS/CTS", "XON/XOFF"});
   bar.LFlowControl = captionFor(p, "LFlowControl", "&Поток:", bar.CBFlowControl);
+  bar.BTEncoding = fw::button(p, "BTEncoding", "1251", {});
+  bar.BTEncoding->setFocusPolicy(Qt::StrongFocus);
   bar.BTDTR = toggle(p, "BTDTR", "DTR");
   bar.BTRTS = toggle(p, "BTRTS", "RTS");
   bar.BTBreak = fw::button(p, "BTBreak", "Break", {});
@@ -73,6 +75,10 @@ LineBar buildLineBar(QWidget& form) {
 
   bar.CBParity->setToolTip("Контроль чётности");
   bar.CBFlowControl->setToolTip("Управление потоком");
+  bar.BTEncoding->setToolTip(
+      "Кодировка текста на линии, Windows-1251 или UTF-8 (щелчок — другая): в ней уходит набранный текст "
+      "(строка, макросы, файлы команд, хвост) и читается принятый в логе и файле лога; HEX показывает байты "
+      "в любой");
   bar.BTDTR->setToolTip("Линия DTR: нажата - поднята");
   bar.BTRTS->setToolTip("Линия RTS: нажата - поднята");
   bar.BTBreak->setToolTip("Передать сигнал Break");
@@ -81,6 +87,8 @@ LineBar buildLineBar(QWidget& form) {
 
   int left = placeInRow({bar.LParity, bar.CBParity}, 2, kTop, kHeight, kGap) + kGroupGap - kGap;
   left = placeInRow({bar.LFlowControl, bar.CBFlowControl}, left, kTop, kHeight, kGap) + kGroupGap - kGap;
+  bar.BTEncoding->setGeometry(left, kTop, 46, kHeight);
+  left += 46 + kGroupGap;
   bar.BTDTR->setGeometry(left, kTop, 41, kHeight);
   bar.BTRTS->setGeometry(left + 40, kTop, 41, kHeight);
   left += 81 + kGroupGap;
@@ -89,7 +97,7 @@ LineBar buildLineBar(QWidget& form) {
   bar.BreakLength->setGeometry(left, kTop, 73, kHeight);
   left += 73 + kGroupGap;
   const int lampsRight =
-      placeInRow({bar.Lamps[0], bar.Lamps[1], bar.Lamps[2], bar.Lamps[3]}, 2, 0, kHeight, 10);
+      placeInRow({bar.Lamps[0], bar.Lamps[1], bar.Lamps[2], bar.Lamps[3]}, 2, 0, kHeight, 7);
   bar.ModemLamps->setGeometry(left, kTop, lampsRight, kHeight);
   return bar;
 }
@@ -117,7 +125,7 @@ FileSendControls buildFileSendControls(LineBar& bar) {
 
 JournalViewControls buildJournalViewControls(LineBar& bar, const FileSendControls& fileSend) {
   JournalViewControls controls;
-  controls.BTJournal = barButton(bar, *fileSend.BTSendFile, kGroupGap, "BTJournal", "&Журнал…", 70,
+  controls.BTJournal = barButton(bar, *fileSend.BTSendFile, kGroupGap, "BTJournal", "&Журнал…", 66,
                                  "Открыть журнал обмена (этого запуска или более раннего): посмотреть, "
                                  "найти, сохранить как текст или CSV");
   return controls;
@@ -125,7 +133,7 @@ JournalViewControls buildJournalViewControls(LineBar& bar, const FileSendControl
 
 ResponseTimesControls buildResponseTimesControls(LineBar& bar, const JournalViewControls& journalView) {
   ResponseTimesControls controls;
-  controls.BTResponses = barButton(bar, *journalView.BTJournal, kGap, "BTResponses", "&Отклики…", 72,
+  controls.BTResponses = barButton(bar, *journalView.BTJournal, kGap, "BTResponses", "&Отклики…", 68,
                                    "Время ответа на каждую команду: медиана, 90%, без ответа, гистограмма; "
                                    "таблицу можно сортировать и копировать");
   return controls;

@@ -1,7 +1,8 @@
 #pragma once
 // LineBar: the strip across the bottom of the main window, under the macro
 // panel, for the line's own settings and signals. Left to right: parity
-// (LParity, CBParity), flow control (LFlowControl, CBFlowControl), the DTR
+// (LParity, CBParity), flow control (LFlowControl, CBFlowControl), the
+// line's text encoding (BTEncoding), the DTR
 // and RTS toggles, the break button with its length in milliseconds
 // (BTBreak, BreakLength, 1..10 000), and the four lamps of the modem status
 // lines CTS, DSR, DCD, RI in ModemLamps (one frame, so the hover help has
@@ -38,6 +39,10 @@ struct LineBar {
   QComboBox* CBParity = nullptr;
   QLabel* LFlowControl = nullptr;
   QComboBox* CBFlowControl = nullptr;
+  // The line's text encoding, "1251" or "UTF-8" (a click takes the other):
+  // placed with the line's settings, but the log's (receive/LogView), which
+  // holds the encoding, not LineControlController's.
+  QPushButton* BTEncoding = nullptr;
   QPushButton* BTDTR = nullptr;
   QPushButton* BTRTS = nullptr;
   QPushButton* BTBreak = nullptr;

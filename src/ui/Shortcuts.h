@@ -25,7 +25,7 @@ struct Shortcut {
   bool clicks;          // true: the key clicks the control
 };
 
-inline constexpr std::array<Shortcut, 10> kTable{{
+inline constexpr std::array<Shortcut, 11> kTable{{
     {"подключить/отключить порт", "F5", "BTConnect", true},
     {"очистить лог", "F6", "BTLog", true},
     {"запись лога в файл", "F7", "StartLog", true},
@@ -36,6 +36,7 @@ inline constexpr std::array<Shortcut, 10> kTable{{
     {"линия DTR", "Ctrl+Shift+D", "BTDTR", true},
     {"линия RTS", "Ctrl+Shift+R", "BTRTS", true},
     {"сигнал Break", "Ctrl+Shift+B", "BTBreak", true},
+    {"кодировка линии: Windows-1251 или UTF-8", "Ctrl+Shift+U", "BTEncoding", true},
 }};
 
 // The row of a control, or nullptr when no key stands for it.

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "receive/LogView.h"
 #include "serial/SerialLink.h"
 #include "support/TerminalHarness.h"
 #include "ui/LogWindow.h"
@@ -114,6 +115,11 @@ const std::vector<KeyCase>& keyCases() {
        }},
       {"BTBreak", true, [](F&) {},
        [](F& f) { EXPECT_EQ(f.device().timeline, std::vector<Event>{Event::breakSent(250)}); }},
+      {"BTEncoding", false, [](F&) {},
+       [](F& f) {
+         EXPECT_EQ(f.program().logView().lineEncoding(), LineEncoding::Utf8);
+         EXPECT_EQ(f.window().lineBar().BTEncoding->text(), "UTF-8");
+       }},
   };
   return cases;
 }

@@ -13,6 +13,7 @@
 #include "support/E2eHarness.h"
 #include "support/FileContents.h"
 #include "support/PtyPair.h"
+#include "ui/LineBar.h"
 #include "ui/LogWindow.h"
 
 namespace {
@@ -86,7 +87,11 @@ TEST_F(LineEncodingE2eTest, SwitchingWhileConnectedSpellsTheWindowAgainAndReadsW
   // Read as Windows-1251, each UTF-8 byte is a character of its own.
   EXPECT_EQ(shown().size(), 12);
 
-  terminal->logView().setLineEncoding(LineEncoding::Utf8);
+  // The line bar's button, as the user would switch.
+  QPushButton* button = terminal->form().lineBar().BTEncoding;
+  EXPECT_EQ(button->text(), "1251");
+  button->click();
+  EXPECT_EQ(button->text(), "UTF-8");
   ASSERT_TRUE(waitUntil([&] { return shown() == QStringLiteral("Привет"); })) << shown().toStdString();
   device.send("мир\r\n");
   ASSERT_TRUE(waitUntil([&] { return logged(2); }));

@@ -340,6 +340,7 @@ TEST_F(TForm1Test, TheLineBarComesLastInTheTabOrderAndItsCaptionsHaveKeys) {
     if (w->focusPolicy() & Qt::TabFocus) chain << w;
   const QList<QWidget*> barControls = {bar.CBParity,
                                        bar.CBFlowControl,
+                                       bar.BTEncoding,
                                        bar.BTDTR,
                                        bar.BTRTS,
                                        bar.BTBreak,
