@@ -1,6 +1,7 @@
 #include "app/JournalExportCommand.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdint>
@@ -23,8 +24,9 @@ void say(std::FILE* err, const QString& text) {
 
 int exportJournal(FileStore& files, const JournalExportRequest& request, std::FILE* out, std::FILE* err) {
   Utf8Chunks output(kOutputChunk, [out](std::string_view utf8) {
-    return std::fwrite(utf8.data(), 1, utf8.size(), out) == utf8.size() ? std::string()
-                                                                        : std::string("Вывод не записан");
+    return std::fwrite(utf8.data(), 1, utf8.size(), out) == utf8.size()
+               ? std::string()
+               : QCoreApplication::translate("JournalExportCommand", "Вывод не записан").toStdString();
   });
   JournalPass pass(files, request.path, request.look, [&](std::string_view text) { output.add(text); });
   while (pass.step()) {
@@ -36,10 +38,12 @@ int exportJournal(FileStore& files, const JournalExportRequest& request, std::FI
   }
   output.flush();
   if (std::fflush(out) != 0 || output.failed()) {
-    say(err, QStringLiteral("Вывод не записан"));
+    say(err, QCoreApplication::translate("JournalExportCommand", "Вывод не записан"));
     return 1;
   }
   if (pass.skippedBytes() > 0)
-    say(err, QStringLiteral("Конец журнала повреждён, пропущено байт: %1").arg(pass.skippedBytes()));
+    say(err,
+        QCoreApplication::translate("JournalExportCommand", "Конец журнала повреждён, пропущено байт: %1")
+            .arg(pass.skippedBytes()));
   return 0;
 }
