@@ -12,7 +12,7 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
      "adapter or a port emulator: pick a port, set the baud rate, data bits and"
      "stop bits, connect, and send lines with hex escapes or checksums. Everything"
      "sent and received appears in the log window and can be mirrored to a file."
-     "The interface is in Russian.")
+     "The interface is in Russian and English.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 
@@ -23,6 +23,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # XMODEM, YMODEM and ZMODEM transfers run the tools of lrzsz; without them
 # only the raw sending of a file is offered.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "lrzsz")
+# Qt's own translations give the file dialog and the standard buttons the
+# program's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "lrzsz, qt6-translations-l10n")
 
 include(CPack)

@@ -1,6 +1,7 @@
 #include "app/JournalExportCommand.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdint>
@@ -25,8 +26,9 @@ int exportJournal(FileStore& files, const JournalExportRequest& request, std::FI
   Utf8Chunks output(
       kOutputChunk,
       [out](std::string_view utf8) {
-        return std::fwrite(utf8.data(), 1, utf8.size(), out) == utf8.size() ? std::string()
-                                                                            : std::string("Вывод не записан");
+        return std::fwrite(utf8.data(), 1, utf8.size(), out) == utf8.size()
+                   ? std::string()
+                   : QCoreApplication::translate("JournalExportCommand", "Вывод не записан").toStdString();
       },
       request.look.encoding);
   JournalPass pass(files, request.path, request.look, [&](std::string_view text) { output.add(text); });
@@ -39,10 +41,12 @@ int exportJournal(FileStore& files, const JournalExportRequest& request, std::FI
   }
   output.flush();
   if (std::fflush(out) != 0 || output.failed()) {
-    say(err, QStringLiteral("Вывод не записан"));
+    say(err, QCoreApplication::translate("JournalExportCommand", "Вывод не записан"));
     return 1;
   }
   if (pass.skippedBytes() > 0)
-    say(err, QStringLiteral("Конец журнала повреждён, пропущено байт: %1").arg(pass.skippedBytes()));
+    say(err,
+        QCoreApplication::translate("JournalExportCommand", "Конец журнала повреждён, пропущено байт: %1")
+            .arg(pass.skippedBytes()));
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "app/Terminal.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 #include "app/CloseDrain.h"
@@ -335,7 +337,8 @@ std::array<Terminal::DataFileRow, Terminal::kDataFileCount> Terminal::dataFileTa
        [this](const std::string&) {
          return m_macroFile.LoadCmdConfig(m_macros, [this] {
            m_platform.notifier.message(
-               m_form.get(), QStringLiteral("Проблема с файлом конфигурации, он будет перезаписан"));
+               m_form.get(), QCoreApplication::translate(
+                                 "Terminal", "Проблема с файлом конфигурации, он будет перезаписан"));
          });
        },
        {}},
@@ -385,7 +388,7 @@ bool Terminal::saveDataFile(DataFileId id) {
 }
 
 void Terminal::showDataFolder(const QString& path) {
-  m_logFile->setStatus(QStringLiteral("Файлы программы: ") + path);
+  m_logFile->setStatus(QCoreApplication::translate("Terminal", "Файлы программы: %1").arg(path));
 }
 
 void Terminal::reportError(const QString& text) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Terminal.h"
+#include "core/Translate.h"
 #include "journal/JournalController.h"
 #include "platform/FileStore.h"
 #include "platform/StopRequests.h"
@@ -29,7 +30,7 @@ void say(std::FILE* stream, const std::string& line) {
 int readTestPlan(FileStore& files, const std::string& path, TestPlan& plan, std::FILE* err) {
   const FileRead file = files.read(path, CommandFile::kReadLimit);
   if (file.missing()) {
-    say(err, path + ": нет такого файла");
+    say(err, fillIn(translateText("TestRunCommand", "%1: нет такого файла"), {path}));
     return 2;
   }
   if (file.failed()) {

@@ -3,7 +3,8 @@
 // folder of its own when started from the menu (--own-data-dir), or the
 // folder given with --data-dir. --port NAME [--baud N] connects to a port
 // at start. --run FILE runs a test file against the port with no window
-// (app/TestRunCommand.h).
+// (app/TestRunCommand.h). --lang ru|en chooses the language over the one
+// kept in Quorvane.ini and the locale's (app/LanguageChoice.h).
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -17,7 +18,10 @@
 #include "app/ConsoleNotifier.h"
 #include "app/DataFolder.h"
 #include "app/JournalExportCommand.h"
+#include "app/Language.h"
+#include "app/LanguageChoice.h"
 #include "app/ProgramIcon.h"
+#include "app/SettingsIni.h"
 #include "app/Terminal.h"
 #include "app/TestRunCommand.h"
 #include "platform/FolderSetup.h"
@@ -68,6 +72,10 @@ struct CommandLine {
   const QCommandLineOption repeat{"repeat", "With --run: run the steps N times (0: until ended).", "N", "1"};
   const QCommandLineOption junit{"junit", "With --run: write the results as JUnit XML to FILE.", "FILE"};
   const QCommandLineOption journal{"journal", "With --run: keep the journal of the run."};
+  const QCommandLineOption lang{
+      "lang",
+      "The language of the window and the messages: ru or en (else Quorvane.ini's, else the locale's).",
+      "LANG"};
 
   CommandLine() {
     parser.setApplicationDescription("Terminal for one serial port at a time.");
@@ -77,6 +85,7 @@ struct CommandLine {
     parser.addOption(ownDataDir);
     parser.addOption(port);
     parser.addOption(baud);
+    parser.addOption(lang);
     parser.addOptions({exportJournal, hex, stamps, since, separation, csv, utf8});
     parser.addOptions({run, repeat, junit, journal});
   }
@@ -91,11 +100,11 @@ struct CommandLine {
     bool number = false;
     request.repeat = parser.value(repeat).toInt(&number);
     if (request.port.isEmpty())
-      error = QStringLiteral("--run: нужен порт, --port NAME");
+      error = QCoreApplication::translate("main", "--run: нужен порт, --port NAME");
     else if (!number || request.repeat < 0)
-      error = QStringLiteral("--repeat: ожидается целое число от 0");
+      error = QCoreApplication::translate("main", "--repeat: ожидается целое число от 0");
     else if (!request.baud.isEmpty() && request.baud.toInt() <= 0)
-      error = QStringLiteral("--baud: ожидается целое положительное число бод");
+      error = QCoreApplication::translate("main", "--baud: ожидается целое положительное число бод");
     if (!error.isEmpty()) return std::nullopt;
     // Taken before the data folder becomes the working directory.
     if (parser.isSet(junit))
@@ -115,7 +124,7 @@ struct CommandLine {
     bool number = false;
     request.look.separationMs = parser.value(separation).toInt(&number);
     if (!number || request.look.separationMs < 0 || request.look.separationMs > 100000) {
-      error = QStringLiteral("--separation: ожидается число миллисекунд от 0 до 100000");
+      error = QCoreApplication::translate("main", "--separation: ожидается число миллисекунд от 0 до 100000");
       return std::nullopt;
     }
     return request;
@@ -125,6 +134,34 @@ struct CommandLine {
 std::string env(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : "";
+}
+
+// --lang's language; false when it names none.
+bool languageAsked(const CommandLine& commandLine, std::optional<Language>& asked) {
+  asked = std::nullopt;
+  if (!commandLine.parser.isSet(commandLine.lang)) return true;
+  asked = languageNamed(commandLine.parser.value(commandLine.lang).toStdString());
+  return asked.has_value();
+}
+
+// The language before the data folder is known (its Quorvane.ini may say
+// another): the command line's, else the locale's.
+Language languageAtStart(std::optional<Language> asked,
+                         const std::optional<Language>& stored = std::nullopt) {
+  return chooseLanguage(asked, stored, {env("LC_ALL"), env("LC_MESSAGES"), env("LANG")});
+}
+
+// The language kept in the data folder's Quorvane.ini, if it names one.
+std::optional<Language> storedLanguage(FileStore& files) {
+  const SettingsIni::Values values = SettingsIni::load(files).values;
+  return languageNamed(SettingsIni::kLanguageWords[values.choice(SettingsIni::kLanguage)]);
+}
+
+// Puts the program in the language the command line, the data folder's
+// settings and the locale choose, once in the data folder.
+void useChosenLanguage(std::optional<Language> asked, FileStore& files) {
+  const Language language = languageAtStart(asked, storedLanguage(files));
+  if (language != languageAtStart(asked)) useLanguage(language);
 }
 
 // Makes the data folder the working directory. False with `error` set when
@@ -140,8 +177,10 @@ bool enterDataFolder(const CommandLine& commandLine, QString& error, bool& creat
   const FolderSetup::Prepared prepared = FolderSetup::prepare(folder);
   const QString name = QString::fromLocal8Bit(folder);
   if (!prepared.ok || !QDir::setCurrent(name)) {
-    error = QStringLiteral("Папка для файлов программы недоступна: ") + name +
-            (prepared.ok ? QString() : " (" + QString::fromLocal8Bit(prepared.error) + ")");
+    error = prepared.ok
+                ? QCoreApplication::translate("main", "Папка для файлов программы недоступна: %1").arg(name)
+                : QCoreApplication::translate("main", "Папка для файлов программы недоступна: %1 (%2)")
+                      .arg(name, QString::fromLocal8Bit(prepared.error));
     return false;
   }
   created = prepared.created;
@@ -165,6 +204,12 @@ int runHeadless(int argc, char** argv) {
     sayError(commandLine.parser.errorText());
     return 2;
   }
+  std::optional<Language> asked;
+  if (!languageAsked(commandLine, asked)) {
+    sayError("--lang: ru or en");
+    return 2;
+  }
+  useLanguage(languageAtStart(asked));
   std::optional<TestRunRequest> request = commandLine.runRequest(error);
   if (!request) {
     sayError(error);
@@ -178,6 +223,7 @@ int runHeadless(int argc, char** argv) {
     sayError(error);
     return 2;
   }
+  useChosenLanguage(asked, files);
   SystemPlatform system;
   ConsoleNotifier notifier(stderr);
   Terminal terminal({system.portFactory(), system.ports(), system.clock(), system.sleeper(), system.pointer(),
@@ -203,6 +249,12 @@ int main(int argc, char** argv) {
     if (early.parser.isSet(early.exportJournal)) {
       QCoreApplication core(argc, argv);
       early.parser.process(core);
+      std::optional<Language> asked;
+      if (!languageAsked(early, asked)) {
+        std::fprintf(stderr, "--lang: ru or en\n");
+        return 2;
+      }
+      useLanguage(languageAtStart(asked));
       QString error;
       const std::optional<JournalExportRequest> request = early.exportRequest(error);
       if (!request) {
@@ -223,6 +275,12 @@ int main(int argc, char** argv) {
   app.setWindowIcon(programIcon());
   CommandLine commandLine;
   commandLine.parser.process(app);
+  std::optional<Language> asked;
+  if (!languageAsked(commandLine, asked)) {
+    std::fprintf(stderr, "--lang: ru or en\n");
+    return EXIT_FAILURE;
+  }
+  useLanguage(languageAtStart(asked));
   const QString portName = commandLine.parser.value(commandLine.port);
   const QString baud = commandLine.parser.value(commandLine.baud).trimmed();
   if (!baud.isEmpty() && (baud.toInt() <= 0 || portName.isEmpty())) {
@@ -239,6 +297,7 @@ int main(int argc, char** argv) {
     notifier.error(nullptr, folderError);
     return EXIT_FAILURE;
   }
+  useChosenLanguage(asked, system.files());
 
   Terminal terminal({system.portFactory(), system.ports(), system.clock(), system.sleeper(), system.pointer(),
                      notifier, system.files()});

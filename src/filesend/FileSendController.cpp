@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/Translate.h"
 #include "filesend/FileSendWindow.h"
 #include "platform/Clock.h"
 #include "platform/Cp1251.h"
@@ -100,9 +102,10 @@ void FileSendController::markUnavailable() {
         m_window->ReceiveProtocol->setCurrentIndex(row);
     }
   m_window->BTReceive->setEnabled(anyReceiver && !sending());
-  m_window->BTReceive->setToolTip(anyReceiver
-                                      ? QStringLiteral("Ждать файл от устройства выбранным протоколом")
-                                      : receiveItems->item(0)->toolTip());
+  m_window->BTReceive->setToolTip(
+      anyReceiver
+          ? QCoreApplication::translate("FileSendController", "Ждать файл от устройства выбранным протоколом")
+          : receiveItems->item(0)->toolTip());
 }
 
 void FileSendController::showProtocolChoice() {
@@ -136,18 +139,22 @@ void FileSendController::start() {
   ensureWindow();
   const QString path = m_window->FilePath->text();
   if (path.isEmpty()) {
-    m_services.notifier.message(m_window.data(), "Выберите файл");
+    m_services.notifier.message(m_window.data(),
+                                QCoreApplication::translate("FileSendController", "Выберите файл"));
     return;
   }
   if (!m_services.link.PortOpen()) {
-    m_services.notifier.message(m_window.data(), "Порт не открыт");
+    m_services.notifier.message(m_window.data(),
+                                QCoreApplication::translate("FileSendController", "Порт не открыт"));
     return;
   }
   m_path = QFile::encodeName(path).toStdString();
   const std::optional<long long> size = m_services.files.sizeOf(m_path);
   if (!size) {
     const FileRead why = m_services.files.readFrom(m_path, 0, 0);
-    const std::string text = why.failed() ? why.error : m_path + ": " + "файл не найден";
+    const std::string text =
+        why.failed() ? why.error
+                     : fillIn(translateText("FileSendController", "%1: файл не найден"), {m_path});
     m_services.notifier.error(m_window.data(), QString::fromStdString(text));
     return;
   }
@@ -168,7 +175,8 @@ void FileSendController::start() {
   m_answered = false;
   m_cuts = m_services.writer.cuts();
   const QString name = QFileInfo(path).fileName();
-  m_entry = Cp1251::fromUnicode(QStringLiteral("Файл %1 : %2 байт").arg(name).arg(m_total));
+  m_entry = Cp1251::fromUnicode(
+      QCoreApplication::translate("FileSendController", "Файл %1 : %2 байт").arg(name).arg(m_total));
   const long long nowUs = WeekClockUs(m_services.clock.now());
   m_startUs = nowUs;
   m_services.traffic.record(TrafficRecord::sent({}, m_entry, nowUs));
@@ -187,7 +195,9 @@ void FileSendController::sendNext() {
   if (m_buffer.size() < window && m_readTo < m_total) {
     const FileRead piece = m_services.files.readFrom(m_path, m_readTo, window - m_buffer.size());
     if (piece.status != FileRead::Status::Read) {
-      const std::string why = piece.failed() ? piece.error : m_path + ": файл исчез";
+      const std::string why = piece.failed()
+                                  ? piece.error
+                                  : fillIn(translateText("FileSendController", "%1: файл исчез"), {m_path});
       finish(QString::fromStdString(why));
       return;
     }
@@ -223,7 +233,8 @@ void FileSendController::writerDrained() {
   if (m_state == State::Idle) return;
   if (m_services.writer.cuts() != m_cuts || !m_services.link.PortOpen()) {
     // The writer has reported the part it held; the rest was never queued.
-    finish(m_services.link.PortOpen() ? QStringLiteral("передача прервана") : QStringLiteral("порт закрыт"));
+    finish(m_services.link.PortOpen() ? QCoreApplication::translate("FileSendController", "передача прервана")
+                                      : QCoreApplication::translate("FileSendController", "порт закрыт"));
     return;
   }
   // The last line is out: the file is sent, answered or not.
@@ -259,13 +270,17 @@ void FileSendController::receive() {
   const QString target = m_window->ReceivePath->text();
   if (target.isEmpty()) {
     m_services.notifier.message(m_window.data(),
-                                receivesIntoFile(protocol) ? "Выберите файл" : "Выберите папку");
+                                receivesIntoFile(protocol)
+                                    ? QCoreApplication::translate("FileSendController", "Выберите файл")
+                                    : QCoreApplication::translate("FileSendController", "Выберите папку"));
     return;
   }
   const QFileInfo where(target);
   const QString folder = receivesIntoFile(protocol) ? where.absolutePath() : where.absoluteFilePath();
   if (!QFileInfo(folder).isDir()) {
-    m_services.notifier.message(m_window.data(), QStringLiteral("Папка не найдена: %1").arg(folder));
+    m_services.notifier.message(
+        m_window.data(),
+        QCoreApplication::translate("FileSendController", "Папка не найдена: %1").arg(folder));
     return;
   }
   transferStarted(
@@ -287,7 +302,8 @@ void FileSendController::chooseTarget() {
   const QString now = m_window->ReceivePath->text();
   const QString path =
       receivesIntoFile(chosen(m_window->ReceiveProtocol))
-          ? m_services.notifier.saveFile(m_window.data(), now, QStringLiteral("Все файлы (*)"))
+          ? m_services.notifier.saveFile(m_window.data(), now,
+                                         QCoreApplication::translate("FileSendController", "Все файлы (*)"))
           : m_services.notifier.chooseFolder(m_window.data(), now);
   if (!path.isEmpty()) m_window->ReceivePath->setText(path);
 }
@@ -304,7 +320,7 @@ void FileSendController::cancel() {
     return;
   }
   if (!sending()) return;
-  finish(QStringLiteral("передача отменена"));
+  finish(QCoreApplication::translate("FileSendController", "передача отменена"));
 }
 
 void FileSendController::finish(const QString& why) {
@@ -343,18 +359,23 @@ void FileSendController::showProgress() {
     m_window->Progress->setRange(0, p.total || !m_transfer.running() ? 1000 : 0);
     const FileProgress shown = fileProgress(p.bytes, p.total.value_or(p.bytes), elapsedMs());
     m_window->Progress->setValue(shown.permille);
-    QString text = p.total ? QStringLiteral("%1 из %2 байт").arg(p.bytes).arg(*p.total)
-                           : QStringLiteral("%1 байт").arg(p.bytes);
-    if (shown.bytesPerSecond) text += QStringLiteral(", %1 байт/с").arg(*shown.bytesPerSecond);
+    QString text =
+        p.total
+            ? QCoreApplication::translate("FileSendController", "%1 из %2 байт").arg(p.bytes).arg(*p.total)
+            : QCoreApplication::translate("FileSendController", "%1 байт").arg(p.bytes);
+    if (shown.bytesPerSecond)
+      text += QCoreApplication::translate("FileSendController", ", %1 байт/с").arg(*shown.bytesPerSecond);
     m_window->ProgressText->setText(text);
     return;
   }
   m_window->Progress->setRange(0, 1000);
   const FileProgress p = progress();
   m_window->Progress->setValue(p.permille);
-  QString text = QStringLiteral("%1 из %2 байт").arg(p.sent).arg(p.total);
-  if (p.bytesPerSecond) text += QStringLiteral(", %1 байт/с").arg(*p.bytesPerSecond);
-  if (sending() && p.secondsLeft) text += QStringLiteral(", осталось %1").arg(duration(*p.secondsLeft));
+  QString text = QCoreApplication::translate("FileSendController", "%1 из %2 байт").arg(p.sent).arg(p.total);
+  if (p.bytesPerSecond)
+    text += QCoreApplication::translate("FileSendController", ", %1 байт/с").arg(*p.bytesPerSecond);
+  if (sending() && p.secondsLeft)
+    text += QCoreApplication::translate("FileSendController", ", осталось %1").arg(duration(*p.secondsLeft));
   m_window->ProgressText->setText(text);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,7 +22,7 @@ QSpinBox* delayField(QWidget* parent, const QString& name, int most) {
   auto* field = new QSpinBox(parent);
   field->setObjectName(name);
   field->setRange(0, most);
-  field->setSuffix(" мс");
+  field->setSuffix(QCoreApplication::translate("FileSendWindow", " мс"));
   field->setAccelerated(true);
   return field;
 }
@@ -39,13 +40,13 @@ QComboBox* protocolChoice(QWidget* parent, const QString& name,
 
 FileSendWindow::FileSendWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("FileSendWindow");
-  setWindowTitle("Отправка файла");
+  setWindowTitle(QCoreApplication::translate("FileSendWindow", "Отправка файла"));
 
   FilePath = new QLineEdit(this);
   FilePath->setObjectName("FilePath");
-  BTChooseFile = new QPushButton("&Обзор…", this);
+  BTChooseFile = new QPushButton(QCoreApplication::translate("FileSendWindow", "&Обзор…"), this);
   BTChooseFile->setObjectName("BTChooseFile");
-  auto* fileLabel = new QLabel("&Файл:", this);
+  auto* fileLabel = new QLabel(QCoreApplication::translate("FileSendWindow", "&Файл:"), this);
   fileLabel->setBuddy(FilePath);
   auto* fileRow = new QHBoxLayout;
   fileRow->addWidget(fileLabel);
@@ -53,24 +54,26 @@ FileSendWindow::FileSendWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   fileRow->addWidget(BTChooseFile);
 
   Protocol = protocolChoice(this, "Protocol", sendProtocols());
-  auto* protocolLabel = new QLabel("&Протокол:", this);
+  auto* protocolLabel = new QLabel(QCoreApplication::translate("FileSendWindow", "&Протокол:"), this);
   protocolLabel->setBuddy(Protocol);
   auto* protocolRow = new QHBoxLayout;
   protocolRow->addWidget(protocolLabel);
   protocolRow->addWidget(Protocol, 1);
 
-  Pacing = new QGroupBox("Темп", this);
+  Pacing = new QGroupBox(QCoreApplication::translate("FileSendWindow", "Темп"), this);
   Pacing->setObjectName("Pacing");
   CharDelay = delayField(Pacing, "CharDelay", FilePacing::kMaxCharDelayMs);
   LineDelay = delayField(Pacing, "LineDelay", FilePacing::kMaxLineDelayMs);
-  AfterAnswer = new QCheckBox("Строка за строкой, после &ответа", Pacing);
+  AfterAnswer = new QCheckBox(
+      QCoreApplication::translate("FileSendWindow", "Строка за строкой, после &ответа"), Pacing);
   AfterAnswer->setObjectName("AfterAnswer");
   auto* pacing = new QFormLayout(Pacing);
-  pacing->addRow("Пауза после &символа:", CharDelay);
-  pacing->addRow("Пауза после &конца строки:", LineDelay);
+  pacing->addRow(QCoreApplication::translate("FileSendWindow", "Пауза после &символа:"), CharDelay);
+  pacing->addRow(QCoreApplication::translate("FileSendWindow", "Пауза после &конца строки:"), LineDelay);
   pacing->addRow(AfterAnswer);
 
-  LogBytes = new QCheckBox("Показывать &байты в журнале", this);
+  LogBytes =
+      new QCheckBox(QCoreApplication::translate("FileSendWindow", "Показывать &байты в журнале"), this);
   LogBytes->setObjectName("LogBytes");
 
   Progress = new QProgressBar(this);
@@ -81,10 +84,10 @@ FileSendWindow::FileSendWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   ProgressText = new QLabel(this);
   ProgressText->setObjectName("ProgressText");
 
-  BTStart = new QPushButton("&Начать", this);
+  BTStart = new QPushButton(QCoreApplication::translate("FileSendWindow", "&Начать"), this);
   BTStart->setObjectName("BTStart");
   BTStart->setDefault(true);
-  BTCancel = new QPushButton("О&тменить", this);
+  BTCancel = new QPushButton(QCoreApplication::translate("FileSendWindow", "О&тменить"), this);
   BTCancel->setObjectName("BTCancel");
   BTCancel->setEnabled(false);
   auto* buttons = new QHBoxLayout;
@@ -92,14 +95,14 @@ FileSendWindow::FileSendWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   buttons->addWidget(BTStart);
   buttons->addWidget(BTCancel);
 
-  Receive = new QGroupBox("Приём", this);
+  Receive = new QGroupBox(QCoreApplication::translate("FileSendWindow", "Приём"), this);
   Receive->setObjectName("Receive");
   ReceiveProtocol = protocolChoice(Receive, "ReceiveProtocol", receiveProtocols());
   ReceivePath = new QLineEdit(Receive);
   ReceivePath->setObjectName("ReceivePath");
-  BTChooseTarget = new QPushButton("Об&зор…", Receive);
+  BTChooseTarget = new QPushButton(QCoreApplication::translate("FileSendWindow", "Об&зор…"), Receive);
   BTChooseTarget->setObjectName("BTChooseTarget");
-  BTReceive = new QPushButton("П&ринять", Receive);
+  BTReceive = new QPushButton(QCoreApplication::translate("FileSendWindow", "П&ринять"), Receive);
   BTReceive->setObjectName("BTReceive");
   auto* target = new QHBoxLayout;
   target->addWidget(ReceivePath, 1);
@@ -110,26 +113,36 @@ FileSendWindow::FileSendWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* receive = new QFormLayout(Receive);
   // A row whose field is a layout gets no buddy of its own: the labels are
   // given theirs, so their letters reach the fields.
-  auto* receiveProtocolLabel = new QLabel("Протоко&л:", Receive);
+  auto* receiveProtocolLabel =
+      new QLabel(QCoreApplication::translate("FileSendWindow", "Протоко&л:"), Receive);
   receiveProtocolLabel->setBuddy(ReceiveProtocol);
-  auto* targetLabel = new QLabel("К&уда:", Receive);
+  auto* targetLabel = new QLabel(QCoreApplication::translate("FileSendWindow", "К&уда:"), Receive);
   targetLabel->setBuddy(ReceivePath);
   receive->addRow(receiveProtocolLabel, receiveRow);
   receive->addRow(targetLabel, target);
 
   // What each control does, on hover.
-  FilePath->setToolTip("Файл, который уйдёт в порт (можно бросить файл на строку консоли)");
-  BTChooseFile->setToolTip("Выбрать файл");
-  Protocol->setToolTip("Без протокола: байты файла как есть; XMODEM и YMODEM: через программы lrzsz");
-  CharDelay->setToolTip("Пауза после каждого байта, для устройства без управления потоком");
-  LineDelay->setToolTip("Пауза после каждого конца строки (CR или LF)");
-  AfterAnswer->setToolTip("Каждая строка уходит после ответа устройства, как файл команд «После ответа»");
-  LogBytes->setToolTip("Показывать в журнале и сами байты файла, а не только одну запись о нём");
-  BTStart->setToolTip("Начать отправку");
-  BTCancel->setToolTip("Остановить передачу; журнал скажет, что не ушло");
-  ReceiveProtocol->setToolTip("Протокол, которым устройство пришлёт файл");
-  ReceivePath->setToolTip("Куда сохранить: файл для XMODEM, папка для остальных");
-  BTChooseTarget->setToolTip("Выбрать, куда сохранить");
+  FilePath->setToolTip(QCoreApplication::translate(
+      "FileSendWindow", "Файл, который уйдёт в порт (можно бросить файл на строку консоли)"));
+  BTChooseFile->setToolTip(QCoreApplication::translate("FileSendWindow", "Выбрать файл"));
+  Protocol->setToolTip(QCoreApplication::translate(
+      "FileSendWindow", "Без протокола: байты файла как есть; XMODEM и YMODEM: через программы lrzsz"));
+  CharDelay->setToolTip(QCoreApplication::translate(
+      "FileSendWindow", "Пауза после каждого байта, для устройства без управления потоком"));
+  LineDelay->setToolTip(
+      QCoreApplication::translate("FileSendWindow", "Пауза после каждого конца строки (CR или LF)"));
+  AfterAnswer->setToolTip(QCoreApplication::translate(
+      "FileSendWindow", "Каждая строка уходит после ответа устройства, как файл команд «После ответа»"));
+  LogBytes->setToolTip(QCoreApplication::translate(
+      "FileSendWindow", "Показывать в журнале и сами байты файла, а не только одну запись о нём"));
+  BTStart->setToolTip(QCoreApplication::translate("FileSendWindow", "Начать отправку"));
+  BTCancel->setToolTip(
+      QCoreApplication::translate("FileSendWindow", "Остановить передачу; журнал скажет, что не ушло"));
+  ReceiveProtocol->setToolTip(
+      QCoreApplication::translate("FileSendWindow", "Протокол, которым устройство пришлёт файл"));
+  ReceivePath->setToolTip(
+      QCoreApplication::translate("FileSendWindow", "Куда сохранить: файл для XMODEM, папка для остальных"));
+  BTChooseTarget->setToolTip(QCoreApplication::translate("FileSendWindow", "Выбрать, куда сохранить"));
 
   auto* column = new QVBoxLayout(this);
   column->addLayout(fileRow);

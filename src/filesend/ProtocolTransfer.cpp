@@ -1,5 +1,6 @@
 #include "filesend/ProtocolTransfer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -17,7 +18,8 @@ ProtocolTransfer::ProtocolTransfer(Services services) : m_services(services) {
   m_silence.setSingleShot(true);
   m_silence.setInterval(kSilenceLimitMs);
   connect(&m_silence, &QTimer::timeout, this, [this] {
-    fail(QStringLiteral("устройство не отвечает %1 с").arg((m_silence.interval() + 999) / 1000));
+    fail(QCoreApplication::translate("ProtocolTransfer", "устройство не отвечает %1 с")
+             .arg((m_silence.interval() + 999) / 1000));
   });
   connect(&m_tool, &ToolProcess::output, this, &ProtocolTransfer::fromTool);
   connect(&m_tool, &ToolProcess::errorText, this, [this](const QByteArray& text) {
@@ -27,9 +29,10 @@ ProtocolTransfer::ProtocolTransfer(Services services) : m_services(services) {
   connect(&m_tool, &ToolProcess::ended, this, &ProtocolTransfer::toolEnded);
   // Closed, lost or reopening: the device the tool spoke to is not there.
   // The link says so before the writer gives up what it held for the tool.
-  m_linkClosing = m_services.link.closing.connect([this] { fail(QStringLiteral("порт закрыт")); });
+  m_linkClosing = m_services.link.closing.connect(
+      [this] { fail(QCoreApplication::translate("ProtocolTransfer", "порт закрыт")); });
   m_linkState = m_services.link.stateChanged.connect([this](LinkState state) {
-    if (state != LinkState::Open) fail(QStringLiteral("порт закрыт"));
+    if (state != LinkState::Open) fail(QCoreApplication::translate("ProtocolTransfer", "порт закрыт"));
   });
 }
 
@@ -38,42 +41,46 @@ ProtocolTransfer::~ProtocolTransfer() {
 }
 
 QString ProtocolTransfer::unavailable(const ToolCommand& command) {
-  if (command.program.empty()) return QStringLiteral("этот протокол здесь не предлагается");
+  if (command.program.empty())
+    return QCoreApplication::translate("ProtocolTransfer", "этот протокол здесь не предлагается");
   if (!ToolProcess::locate(command.program).isEmpty()) return {};
-  return QStringLiteral("нет программы %1: установите пакет lrzsz")
+  return QCoreApplication::translate("ProtocolTransfer", "нет программы %1: установите пакет lrzsz")
       .arg(QString::fromStdString(command.program));
 }
 
 QString ProtocolTransfer::send(TransferProtocol protocol, const QString& path, long long size) {
-  if (m_running) return QStringLiteral("передача уже идёт");
+  if (m_running) return QCoreApplication::translate("ProtocolTransfer", "передача уже идёт");
   const QFileInfo file(path);
   m_sending = true;
   m_protocol = protocol;
   m_size = size;
   m_what = file.fileName();
   const ToolCommand command = sendCommand(protocol, QFile::encodeName(file.absoluteFilePath()).toStdString());
-  return begin(
-      command, file.absolutePath(),
-      QStringLiteral("%1: отправка файла %2, %3 байт").arg(protocolName(protocol).c_str(), m_what).arg(size));
+  return begin(command, file.absolutePath(),
+               QCoreApplication::translate("ProtocolTransfer", "%1: отправка файла %2, %3 байт")
+                   .arg(protocolName(protocol).c_str(), m_what)
+                   .arg(size));
 }
 
 QString ProtocolTransfer::receive(TransferProtocol protocol, const QString& folder, const QString& name) {
-  if (m_running) return QStringLiteral("передача уже идёт");
+  if (m_running) return QCoreApplication::translate("ProtocolTransfer", "передача уже идёт");
   m_sending = false;
   m_protocol = protocol;
   m_size = 0;
   const bool intoFile = receivesIntoFile(protocol);
   m_what = intoFile ? QDir(folder).filePath(name) : folder;
   const ToolCommand command = receiveCommand(protocol, QFile::encodeName(name).toStdString());
-  const QString where =
-      intoFile ? QStringLiteral("в файл %1").arg(m_what) : QStringLiteral("в папку %1").arg(m_what);
-  return begin(command, folder, QStringLiteral("%1: приём %2").arg(protocolName(protocol).c_str(), where));
+  const QString where = intoFile ? QCoreApplication::translate("ProtocolTransfer", "в файл %1").arg(m_what)
+                                 : QCoreApplication::translate("ProtocolTransfer", "в папку %1").arg(m_what);
+  return begin(command, folder,
+               QCoreApplication::translate("ProtocolTransfer", "%1: приём %2")
+                   .arg(protocolName(protocol).c_str(), where));
 }
 
 QString ProtocolTransfer::begin(const ToolCommand& command, const QString& folder, const QString& startLine) {
   const QString why = unavailable(command);
   if (!why.isEmpty()) return why;
-  if (!m_services.link.PortOpen()) return QStringLiteral("Порт не открыт");
+  if (!m_services.link.PortOpen()) return QCoreApplication::translate("ProtocolTransfer", "Порт не открыт");
   m_program = QString::fromStdString(command.program);
   QStringList args;
   for (const std::string& arg : command.args) args << QFile::decodeName(arg.c_str());
@@ -104,7 +111,7 @@ void ProtocolTransfer::fromTool(const QByteArray& bytes) {
   if (!m_running || !m_services.link.PortOpen() || bytes.isEmpty()) return;
   const std::string_view view(bytes.constData(), static_cast<size_t>(bytes.size()));
   if (!m_services.writer.fits(view.size())) {
-    fail(QStringLiteral("очередь передачи заполнена"));
+    fail(QCoreApplication::translate("ProtocolTransfer", "очередь передачи заполнена"));
     return;
   }
   m_services.traffic.record(TrafficRecord::sentInTransfer(view, nowUs()));
@@ -116,9 +123,9 @@ void ProtocolTransfer::fromTool(const QByteArray& bytes) {
 void ProtocolTransfer::writerDrained() {
   if (!m_running || !m_failure.isEmpty() || m_cancelled) return;
   if (!m_services.link.PortOpen()) {
-    fail(QStringLiteral("порт закрыт"));
+    fail(QCoreApplication::translate("ProtocolTransfer", "порт закрыт"));
   } else if (m_services.writer.cuts() != m_cuts) {
-    fail(QStringLiteral("вывод в порт прерван"));
+    fail(QCoreApplication::translate("ProtocolTransfer", "вывод в порт прерван"));
   }
 }
 
@@ -145,26 +152,33 @@ void ProtocolTransfer::toolEnded(int exitCode, const QString& failure) {
   const QString name = protocolName(m_protocol).c_str();
   QString line;
   if (m_cancelled) {
-    line = QStringLiteral("%1: передача отменена").arg(name);
+    line = QCoreApplication::translate("ProtocolTransfer", "%1: передача отменена").arg(name);
   } else if (!m_failure.isEmpty()) {
-    line = QStringLiteral("%1: передача не удалась: %2").arg(name, m_failure);
+    line =
+        QCoreApplication::translate("ProtocolTransfer", "%1: передача не удалась: %2").arg(name, m_failure);
   } else if (exitCode == 0 && failure.isEmpty()) {
     if (m_sending) {
-      line = QStringLiteral("%1: файл %2 отправлен, %3 байт").arg(name, m_what).arg(m_size);
+      line = QCoreApplication::translate("ProtocolTransfer", "%1: файл %2 отправлен, %3 байт")
+                 .arg(name, m_what)
+                 .arg(m_size);
     } else if (receivesIntoFile(m_protocol)) {
-      line = QStringLiteral("%1: принят файл %2").arg(name, m_what);
+      line = QCoreApplication::translate("ProtocolTransfer", "%1: принят файл %2").arg(name, m_what);
     } else {
       QStringList files;
       for (const std::string& file : m_report.files()) files << QFile::decodeName(file.c_str());
-      line = files.isEmpty() ? QStringLiteral("%1: файлов не принято").arg(name)
-                             : QStringLiteral("%1: принято в %2: %3").arg(name, m_what, files.join(", "));
+      line = files.isEmpty()
+                 ? QCoreApplication::translate("ProtocolTransfer", "%1: файлов не принято").arg(name)
+                 : QCoreApplication::translate("ProtocolTransfer", "%1: принято в %2: %3")
+                       .arg(name, m_what, files.join(", "));
     }
   } else {
     QString why = QString::fromLocal8Bit(m_report.reason());
     if (!failure.isEmpty()) why = why.isEmpty() ? failure : why + "; " + failure;
     if (why.isEmpty())
-      why = QStringLiteral("программа %1 завершилась с кодом %2").arg(m_program).arg(exitCode);
-    line = QStringLiteral("%1: передача не удалась: %2").arg(name, why);
+      why = QCoreApplication::translate("ProtocolTransfer", "программа %1 завершилась с кодом %2")
+                .arg(m_program)
+                .arg(exitCode);
+    line = QCoreApplication::translate("ProtocolTransfer", "%1: передача не удалась: %2").arg(name, why);
   }
   note(line);
   emit progressed();

@@ -1,9 +1,11 @@
 #include "filesend/TransferTools.h"
 
+#include "core/Translate.h"
+
 std::string protocolName(TransferProtocol protocol) {
   switch (protocol) {
     case TransferProtocol::Raw:
-      return "Без протокола";
+      return translateText("TransferTools", "Без протокола");
     case TransferProtocol::Xmodem:
       return "XMODEM";
     case TransferProtocol::XmodemCrc:

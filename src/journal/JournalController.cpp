@@ -165,6 +165,5 @@ void JournalController::report(const FileResult& result) {
   // A folder that cannot be written stays so: told once, not at every connection.
   if (result.error == m_lastReported) return;
   m_lastReported = result.error;
-  m_notifier.error(&m_window,
-                   QStringLiteral("Журнал обмена не записан: ") + QString::fromLocal8Bit(result.error));
+  m_notifier.error(&m_window, tr("Журнал обмена не записан: %1").arg(QString::fromLocal8Bit(result.error)));
 }

@@ -1,5 +1,6 @@
 #include "journal/JournalPass.h"
 
+#include "core/Translate.h"
 #include "platform/FileStore.h"
 
 JournalPass::JournalPass(FileStore& files, std::string path, const ExportLook& look,
@@ -63,13 +64,14 @@ void JournalPass::end() {
 std::string JournalPass::failureText() const {
   switch (m_outcome) {
     case Outcome::Missing:
-      return "Нет такого файла: " + m_path;
+      return fillIn(translateText("JournalPass", "Нет такого файла: %1"), {m_path});
     case Outcome::Unreadable:
-      return "Журнал не прочитан: " + m_path + " (" + m_error + ")";
+      return fillIn(translateText("JournalPass", "Журнал не прочитан: %1 (%2)"), {m_path, m_error});
     case Outcome::NotAJournal:
-      return "Это не журнал обмена: " + m_path;
+      return fillIn(translateText("JournalPass", "Это не журнал обмена: %1"), {m_path});
     case Outcome::NewerVersion:
-      return "Журнал записан более новой версией программы: " + m_path;
+      return fillIn(translateText("JournalPass", "Журнал записан более новой версией программы: %1"),
+                    {m_path});
     case Outcome::Running:
     case Outcome::Done:
       break;

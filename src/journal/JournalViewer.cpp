@@ -1,6 +1,7 @@
 #include "journal/JournalViewer.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -118,7 +119,8 @@ void JournalViewer::chooseAndExport(bool csv) {
   const QString suggested = QString::fromStdString(m_path).section('/', -1).section('.', 0, 0) +
                             (csv ? QStringLiteral(".csv") : QStringLiteral(".txt"));
   const QString chosen = m_notifier.saveFile(
-      m_window, suggested, csv ? QStringLiteral("CSV (*.csv)") : QStringLiteral("Текст (*.txt)"));
+      m_window, suggested,
+      csv ? QStringLiteral("CSV (*.csv)") : QCoreApplication::translate("JournalViewer", "Текст (*.txt)"));
   if (!chosen.isEmpty()) exportTo(chosen.toStdString(), csv);
 }
 
@@ -184,7 +186,9 @@ void JournalViewer::startPass(Task task, const ExportLook& look) {
       std::move(tones));
   m_window->Progress->setValue(0);
   m_window->BTCancel->setEnabled(true);
-  m_window->Status->setText(task == Task::Show ? "Чтение журнала…" : "Сохранение…");
+  m_window->Status->setText(task == Task::Show
+                                ? QCoreApplication::translate("JournalViewer", "Чтение журнала…")
+                                : QCoreApplication::translate("JournalViewer", "Сохранение…"));
   m_stepTimer.start();
 }
 
@@ -216,26 +220,32 @@ void JournalViewer::endPass(bool cancelled) {
       if (!m_text.empty() && m_text.back() == '\n') m_text.pop_back();
       m_window->View->setPlainText(linecodec::toUnicode(m_text, m_encoding), m_tones);
     }
-    status = cancelled ? QStringLiteral("Чтение прервано")
-             : m_cut   ? QStringLiteral("Показано начало журнала (%1 МиБ текста); сохранение даст весь журнал")
-                           .arg(kMostShownBytes >> 20)
-                     : QStringLiteral("Прочитано байт: %1").arg(pass->bytesRead());
+    status =
+        cancelled ? QCoreApplication::translate("JournalViewer", "Чтение прервано")
+        : m_cut   ? QCoreApplication::translate(
+                        "JournalViewer", "Показано начало журнала (%1 МиБ текста); сохранение даст весь журнал")
+                      .arg(kMostShownBytes >> 20)
+                : QCoreApplication::translate("JournalViewer", "Прочитано байт: %1").arg(pass->bytesRead());
   } else {
     if (!cancelled) m_output->flush();
     const std::string failure = m_output->failure();
     m_output.reset();
     m_out.reset();
     if (!failure.empty()) {
-      status = QStringLiteral("Не сохранено: ") + QString::fromStdString(failure);
+      status = QCoreApplication::translate("JournalViewer", "Не сохранено: %1")
+                   .arg(QString::fromStdString(failure));
       m_notifier.error(m_window, QString::fromStdString(failure));
     } else {
       status = cancelled
-                   ? QStringLiteral("Сохранение прервано: файл неполон, ") + QString::fromStdString(m_outPath)
-                   : QStringLiteral("Сохранено: ") + QString::fromStdString(m_outPath);
+                   ? QCoreApplication::translate("JournalViewer", "Сохранение прервано: файл неполон, %1")
+                         .arg(QString::fromStdString(m_outPath))
+                   : QCoreApplication::translate("JournalViewer", "Сохранено: %1")
+                         .arg(QString::fromStdString(m_outPath));
     }
   }
   if (read && pass->skippedBytes() > 0)
-    status += QStringLiteral(" · конец журнала повреждён, пропущено байт: %1").arg(pass->skippedBytes());
+    status += QCoreApplication::translate("JournalViewer", " · конец журнала повреждён, пропущено байт: %1")
+                  .arg(pass->skippedBytes());
   if (read) m_window->Progress->setValue(1000);
   m_window->Status->setText(status);
   if (m_task == Task::Export && std::exchange(m_viewStale, false)) {

@@ -1,6 +1,7 @@
 #include "macros/MacroEditorController.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,7 +72,7 @@ void MacroEditorController::enterEditor() {
   MacroControls& f = m_controls;
   m_editorTag = 1;
   m_panel.setEditorOn(true);
-  f.EditAllCmd->setText("Выйти из редактора");
+  f.EditAllCmd->setText(QCoreApplication::translate("MacroEditorController", "Выйти из редактора"));
   f.CBLists->hide();
   f.ListNameEDT->show();
   f.DelList->show();
@@ -90,7 +91,7 @@ void MacroEditorController::leaveEditor() {
   const int n = m_store.GetCurrentList();
   m_editorTag = 0;
   m_panel.setEditorOn(false);
-  f.EditAllCmd->setText("Редактор");
+  f.EditAllCmd->setText(QCoreApplication::translate("MacroEditorController", "Редактор"));
   m_store.PutListName(n, Cp1251::fromUnicode(f.ListNameEDT->text()));
   f.ListNameEDT->hide();
   f.STListName->setText(Cp1251::toUnicode(m_store.GetListName(n)));

@@ -1,5 +1,6 @@
 #include "macros/MacroListDiff.h"
 
+#include "core/Translate.h"
 #include "macros/MacroStore.h"
 #include "records/Cp1251Utf8.h"
 
@@ -43,20 +44,31 @@ std::string MacroListDiff::summary(const std::vector<ListChange>& changes, size_
   for (const ListChange& change : changes) {
     if (change.none()) continue;
     if (++changing > shownLists) continue;
-    out += "Список " + std::to_string(change.target) + " " + quoted(change.oldName);
-    if (change.renamed()) out += " станет " + quoted(change.newName);
-    out += ":\n";
-    if (!change.added.empty()) out += "  добавятся макросы " + slots(change.added) + "\n";
-    if (!change.changed.empty()) out += "  изменятся макросы " + slots(change.changed) + "\n";
-    if (!change.removed.empty()) out += "  удалятся макросы " + slots(change.removed) + "\n";
+    const std::string target = std::to_string(change.target);
+    out += change.renamed()
+               ? fillIn(translateText("MacroListDiff", "Список %1 %2 станет %3:"),
+                        {target, quoted(change.oldName), quoted(change.newName)})
+               : fillIn(translateText("MacroListDiff", "Список %1 %2:"), {target, quoted(change.oldName)});
+    out += "\n";
+    if (!change.added.empty())
+      out += fillIn(translateText("MacroListDiff", "  добавятся макросы %1"), {slots(change.added)}) + "\n";
+    if (!change.changed.empty())
+      out += fillIn(translateText("MacroListDiff", "  изменятся макросы %1"), {slots(change.changed)}) + "\n";
+    if (!change.removed.empty())
+      out += fillIn(translateText("MacroListDiff", "  удалятся макросы %1"), {slots(change.removed)}) + "\n";
     if (change.added.empty() && change.changed.empty() && change.removed.empty())
-      out += "  макросы останутся прежними\n";
+      out += translateText("MacroListDiff", "  макросы останутся прежними") + "\n";
   }
   if (changing > shownLists)
-    out += "…и ещё списков с изменениями: " + std::to_string(changing - shownLists) + "\n";
-  if (changing == 0) return "Импорт ничего не изменит.";
+    out += fillIn(translateText("MacroListDiff", "…и ещё списков с изменениями: %1"),
+                  {std::to_string(changing - shownLists)}) +
+           "\n";
+  if (changing == 0) return translateText("MacroListDiff", "Импорт ничего не изменит.");
   const size_t same = changes.size() - changing;
-  if (same > 0) out += "Без изменений останутся списков: " + std::to_string(same) + "\n";
+  if (same > 0)
+    out += fillIn(translateText("MacroListDiff", "Без изменений останутся списков: %1"),
+                  {std::to_string(same)}) +
+           "\n";
   if (!out.empty() && out.back() == '\n') out.pop_back();
   return out;
 }

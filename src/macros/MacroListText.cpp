@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/Translate.h"
 #include "records/Cp1251Utf8.h"
 
 namespace {
@@ -152,53 +153,63 @@ class Reader {
       take(line);
       from = end + 1;
     }
-    if (m_parsed.ok() && m_line == 0) fail("файл пуст, а должен начинаться с «" + std::string(kHeader) + "»");
-    if (m_parsed.ok() && m_parsed.lists.empty()) fail("в файле нет ни одного списка «[list N: имя]»");
+    if (m_parsed.ok() && m_line == 0)
+      fail(fillIn(translateText("MacroListText", "файл пуст, а должен начинаться с «%1»"), {kHeader}));
+    if (m_parsed.ok() && m_parsed.lists.empty())
+      fail(translateText("MacroListText", "в файле нет ни одного списка «[list N: имя]»"));
     if (!m_parsed.ok()) m_parsed.lists.clear();
     return std::move(m_parsed);
   }
 
  private:
   void fail(const std::string& why) {
-    m_parsed.error = "Строка " + std::to_string(std::max(m_line, 1)) + ": " + why;
+    m_parsed.error =
+        fillIn(translateText("MacroListText", "Строка %1: %2"), {std::to_string(std::max(m_line, 1)), why});
   }
 
   void take(std::string_view utf8) {
     if (m_line == 1) {
       if (utf8 == kHeader) return;
       if (utf8.substr(0, kVersionStart.size()) == kVersionStart)
-        fail("версия формата «" + std::string(utf8.substr(kVersionStart.size())) +
-             "» не поддерживается, эта программа читает версию 1");
+        fail(fillIn(translateText("MacroListText",
+                                  "версия формата «%1» не поддерживается, эта программа читает версию 1"),
+                    {utf8.substr(kVersionStart.size())}));
       else
-        fail("нет заголовка «" + std::string(kHeader) + "»: это не файл списков макросов");
+        fail(fillIn(translateText("MacroListText", "нет заголовка «%1»: это не файл списков макросов"),
+                    {kHeader}));
       return;
     }
     const Cp1251Utf8::Encoded line = Cp1251Utf8::fromUtf8(utf8);
-    if (line.status == Cp1251Utf8::Encoded::Status::NotUtf8) return fail("текст не в кодировке UTF-8");
+    if (line.status == Cp1251Utf8::Encoded::Status::NotUtf8)
+      return fail(translateText("MacroListText", "текст не в кодировке UTF-8"));
     if (line.status == Cp1251Utf8::Encoded::Status::NoCode)
-      return fail("знак «" + utf8Of(line.character) + "» (" + codePoint(line.character) +
-                  ") нельзя сохранить в кодировке Windows-1251");
+      return fail(
+          fillIn(translateText("MacroListText", "знак «%1» (%2) нельзя сохранить в кодировке Windows-1251"),
+                 {utf8Of(line.character), codePoint(line.character)}));
     const std::string_view bytes = line.bytes;
     if (bytes.empty() || bytes.front() == '#') return;
     if (bytes.front() == '[') return takeList(bytes);
     if (bytes.front() == '>') return takeHelp(bytes.substr(1));
     if (bytes.front() >= '0' && bytes.front() <= '9') return takeMacro(bytes);
-    fail(
-        "непонятная строка: ожидается «[list N: имя]», макрос «номер<TAB>имя<TAB>команда» или "
-        "строка описания «>номер<TAB>текст»");
+    fail(translateText("MacroListText",
+                       "непонятная строка: ожидается «[list N: имя]», макрос «номер<TAB>имя<TAB>команда» или "
+                       "строка описания «>номер<TAB>текст»"));
   }
 
   // A field unescaped and within `capacity`; false after the failure.
   bool field(std::string_view raw, size_t capacity, const char* what, std::string& out) {
     Unescaped u = unescaped(raw);
     if (!u.badEscape.empty()) {
-      fail("неизвестная последовательность «" + Cp1251Utf8::toUtf8(u.badEscape) +
-           "» (допустимы \\\\, \\t, \\n, \\r и \\xHH)");
+      fail(
+          fillIn(translateText("MacroListText",
+                               "неизвестная последовательность «%1» (допустимы \\\\, \\t, \\n, \\r и \\xHH)"),
+                 {Cp1251Utf8::toUtf8(u.badEscape)}));
       return false;
     }
     if (u.text.size() > capacity) {
-      fail("длина поля «" + std::string(what) + "» " + std::to_string(u.text.size()) +
-           ", а можно не больше " + std::to_string(capacity));
+      fail(fillIn(
+          translateText("MacroListText", "длина поля «%1» %2, а можно не больше %3"),
+          {translateMarked("MacroListText", what), std::to_string(u.text.size()), std::to_string(capacity)}));
       return false;
     }
     out = std::move(u.text);
@@ -206,51 +217,68 @@ class Reader {
   }
 
   void takeList(std::string_view bytes) {
-    const char* shape = "ожидается «[list N: имя]»";
+    const std::string shape = translateText("MacroListText", "ожидается «[list N: имя]»");
     if (bytes.substr(0, kListStart.size()) != kListStart || bytes.back() != ']') return fail(shape);
     const std::string_view inside = bytes.substr(kListStart.size(), bytes.size() - kListStart.size() - 1);
     const size_t colon = inside.find(':');
     if (colon == std::string_view::npos) return fail(shape);
     const std::optional<int> n = numberIn(inside.substr(0, colon), 1, MacroStore::kLists);
-    if (!n) return fail("номер списка должен быть от 1 до " + std::to_string(MacroStore::kLists));
+    if (!n)
+      return fail(fillIn(translateText("MacroListText", "номер списка должен быть от 1 до %1"),
+                         {std::to_string(MacroStore::kLists)}));
     for (const List& seen : m_parsed.lists)
-      if (seen.number == *n) return fail("список " + std::to_string(*n) + " уже был выше");
+      if (seen.number == *n)
+        return fail(fillIn(translateText("MacroListText", "список %1 уже был выше"), {std::to_string(*n)}));
     std::string_view name = inside.substr(colon + 1);
     if (!name.empty() && name.front() == ' ') name.remove_prefix(1);
     List list;
     list.number = *n;
-    if (!field(name, kListNameCapacity, "имя списка", list.name)) return;
+    if (!field(name, kListNameCapacity, QV_TRANSLATE_NOOP("MacroListText", "имя списка"), list.name)) return;
     m_parsed.lists.push_back(std::move(list));
     m_seenSlots.fill(false);
     m_macro = nullptr;
   }
 
   void takeMacro(std::string_view bytes) {
-    if (m_parsed.lists.empty()) return fail("макрос до первого списка: сначала нужна строка «[list N: имя]»");
+    if (m_parsed.lists.empty())
+      return fail(
+          translateText("MacroListText", "макрос до первого списка: сначала нужна строка «[list N: имя]»"));
     const std::vector<std::string_view> parts = split(bytes, '\t');
-    if (parts.size() != 3) return fail("ожидается «номер<TAB>имя<TAB>команда»: три поля через табуляцию");
+    if (parts.size() != 3)
+      return fail(
+          translateText("MacroListText", "ожидается «номер<TAB>имя<TAB>команда»: три поля через табуляцию"));
     const std::optional<int> k = numberIn(parts[0], 1, MacroStore::kSlots);
-    if (!k) return fail("номер макроса должен быть от 1 до " + std::to_string(MacroStore::kSlots));
-    if (m_seenSlots[*k - 1]) return fail("макрос " + std::to_string(*k) + " уже был в этом списке");
+    if (!k)
+      return fail(fillIn(translateText("MacroListText", "номер макроса должен быть от 1 до %1"),
+                         {std::to_string(MacroStore::kSlots)}));
+    if (m_seenSlots[*k - 1])
+      return fail(
+          fillIn(translateText("MacroListText", "макрос %1 уже был в этом списке"), {std::to_string(*k)}));
     Macro& macro = m_parsed.lists.back().macros[*k - 1];
-    if (!field(parts[1], kNameCapacity, "имя макроса", macro.name)) return;
-    if (!field(parts[2], kCommandCapacity, "команда", macro.command)) return;
+    if (!field(parts[1], kNameCapacity, QV_TRANSLATE_NOOP("MacroListText", "имя макроса"), macro.name))
+      return;
+    if (!field(parts[2], kCommandCapacity, QV_TRANSLATE_NOOP("MacroListText", "команда"), macro.command))
+      return;
     m_seenSlots[*k - 1] = true;
     m_seenHelp.fill(false);
     m_macro = &macro;
   }
 
   void takeHelp(std::string_view bytes) {
-    if (!m_macro) return fail("строка описания без макроса над ней");
+    if (!m_macro) return fail(translateText("MacroListText", "строка описания без макроса над ней"));
     const size_t tab = bytes.find('\t');
-    if (tab == std::string_view::npos) return fail("ожидается «>номер<TAB>текст»");
+    if (tab == std::string_view::npos)
+      return fail(translateText("MacroListText", "ожидается «>номер<TAB>текст»"));
     const std::optional<int> j = numberIn(bytes.substr(0, tab), 1, MacroStore::kHelpLines);
     if (!j)
-      return fail("номер строки описания должен быть от 1 до " + std::to_string(MacroStore::kHelpLines));
+      return fail(fillIn(translateText("MacroListText", "номер строки описания должен быть от 1 до %1"),
+                         {std::to_string(MacroStore::kHelpLines)}));
     if (m_seenHelp[*j - 1])
-      return fail("строка описания " + std::to_string(*j) + " уже была у этого макроса");
+      return fail(fillIn(translateText("MacroListText", "строка описания %1 уже была у этого макроса"),
+                         {std::to_string(*j)}));
     m_seenHelp[*j - 1] = true;
-    field(bytes.substr(tab + 1), kHelpCapacity, "строка описания", m_macro->help[*j - 1]);
+    field(bytes.substr(tab + 1), kHelpCapacity, QV_TRANSLATE_NOOP("MacroListText", "строка описания"),
+          m_macro->help[*j - 1]);
   }
 
   MacroListText::Parsed m_parsed;

@@ -1,6 +1,7 @@
 #include "macros/MacroTransferController.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,12 +24,6 @@
 #include "ui/ConfirmDialog.h"
 #include "ui/MacroPanel.h"
 
-namespace {
-
-const QString kFilter = "Списки макросов (*.txt)";
-
-}  // namespace
-
 MacroTransferController::MacroTransferController(MacroControls& controls, QWidget& window, MacroStore& store,
                                                  MacroPanelController& panel, MacroEditorController& editor,
                                                  FileStore& files, Notifier& notifier)
@@ -48,7 +43,9 @@ MacroTransferController::MacroTransferController(MacroControls& controls, QWidge
     connect(owner, &QWidget::customContextMenuRequested, this,
             [this, owner](const QPoint& pos) { showMenu(owner, pos); });
   }
-  const QString hint = "Правая кнопка мыши, клавиша меню или Shift+F10: экспорт и импорт списков макросов";
+  const QString hint = QCoreApplication::translate(
+      "MacroTransferController",
+      "Правая кнопка мыши, клавиша меню или Shift+F10: экспорт и импорт списков макросов");
   m_controls.CBLists->setToolTip(m_controls.CBLists->toolTip() + ". " + hint);
   m_controls.ListNameEDT->setToolTip(hint);
 }
@@ -69,15 +66,22 @@ bool MacroTransferController::eventFilter(QObject* watched, QEvent* event) {
 
 void MacroTransferController::addActions(QMenu& menu) {
   if (!menu.isEmpty()) menu.addSeparator();
-  QAction* one = menu.addAction("Экспорт списка…", this, &MacroTransferController::exportList);
-  one->setToolTip("Сохранить список на экране в текстовый файл UTF-8");
-  QAction* all = menu.addAction("Экспорт всех списков…", this, &MacroTransferController::exportAll);
-  all->setToolTip("Сохранить все 100 списков в один текстовый файл UTF-8");
-  QAction* in = menu.addAction("Импорт в список…", this, &MacroTransferController::importIntoList);
-  in->setToolTip(
+  QAction* one = menu.addAction(QCoreApplication::translate("MacroTransferController", "Экспорт списка…"),
+                                this, &MacroTransferController::exportList);
+  one->setToolTip(QCoreApplication::translate("MacroTransferController",
+                                              "Сохранить список на экране в текстовый файл UTF-8"));
+  QAction* all =
+      menu.addAction(QCoreApplication::translate("MacroTransferController", "Экспорт всех списков…"), this,
+                     &MacroTransferController::exportAll);
+  all->setToolTip(QCoreApplication::translate("MacroTransferController",
+                                              "Сохранить все 100 списков в один текстовый файл UTF-8"));
+  QAction* in = menu.addAction(QCoreApplication::translate("MacroTransferController", "Импорт в список…"),
+                               this, &MacroTransferController::importIntoList);
+  in->setToolTip(QCoreApplication::translate(
+      "MacroTransferController",
       "Заменить список на экране списком из текстового файла (файл всех списков заменит списки, которые в "
       "нём "
-      "названы); перед заменой будет показано, что изменится");
+      "названы); перед заменой будет показано, что изменится"));
   menu.setToolTipsVisible(true);
 }
 
@@ -102,7 +106,8 @@ void MacroTransferController::exportAll() {
 
 void MacroTransferController::exportLists(const std::vector<int>& lists, const QString& suggested) {
   const QString start = m_lastFile.isEmpty() ? suggested : QFileInfo(m_lastFile).dir().filePath(suggested);
-  const QString path = m_notifier.saveFile(&m_window, start, kFilter);
+  const QString path = m_notifier.saveFile(
+      &m_window, start, QCoreApplication::translate("MacroTransferController", "Списки макросов (*.txt)"));
   if (path.isEmpty()) return;
   m_lastFile = path;
   // What the editor holds goes out too.
@@ -116,12 +121,18 @@ void MacroTransferController::importIntoList() {
   const QString path = m_notifier.openFile(&m_window, m_lastFile);
   if (path.isEmpty()) return;
   m_lastFile = path;
-  const QString refused = QString("Файл «%1» не импортирован.\n").arg(QFileInfo(path).fileName());
+  const QString refused =
+      QString(QCoreApplication::translate("MacroTransferController", "Файл «%1» не импортирован.\n"))
+          .arg(QFileInfo(path).fileName());
   const FileRead read = m_files.read(QFile::encodeName(path).toStdString(), kLargestFile + 1);
-  if (read.missing()) return m_notifier.error(&m_window, refused + "Такого файла нет.");
+  if (read.missing())
+    return m_notifier.error(
+        &m_window, refused + QCoreApplication::translate("MacroTransferController", "Такого файла нет."));
   if (read.failed()) return m_notifier.error(&m_window, refused + QString::fromLocal8Bit(read.error));
   if (read.bytes.size() > kLargestFile)
-    return m_notifier.error(&m_window, refused + "Файл слишком велик для списков макросов.");
+    return m_notifier.error(
+        &m_window, refused + QCoreApplication::translate("MacroTransferController",
+                                                         "Файл слишком велик для списков макросов."));
   const MacroListText::Parsed parsed = MacroListText::parse(read.bytes);
   if (!parsed.ok()) return m_notifier.error(&m_window, refused + QString::fromStdString(parsed.error));
 
@@ -141,10 +152,14 @@ void MacroTransferController::importIntoList() {
                                     [](const MacroListDiff::ListChange& c) { return !c.none(); });
   if (!anything) return m_notifier.message(&m_window, summary);
 
-  ConfirmDialog confirm(&m_window, "Импорт списков макросов",
-                        QString("Импорт из «%1» заменит списки целиком:").arg(QFileInfo(path).fileName()),
-                        summary, "Импортировать");
-  confirm.Accept->setToolTip("Заменить списки и сохранить их в CmdConfig");
+  ConfirmDialog confirm(&m_window,
+                        QCoreApplication::translate("MacroTransferController", "Импорт списков макросов"),
+                        QString(QCoreApplication::translate("MacroTransferController",
+                                                            "Импорт из «%1» заменит списки целиком:"))
+                            .arg(QFileInfo(path).fileName()),
+                        summary, QCoreApplication::translate("MacroTransferController", "Импортировать"));
+  confirm.Accept->setToolTip(
+      QCoreApplication::translate("MacroTransferController", "Заменить списки и сохранить их в CmdConfig"));
   m_notifier.showModal(&confirm);
   if (confirm.result() != QDialog::Accepted) return;
 

@@ -18,15 +18,18 @@ void DialogNotifier::error(QWidget* parent, const QString& text) {
 QString DialogNotifier::openFile(QWidget* parent, const QString& startAt) {
   // The dialog only reports the path; it never changes the working
   // directory, where the data files live.
-  return QFileDialog::getOpenFileName(parent, QStringLiteral("Открыть"), startAt);
+  return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("DialogNotifier", "Открыть"),
+                                      startAt);
 }
 
 QString DialogNotifier::saveFile(QWidget* parent, const QString& suggested, const QString& filter) {
-  return QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить"), suggested, filter);
+  return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("DialogNotifier", "Сохранить"),
+                                      suggested, filter);
 }
 
 QString DialogNotifier::chooseFolder(QWidget* parent, const QString& startAt) {
-  return QFileDialog::getExistingDirectory(parent, QStringLiteral("Папка"), startAt);
+  return QFileDialog::getExistingDirectory(parent, QCoreApplication::translate("DialogNotifier", "Папка"),
+                                           startAt);
 }
 
 void DialogNotifier::showModal(QDialog* window) {

@@ -1,7 +1,9 @@
 #include "platform/LineSettingsText.h"
 
+#include "core/Translate.h"
+
 std::string rateText(int baud) {
-  return "скорость " + std::to_string(baud) + " бод";
+  return fillIn(translateText("LineSettingsText", "скорость %1 бод"), {std::to_string(baud)});
 }
 
 std::string parityText(Parity parity) {
@@ -9,15 +11,15 @@ std::string parityText(Parity parity) {
     case Parity::None:
       break;
     case Parity::Odd:
-      return "контроль нечётности";
+      return translateText("LineSettingsText", "контроль нечётности");
     case Parity::Even:
-      return "контроль чётности";
+      return translateText("LineSettingsText", "контроль чётности");
     case Parity::Mark:
-      return "бит чётности 1 (mark)";
+      return translateText("LineSettingsText", "бит чётности 1 (mark)");
     case Parity::Space:
-      return "бит чётности 0 (space)";
+      return translateText("LineSettingsText", "бит чётности 0 (space)");
   }
-  return "работу без контроля чётности";
+  return translateText("LineSettingsText", "работу без контроля чётности");
 }
 
 std::string flowText(FlowControl flow) {
@@ -25,16 +27,17 @@ std::string flowText(FlowControl flow) {
     case FlowControl::None:
       break;
     case FlowControl::RtsCts:
-      return "аппаратное управление потоком (RTS/CTS)";
+      return translateText("LineSettingsText", "аппаратное управление потоком (RTS/CTS)");
     case FlowControl::XonXoff:
-      return "программное управление потоком (XON/XOFF)";
+      return translateText("LineSettingsText", "программное управление потоком (XON/XOFF)");
   }
-  return "работу без управления потоком";
+  return translateText("LineSettingsText", "работу без управления потоком");
 }
 
 std::string frameText(const LineSettings& settings) {
   // Stop-bit code 0 is one stop bit, 1 one and a half, 2 two.
   const int code = settings.stopBitsCode;
   const std::string stopBits = code == 1 ? "1,5" : std::to_string(code == 0 ? 1 : code);
-  return std::to_string(settings.dataBits) + " бит данных со стоп-битами " + stopBits;
+  return fillIn(translateText("LineSettingsText", "%1 бит данных со стоп-битами %2"),
+                {std::to_string(settings.dataBits), stopBits});
 }

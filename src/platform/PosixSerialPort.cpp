@@ -18,6 +18,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include "core/Translate.h"
 #include "platform/LineRate.h"
 #include "platform/LineSettingsText.h"
 #include "platform/ModemControl.h"
@@ -70,7 +71,8 @@ void makeRaw(termios& t) {
 // The device does not take part of the settings; `error` is the errno of
 // the call that refused it, 0 when none did (a setting read back different).
 PortAnswer notTaken(const std::string& what, int error = 0) {
-  return PortAnswer::unsupported("устройство не принимает " + what, error);
+  return PortAnswer::unsupported(
+      fillIn(translateText("PosixSerialPort", "устройство не принимает %1"), {what}), error);
 }
 
 // The group whose members may read and write the node at `path`, as

@@ -1,5 +1,6 @@
 #include "platform/Rfc2217Client.h"
 
+#include "core/Translate.h"
 #include "platform/LineSettingsText.h"
 
 namespace rfc2217 {
@@ -29,8 +30,10 @@ std::string byteValue(unsigned char value) {
   return std::string(1, static_cast<char>(value));
 }
 
-std::string onOff(const char* line, bool on) {
-  return std::string(on ? "включение " : "выключение ") + line;
+std::string onOff(const std::string& line, bool on) {
+  return fillIn(
+      on ? translateText("Rfc2217Client", "включение %1") : translateText("Rfc2217Client", "выключение %1"),
+      {line});
 }
 
 }  // namespace
@@ -177,7 +180,7 @@ void Client::requestRts(bool on) {
 }
 
 void Client::requestBreak(bool on) {
-  control(on ? kBreakOn : kBreakOff, onOff("состояния BREAK", on));
+  control(on ? kBreakOn : kBreakOff, onOff(translateText("Rfc2217Client", "состояния BREAK"), on));
 }
 
 void Client::requestPurgeReceived() {

@@ -10,7 +10,9 @@
 #include <cstring>
 
 #include <QSocketNotifier>
+
 #include <QTimer>
+#include "core/Translate.h"
 
 #include "platform/RetireLater.h"
 
@@ -26,7 +28,7 @@ constexpr size_t kOutboxLimit = 64 * 1024;
 constexpr size_t kInboxLimit = 4 * 1024 * 1024;
 
 std::string closedAtOnce() {
-  return "сервер закрыл соединение сразу после подключения";
+  return translateText("TcpPort", "сервер закрыл соединение сразу после подключения");
 }
 
 }  // namespace
@@ -43,7 +45,7 @@ PortAnswer TcpPort::open() {
   m_address = parseNetworkAddress(m_name);
   if (!m_address) {
     m_failure = PortFailure::of(PortFailure::Step::Open, m_name, EINVAL);
-    m_failure.text = "неверный адрес: нужно ИМЯ:ПОРТ или rfc2217://ИМЯ:ПОРТ";
+    m_failure.text = translateText("TcpPort", "неверный адрес: нужно ИМЯ:ПОРТ или rfc2217://ИМЯ:ПОРТ");
     return PortAnswer::failed(m_failure.text, EINVAL);
   }
   if (m_address->rfc2217) m_client.emplace();
@@ -69,7 +71,8 @@ void TcpPort::whenReady(std::function<void(PortAnswer)> ready) {
 void TcpPort::connected(TcpConnector::Outcome outcome) {
   if (outcome.fd < 0) {
     if (outcome.hostUnknown)
-      fail(PortFailure::Step::Open, 0, "узел " + m_address->host + " не найден");
+      fail(PortFailure::Step::Open, 0,
+           fillIn(translateText("TcpPort", "узел %1 не найден"), {m_address->host}));
     else
       fail(PortFailure::Step::Open, outcome.error, std::strerror(outcome.error));
     return;
@@ -82,7 +85,8 @@ void TcpPort::connected(TcpConnector::Outcome outcome) {
   if (m_client) {
     m_phase = Phase::Negotiating;
     QObject::connect(m_deadline.get(), &QTimer::timeout, [this] {
-      fail(PortFailure::Step::Open, ETIMEDOUT, "сервер не ответил на согласование порта (RFC 2217)");
+      fail(PortFailure::Step::Open, ETIMEDOUT,
+           translateText("TcpPort", "сервер не ответил на согласование порта (RFC 2217)"));
     });
     m_deadline->start(kConnectTimeoutMs);
     sendProtocol();
@@ -110,7 +114,8 @@ void TcpPort::pump() {
     // A change made while open that the server did not take as asked.
     if (std::optional<std::string> refused = m_client->takeMismatch()) {
       if (std::function<void(const PortAnswer&)> tell = m_refused)
-        tell(PortAnswer::unsupported("сервер портов не принимает " + *refused));
+        tell(PortAnswer::unsupported(
+            fillIn(translateText("TcpPort", "сервер портов не принимает %1"), {*refused})));
       if (lives.expired() || m_phase != Phase::Ready) return;
     }
     updateWriteWatch();
@@ -171,11 +176,13 @@ bool TcpPort::flush() {
 
 void TcpPort::checkNegotiation() {
   if (std::optional<std::string> refused = m_client->takeMismatch()) {
-    fail(PortFailure::Step::Settings, 0, "сервер портов не принимает " + *refused);
+    fail(PortFailure::Step::Settings, 0,
+         fillIn(translateText("TcpPort", "сервер портов не принимает %1"), {*refused}));
     return;
   }
   if (m_client->comPort() == rfc2217::Client::ComPort::Refused) {
-    fail(PortFailure::Step::Open, 0, "сервер не поддерживает управление портом (RFC 2217)");
+    fail(PortFailure::Step::Open, 0,
+         translateText("TcpPort", "сервер не поддерживает управление портом (RFC 2217)"));
     return;
   }
   if (m_client->comPort() == rfc2217::Client::ComPort::Accepted && !m_client->answersPending()) becomeReady();

@@ -7,10 +7,13 @@
 
 #include "platform/TcpPort.h"
 
+#include "core/Translate.h"
+
 PortAnswer TcpPort::lineRequest(const std::function<void(rfc2217::Client&)>& request) {
   if (!m_client)
-    return PortAnswer::unsupported("соединение TCP без RFC 2217 передаёт только байты, без линий порта",
-                                   ENOTTY);
+    return PortAnswer::unsupported(
+        translateText("TcpPort", "соединение TCP без RFC 2217 передаёт только байты, без линий порта"),
+        ENOTTY);
   if (m_phase != Phase::Ready || m_ended) return PortAnswer::failed(std::strerror(EIO), EIO);
   request(*m_client);
   sendProtocol();

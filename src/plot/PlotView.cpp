@@ -1,5 +1,6 @@
 #include "plot/PlotView.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -235,7 +236,9 @@ void PlotView::paintEvent(QPaintEvent*) {
 
 QString PlotView::hoverText(double x) const {
   QStringList lines;
-  lines << (m_axis == PlotXAxis::Time ? QStringLiteral("t = %1 с") : QStringLiteral("№ %1")).arg(number(x));
+  lines << (m_axis == PlotXAxis::Time ? QCoreApplication::translate("PlotView", "t = %1 с")
+                                      : QStringLiteral("№ %1"))
+               .arg(number(x));
   const PlotSeriesSet& set = shown();
   for (const PlotSeries& s : set.series()) {
     const size_t n = s.points.size();

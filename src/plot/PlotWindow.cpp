@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,25 +15,29 @@
 
 PlotWindow::PlotWindow(PlotSeriesSet& data) : m_data(data) {
   setObjectName("PlotWindow");
-  setWindowTitle(QStringLiteral("График"));
+  setWindowTitle(QCoreApplication::translate("PlotWindow", "График"));
   resize(800, 480);
 
-  m_pause = new QPushButton(QStringLiteral("Пауза"), this);
+  m_pause = new QPushButton(QCoreApplication::translate("PlotWindow", "Пауза"), this);
   m_pause->setCheckable(true);
-  m_pause->setToolTip(QStringLiteral("Остановить/продолжить график; данные собираются и на паузе"));
-  m_clear = new QPushButton(QStringLiteral("Очистить"), this);
-  m_clear->setToolTip(QStringLiteral("Забыть все собранные точки"));
+  m_pause->setToolTip(QCoreApplication::translate(
+      "PlotWindow", "Остановить/продолжить график; данные собираются и на паузе"));
+  m_clear = new QPushButton(QCoreApplication::translate("PlotWindow", "Очистить"), this);
+  m_clear->setToolTip(QCoreApplication::translate("PlotWindow", "Забыть все собранные точки"));
   m_xAxis = new QComboBox(this);
-  m_xAxis->addItems({QStringLiteral("Время, с"), QStringLiteral("Номер отсчёта")});
-  m_xAxis->setToolTip(QStringLiteral("Что откладывать по горизонтали"));
+  m_xAxis->addItems({QCoreApplication::translate("PlotWindow", "Время, с"),
+                     QCoreApplication::translate("PlotWindow", "Номер отсчёта")});
+  m_xAxis->setToolTip(QCoreApplication::translate("PlotWindow", "Что откладывать по горизонтали"));
   m_window = new QSpinBox(this);
   m_window->setRange(10, static_cast<int>(PlotSeriesSet::kMaxWindow));
   m_window->setSingleStep(1000);
   m_window->setValue(static_cast<int>(data.window()));
-  m_window->setToolTip(QStringLiteral("Сколько последних точек каждой кривой хранить и показывать"));
-  m_autoY = new QCheckBox(QStringLiteral("Авто"), this);
+  m_window->setToolTip(QCoreApplication::translate(
+      "PlotWindow", "Сколько последних точек каждой кривой хранить и показывать"));
+  m_autoY = new QCheckBox(QCoreApplication::translate("PlotWindow", "Авто"), this);
   m_autoY->setChecked(true);
-  m_autoY->setToolTip(QStringLiteral("Масштаб по вертикали по данным; снимите, чтобы задать границы"));
+  m_autoY->setToolTip(QCoreApplication::translate(
+      "PlotWindow", "Масштаб по вертикали по данным; снимите, чтобы задать границы"));
   const double big = std::numeric_limits<float>::max();
   m_yMin = new QDoubleSpinBox(this);
   m_yMax = new QDoubleSpinBox(this);
@@ -43,23 +48,24 @@ PlotWindow::PlotWindow(PlotSeriesSet& data) : m_data(data) {
   }
   m_yMin->setValue(-1);
   m_yMax->setValue(1);
-  m_yMin->setToolTip(QStringLiteral("Нижняя граница по вертикали"));
-  m_yMax->setToolTip(QStringLiteral("Верхняя граница по вертикали"));
+  m_yMin->setToolTip(QCoreApplication::translate("PlotWindow", "Нижняя граница по вертикали"));
+  m_yMax->setToolTip(QCoreApplication::translate("PlotWindow", "Верхняя граница по вертикали"));
   m_csv = new QPushButton(QStringLiteral("CSV…"), this);
-  m_csv->setToolTip(QStringLiteral("Сохранить собранные точки в файл CSV"));
+  m_csv->setToolTip(QCoreApplication::translate("PlotWindow", "Сохранить собранные точки в файл CSV"));
   m_png = new QPushButton(QStringLiteral("PNG…"), this);
-  m_png->setToolTip(QStringLiteral("Сохранить картинку графика в файл PNG"));
+  m_png->setToolTip(QCoreApplication::translate("PlotWindow", "Сохранить картинку графика в файл PNG"));
 
   m_view = new PlotView(data, this);
-  m_view->setToolTip(QStringLiteral("Щелчок по подписи кривой скрывает или показывает её"));
+  m_view->setToolTip(
+      QCoreApplication::translate("PlotWindow", "Щелчок по подписи кривой скрывает или показывает её"));
 
   auto* row = new QHBoxLayout;
   row->addWidget(m_pause);
   row->addWidget(m_clear);
   row->addSpacing(8);
-  row->addWidget(new QLabel(QStringLiteral("Ось X:"), this));
+  row->addWidget(new QLabel(QCoreApplication::translate("PlotWindow", "Ось X:"), this));
   row->addWidget(m_xAxis);
-  row->addWidget(new QLabel(QStringLiteral("Точек:"), this));
+  row->addWidget(new QLabel(QCoreApplication::translate("PlotWindow", "Точек:"), this));
   row->addWidget(m_window);
   row->addSpacing(8);
   row->addWidget(new QLabel(QStringLiteral("Y:"), this));
@@ -75,7 +81,8 @@ PlotWindow::PlotWindow(PlotSeriesSet& data) : m_data(data) {
   column->addWidget(m_view, 1);
 
   connect(m_pause, &QPushButton::toggled, this, [this](bool on) {
-    m_pause->setText(on ? QStringLiteral("Продолжить") : QStringLiteral("Пауза"));
+    m_pause->setText(on ? QCoreApplication::translate("PlotWindow", "Продолжить")
+                        : QCoreApplication::translate("PlotWindow", "Пауза"));
     m_view->setFrozen(on);
   });
   connect(m_clear, &QPushButton::clicked, this, &PlotWindow::clearRequested);

@@ -1,5 +1,6 @@
 #include "receive/LogFileController.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -25,7 +26,8 @@ LogFileController::LogFileController(QPushButton& StartLog, StatusLines& status,
 void LogFileController::StartLogClick() {
   if (m_active) {
     m_startLog.setText("Go Log");
-    setStatus(QStringLiteral("Запись в файл лога приостановлена (") + Cp1251::toUnicode(m_name) + ")");
+    setStatus(QCoreApplication::translate("LogFileController", "Запись в файл лога приостановлена (%1)")
+                  .arg(Cp1251::toUnicode(m_name)));
     m_active = false;
     return;
   }
@@ -34,7 +36,8 @@ void LogFileController::StartLogClick() {
     if (FileResult created = m_file.create(name); !created.ok) {
       // Nothing was created: stay off, so the next click tries again.
       const QString error = QString::fromLocal8Bit(created.error);
-      setStatus(QStringLiteral("Не удалось создать файл лога ") + error);
+      setStatus(
+          QCoreApplication::translate("LogFileController", "Не удалось создать файл лога %1").arg(error));
       m_notifier.error(&m_window, error);
       return;
     }
@@ -42,7 +45,8 @@ void LogFileController::StartLogClick() {
   }
   m_startLog.setText("Pause Log");
   m_active = true;
-  setStatus(QStringLiteral("Лог записывается в файл ") + Cp1251::toUnicode(m_name));
+  setStatus(QCoreApplication::translate("LogFileController", "Лог записывается в файл %1")
+                .arg(Cp1251::toUnicode(m_name)));
 }
 
 void LogFileController::traffic(const TrafficRecord& record) {
@@ -65,7 +69,9 @@ void LogFileController::flush() {
   m_active = false;
   m_startLog.setText("Go Log");
   const QString error = QString::fromLocal8Bit(written.error);
-  setStatus(QStringLiteral("Запись в файл лога остановлена из-за ошибки (") + error + ")");
+  setStatus(
+      QCoreApplication::translate("LogFileController", "Запись в файл лога остановлена из-за ошибки (%1)")
+          .arg(error));
   m_notifier.error(&m_window, error);
 }
 

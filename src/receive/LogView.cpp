@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFont>
@@ -52,12 +53,14 @@ LogView::LogView(const Controls& controls, TrafficLog& traffic, int labelRefresh
     if (checked) emit outputModeChanged(OutputMode::Hex);
   });
   connect(m_controls.output.VisTime, &QCheckBox::toggled, this, &LogView::lookChanged);
-  m_sincePrevious = new QAction(QStringLiteral("Время от предыдущей записи"), m_controls.views.MainWindow);
+  m_sincePrevious = new QAction(QCoreApplication::translate("LogView", "Время от предыдущей записи"),
+                                m_controls.views.MainWindow);
   m_sincePrevious->setObjectName("SincePrevious");
   m_sincePrevious->setCheckable(true);
-  m_sincePrevious->setToolTip(
-      QStringLiteral("С TIME +: у каждой записи время, прошедшее от предыдущей записи лога (секунды и "
-                     "микросекунды), вместо времени суток. Файл лога сохраняет время суток."));
+  m_sincePrevious->setToolTip(QCoreApplication::translate(
+      "LogView",
+      "С TIME +: у каждой записи время, прошедшее от предыдущей записи лога (секунды и "
+      "микросекунды), вместо времени суток. Файл лога сохраняет время суток."));
   connect(m_sincePrevious, &QAction::toggled, this, &LogView::lookChanged);
   m_controls.views.MainWindow->addMenuAction(m_sincePrevious);
   auto* encodings = new QMenu(tr("&Кодировка линии"), m_controls.views.MainWindow);

@@ -45,6 +45,11 @@ struct ChoiceKey {  // one of a list of words, read as its index
 
 inline constexpr IntegerKey kFileVersion{IniText::kGeneral, "version", 0, 1, 1'000'000};
 
+// The language of the window: "system" follows the locale, "ru" and "en"
+// choose (the command line's --lang still comes first).
+inline constexpr std::string_view kLanguageWords[] = {"system", "ru", "en"};
+inline constexpr ChoiceKey kLanguage{IniText::kGeneral, "language", kLanguageWords, 0};
+
 // The whole port name; the record keeps the first five characters of a
 // local port's (a port on the network is kept here alone).
 inline constexpr TextKey kPortName{"Port", "name", "", 4096};

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -67,7 +68,7 @@ void CommandFileController::openFileView() {
     return;
   }
   m_fileView = true;
-  m_controls.ButtonReadFile->setText(QStringLiteral("Макросы"));
+  m_controls.ButtonReadFile->setText(QCoreApplication::translate("CommandFileController", "Макросы"));
   m_console.setHistoryShown(false);
   showFileView();
 
@@ -93,7 +94,7 @@ void CommandFileController::openFileView() {
   if (!read.ok)
     m_notifier.error(&m_window, QString::fromLocal8Bit(read.error));
   else if (read.contents.large)
-    m_notifier.message(&m_window, QStringLiteral("Большой файл"));
+    m_notifier.message(&m_window, QCoreApplication::translate("CommandFileController", "Большой файл"));
 }
 
 void CommandFileController::showFileView() {
@@ -105,7 +106,7 @@ void CommandFileController::showFileView() {
 
 void CommandFileController::closeFileView() {
   m_fileView = false;
-  m_controls.ButtonReadFile->setText(QStringLiteral("Файл команд"));
+  m_controls.ButtonReadFile->setText(QCoreApplication::translate("CommandFileController", "Файл команд"));
   m_console.setHistoryShown(true);
   m_sendModes.closeCommandFile();
   // The macro panel puts its list back, and the layout the name line.

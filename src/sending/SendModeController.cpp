@@ -1,6 +1,7 @@
 #include "sending/SendModeController.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -169,5 +170,5 @@ void SendModeController::carryOut(const SendScheduler::Step& step) {
 void SendModeController::allSent() {
   if (m_noticeOpen) return;
   BusyGuard open(m_noticeOpen);
-  m_notifier.message(&m_window, QStringLiteral("Все команды отправлены"));
+  m_notifier.message(&m_window, QCoreApplication::translate("SendModeController", "Все команды отправлены"));
 }

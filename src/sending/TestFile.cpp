@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "core/HexPairs.h"
+#include "core/Translate.h"
 #include "transmit/PayloadEncoder.h"
 
 namespace {
@@ -77,7 +78,7 @@ struct Reader {
 std::string Reader::takeSet(std::string_view rest) {
   std::string_view value;
   const std::string_view what = firstWord(rest, value);
-  if (!plan.steps.empty() || nextStarted) return "«set» стоит перед первым шагом";
+  if (!plan.steps.empty() || nextStarted) return translateText("TestFile", "«set» стоит перед первым шагом");
   if (what == "mode") {
     value = trimRight(trimLeft(value));
     if (value == "ascii")
@@ -85,7 +86,7 @@ std::string Reader::takeSet(std::string_view rest) {
     else if (value == "hex")
       plan.mode = OutputMode::Hex;
     else
-      return "режим «ascii» или «hex»";
+      return translateText("TestFile", "режим «ascii» или «hex»");
     return {};
   }
   if (what == "tail") {
@@ -94,28 +95,28 @@ std::string Reader::takeSet(std::string_view rest) {
   }
   if (what == "timeout") {
     const std::optional<int> ms = milliseconds(value, TestFile::kMaxTimeoutMs);
-    if (!ms) return "время ожидания: миллисекунды от 0 до 3600000";
+    if (!ms) return translateText("TestFile", "время ожидания: миллисекунды от 0 до 3600000");
     defaultTimeoutMs = *ms;
     return {};
   }
-  return "«set» знает mode, tail и timeout";
+  return translateText("TestFile", "«set» знает mode, tail и timeout");
 }
 
 std::string Reader::takeExpect(std::string_view rest) {
   std::string_view value;
   const std::string_view kind = firstWord(rest, value);
   Expectation& expect = next.expect;
-  if (expectGiven) return "у шага уже есть «expect»";
+  if (expectGiven) return translateText("TestFile", "у шага уже есть «expect»");
   expectGiven = true;
   if (kind == "any" || kind == "nothing") {
     if (!trimRight(trimLeft(value)).empty())
-      return "после «expect " + std::string(kind) + "» ничего не пишется";
+      return fillIn(translateText("TestFile", "после «expect %1» ничего не пишется"), {kind});
     expect.kind = kind == "any" ? Expectation::Kind::Any : Expectation::Kind::Nothing;
     return {};
   }
   if (kind == "hex") {
     auto mask = hexMask(value);
-    if (!mask) return "ожидаются пары шестнадцатеричных цифр или ??, через пробел";
+    if (!mask) return translateText("TestFile", "ожидаются пары шестнадцатеричных цифр или ??, через пробел");
     expect.kind = Expectation::Kind::HexMask;
     expect.mask = std::move(*mask);
     return {};
@@ -127,13 +128,13 @@ std::string Reader::takeExpect(std::string_view rest) {
   else if (kind == "regex")
     expect.kind = Expectation::Kind::Regex;
   else
-    return "ожидание: any, contains, equals, regex, hex или nothing";
-  if (value.empty()) return "после «expect " + std::string(kind) + "» нужен текст";
+    return translateText("TestFile", "ожидание: any, contains, equals, regex, hex или nothing");
+  if (value.empty()) return fillIn(translateText("TestFile", "после «expect %1» нужен текст"), {kind});
   if (expect.kind == Expectation::Kind::Regex) {
     try {
       std::regex check{std::string(value)};
     } catch (const std::regex_error&) {
-      return "регулярное выражение с ошибкой";
+      return translateText("TestFile", "регулярное выражение с ошибкой");
     }
   }
   expect.text = std::string(value);
@@ -169,7 +170,7 @@ std::string Reader::take(std::string_view line, int number) {
   if (word == "wait" || word == "timeout") {
     const bool wait = word == "wait";
     const std::optional<int> ms = milliseconds(rest, wait ? TestFile::kMaxWaitMs : TestFile::kMaxTimeoutMs);
-    if (!ms) return std::string(word) + ": миллисекунды от 0 до 3600000";
+    if (!ms) return fillIn(translateText("TestFile", "%1: миллисекунды от 0 до 3600000"), {word});
     if (wait)
       next.waitMs = *ms;
     else
@@ -177,7 +178,7 @@ std::string Reader::take(std::string_view line, int number) {
     return {};
   }
   if (word == "expect") return takeExpect(rest);
-  return "непонятная строка «" + std::string(trimRight(line.substr(0, 40))) + "»";
+  return fillIn(translateText("TestFile", "непонятная строка «%1»"), {trimRight(line.substr(0, 40))});
 }
 
 }  // namespace
@@ -190,7 +191,8 @@ bool isTestFile(std::string_view bytes) {
 
 TestFileParse parseTestFile(std::string_view bytes) {
   if (!isTestFile(bytes))
-    return {std::nullopt, "строка 1: нет заголовка «" + std::string(TestFile::kHeader) + "»"};
+    return {std::nullopt,
+            fillIn(translateText("TestFile", "строка 1: нет заголовка «%1»"), {TestFile::kHeader})};
   Reader reader;
   size_t start = 0;
   int number = 0;
@@ -203,11 +205,15 @@ TestFileParse parseTestFile(std::string_view bytes) {
     start = end + 1;
     if (number == 1) continue;
     std::string error = reader.take(line, number);
-    if (!error.empty()) return {std::nullopt, "строка " + std::to_string(number) + ": " + error};
+    if (!error.empty())
+      return {std::nullopt,
+              fillIn(translateText("TestFile", "строка %1: %2"), {std::to_string(number), error})};
   }
   if (reader.nextStarted)
-    return {std::nullopt, "строка " + std::to_string(reader.lineOfNext) + ": шаг без «send»"};
-  if (reader.plan.steps.empty()) return {std::nullopt, "в файле нет ни одного шага («send»)"};
+    return {std::nullopt, fillIn(translateText("TestFile", "строка %1: шаг без «send»"),
+                                 {std::to_string(reader.lineOfNext)})};
+  if (reader.plan.steps.empty())
+    return {std::nullopt, translateText("TestFile", "в файле нет ни одного шага («send»)")};
   return {std::move(reader.plan), {}};
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/HexPairs.h"
+#include "core/Translate.h"
 
 namespace {
 
@@ -13,21 +14,25 @@ std::string fixed(double value, int decimals) {
 }
 
 std::string msText(const std::optional<long long>& us) {
-  return us ? fixed(static_cast<double>(*us) / 1000.0, 3) + " мс" : std::string("—");
+  return us ? fillIn(translateText("TestReport", "%1 мс"), {fixed(static_cast<double>(*us) / 1000.0, 3)})
+            : std::string("—");
 }
 
 std::string stepName(const TestPlan& plan, const StepResult& result, bool rounds) {
   const std::string& name = plan.steps[static_cast<size_t>(result.index)].name;
-  return rounds ? name + " (круг " + std::to_string(result.round) + ")" : name;
+  return rounds ? fillIn(translateText("TestReport", "%1 (круг %2)"), {name, std::to_string(result.round)})
+                : name;
 }
 
 // What went wrong with a step that did not pass.
 std::string failureText(const TestPlan& plan, const StepResult& result) {
   const TestStep& step = plan.steps[static_cast<size_t>(result.index)];
   std::string text(verdictWord(result.verdict));
-  text += ": ожидалось " + describeExpectation(step.expect) + ", ";
-  text += result.answer.empty() ? std::string("ответа нет")
-                                : "ответ «" + answerText(result.answer, plan.mode) + "»";
+  text += result.answer.empty()
+              ? fillIn(translateText("TestReport", ": ожидалось %1, ответа нет"),
+                       {describeExpectation(step.expect)})
+              : fillIn(translateText("TestReport", ": ожидалось %1, ответ «%2»"),
+                       {describeExpectation(step.expect), answerText(result.answer, plan.mode)});
   return text;
 }
 
@@ -119,16 +124,17 @@ std::string stepLine(const TestPlan& plan, const StepResult& result, bool rounds
   line += msText(result.firstByteUs) + "  " + msText(result.answerEndUs);
   if (!result.answer.empty()) line += "  «" + answerText(result.answer, plan.mode) + "»";
   if (result.verdict != Verdict::Pass)
-    line += ", ожидалось " + describeExpectation(plan.steps[static_cast<size_t>(result.index)].expect);
+    line += fillIn(translateText("TestReport", ", ожидалось %1"),
+                   {describeExpectation(plan.steps[static_cast<size_t>(result.index)].expect)});
   return line;
 }
 
 std::string summaryLine(const RunSummary& summary) {
-  std::string line = "Пройдено " + std::to_string(summary.passed) + " из " +
-                     std::to_string(summary.passed + summary.failed) + ", не пройдено " +
-                     std::to_string(summary.failed) + ", время " +
-                     fixed(static_cast<double>(summary.elapsedMs) / 1000.0, 3) + " с";
-  if (!summary.error.empty()) line += "; прервано: " + summary.error;
+  std::string line =
+      fillIn(translateText("TestReport", "Пройдено %1 из %2, не пройдено %3, время %4 с"),
+             {std::to_string(summary.passed), std::to_string(summary.passed + summary.failed),
+              std::to_string(summary.failed), fixed(static_cast<double>(summary.elapsedMs) / 1000.0, 3)});
+  if (!summary.error.empty()) line += fillIn(translateText("TestReport", "; прервано: %1"), {summary.error});
   return line;
 }
 

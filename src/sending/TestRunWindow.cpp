@@ -1,6 +1,7 @@
 #include "sending/TestRunWindow.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,53 +13,65 @@
 
 TestRunWindow::TestRunWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("TestRunWindow");
-  setWindowTitle("Прогон теста");
+  setWindowTitle(QCoreApplication::translate("TestRunWindow", "Прогон теста"));
 
   FileName = new QLabel(this);
   FileName->setObjectName("FileName");
-  FileName->setToolTip("Файл теста, шаги которого ниже");
+  FileName->setToolTip(QCoreApplication::translate("TestRunWindow", "Файл теста, шаги которого ниже"));
   FileName->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   Steps = new QTableWidget(0, kColumnCount, this);
   Steps->setObjectName("Steps");
-  Steps->setHorizontalHeaderLabels(
-      {"Шаг", "Команда", "Ожидание", "Итог", "Отклик, мс", "Конец, мс", "Ответ"});
+  Steps->setHorizontalHeaderLabels({QCoreApplication::translate("TestRunWindow", "Шаг"),
+                                    QCoreApplication::translate("TestRunWindow", "Команда"),
+                                    QCoreApplication::translate("TestRunWindow", "Ожидание"),
+                                    QCoreApplication::translate("TestRunWindow", "Итог"),
+                                    QCoreApplication::translate("TestRunWindow", "Отклик, мс"),
+                                    QCoreApplication::translate("TestRunWindow", "Конец, мс"),
+                                    QCoreApplication::translate("TestRunWindow", "Ответ")});
   Steps->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Steps->setSelectionBehavior(QAbstractItemView::SelectRows);
   Steps->horizontalHeader()->setStretchLastSection(true);
   Steps->verticalHeader()->setVisible(false);
   Steps->setWordWrap(false);
-  Steps->setToolTip("Шаги файла по порядку; после прогона у каждого итог, время ответа и сам ответ");
+  Steps->setToolTip(QCoreApplication::translate(
+      "TestRunWindow", "Шаги файла по порядку; после прогона у каждого итог, время ответа и сам ответ"));
 
-  StopAtFailure = new QCheckBox("Остановиться на &первой ошибке", this);
+  StopAtFailure =
+      new QCheckBox(QCoreApplication::translate("TestRunWindow", "Остановиться на &первой ошибке"), this);
   StopAtFailure->setObjectName("StopAtFailure");
-  StopAtFailure->setToolTip("Прогон заканчивается на первом шаге с итогом FAIL или TIMEOUT");
+  StopAtFailure->setToolTip(QCoreApplication::translate(
+      "TestRunWindow", "Прогон заканчивается на первом шаге с итогом FAIL или TIMEOUT"));
 
   Repeat = new QSpinBox(this);
   Repeat->setObjectName("Repeat");
   Repeat->setRange(0, 1000000);
   Repeat->setValue(1);
-  Repeat->setSpecialValueText("до остановки");
-  Repeat->setToolTip("Сколько раз пройти все шаги; 0 — до нажатия «Стоп»");
-  auto* repeatLabel = new QLabel("&Повторов:", this);
+  Repeat->setSpecialValueText(QCoreApplication::translate("TestRunWindow", "до остановки"));
+  Repeat->setToolTip(
+      QCoreApplication::translate("TestRunWindow", "Сколько раз пройти все шаги; 0 — до нажатия «Стоп»"));
+  auto* repeatLabel = new QLabel(QCoreApplication::translate("TestRunWindow", "&Повторов:"), this);
   repeatLabel->setBuddy(Repeat);
 
-  BTStart = new QPushButton("&Старт", this);
+  BTStart = new QPushButton(QCoreApplication::translate("TestRunWindow", "&Старт"), this);
   BTStart->setObjectName("BTStart");
-  BTStart->setToolTip("Отправить команды шаг за шагом и проверить ответы");
+  BTStart->setToolTip(
+      QCoreApplication::translate("TestRunWindow", "Отправить команды шаг за шагом и проверить ответы"));
   BTStart->setDefault(true);
-  BTStop = new QPushButton("С&топ", this);
+  BTStop = new QPushButton(QCoreApplication::translate("TestRunWindow", "С&топ"), this);
   BTStop->setObjectName("BTStop");
-  BTStop->setToolTip("Прервать прогон; шаг, что ждёт ответа, остаётся без итога");
+  BTStop->setToolTip(QCoreApplication::translate(
+      "TestRunWindow", "Прервать прогон; шаг, что ждёт ответа, остаётся без итога"));
   BTStop->setEnabled(false);
 
   Progress = new QProgressBar(this);
   Progress->setObjectName("Progress");
-  Progress->setToolTip("Пройдено шагов из всех повторов");
+  Progress->setToolTip(QCoreApplication::translate("TestRunWindow", "Пройдено шагов из всех повторов"));
   Summary = new QLabel(this);
   Summary->setObjectName("Summary");
   Summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  Summary->setToolTip("Итог прогона: пройдено, не пройдено, общее время");
+  Summary->setToolTip(
+      QCoreApplication::translate("TestRunWindow", "Итог прогона: пройдено, не пройдено, общее время"));
 
   auto* options = new QHBoxLayout;
   options->addWidget(StopAtFailure);

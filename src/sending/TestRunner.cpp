@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/Translate.h"
 #include "platform/Clock.h"
 #include "receive/WeekClock.h"
 #include "transmit/TransmitController.h"
@@ -61,7 +62,8 @@ void TestRunner::sendStep() {
     m_transmit.SendPortData(step.command);
     if (m_awaitingSent) {
       m_awaitingSent = false;
-      endRun("строка " + std::to_string(step.lineNumber) + ": команда не отправлена");
+      endRun(fillIn(translateText("TestRunner", "строка %1: команда не отправлена"),
+                    {std::to_string(step.lineNumber)}));
       return;
     }
   }

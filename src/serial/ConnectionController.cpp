@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTimer>
 #include <utility>
@@ -140,8 +141,10 @@ void ConnectionController::openSettled() {
 
 void ConnectionController::AutoConnectClick() {
   if (m_port.AutoConnect->isChecked())
-    m_notifier.message(&m_window,
-                       "При включенном режиме AutoConnect в некоторых драйверах COM-порта возможны глюки!");
+    m_notifier.message(
+        &m_window, QCoreApplication::translate(
+                       "ConnectionController",
+                       "При включенном режиме AutoConnect в некоторых драйверах COM-порта возможны глюки!"));
 }
 
 void ConnectionController::CheckConnectTimer() {

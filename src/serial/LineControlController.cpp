@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "core/Translate.h"
 #include "platform/Cp1251.h"
 #include "platform/Notifier.h"
 #include "serial/LineControlText.h"
@@ -84,14 +85,16 @@ void LineControlController::showFraming(const LineSettings& settings) {
 void LineControlController::BTDTRClick() {
   if (!m_link.PortOpen()) return;
   const bool on = m_bar.BTDTR->isChecked();
-  if (!answered(m_link.port().setDtr(on), {m_bar.BTDTR}, "линию DTR", "изменить линию DTR", true))
+  if (!answered(m_link.port().setDtr(on), {m_bar.BTDTR}, translateText("LineControlController", "линию DTR"),
+                translateText("LineControlController", "изменить линию DTR"), true))
     m_bar.BTDTR->setChecked(!on);
 }
 
 void LineControlController::BTRTSClick() {
   if (!m_link.PortOpen()) return;
   const bool on = m_bar.BTRTS->isChecked();
-  if (!answered(m_link.port().setRts(on), {m_bar.BTRTS}, "линию RTS", "изменить линию RTS", true))
+  if (!answered(m_link.port().setRts(on), {m_bar.BTRTS}, translateText("LineControlController", "линию RTS"),
+                translateText("LineControlController", "изменить линию RTS"), true))
     m_bar.BTRTS->setChecked(!on);
 }
 
@@ -101,8 +104,9 @@ int LineControlController::breakMs() const {
 
 void LineControlController::BTBreakClick() {
   if (!m_link.PortOpen()) return;
-  answered(m_link.port().sendBreak(m_bar.BreakLength->value()), {m_bar.BTBreak}, "сигнал Break",
-           "передать сигнал Break", true);
+  answered(m_link.port().sendBreak(m_bar.BreakLength->value()), {m_bar.BTBreak},
+           translateText("LineControlController", "сигнал Break"),
+           translateText("LineControlController", "передать сигнал Break"), true);
 }
 
 void LineControlController::linkStateChanged(LinkState state) {
@@ -116,18 +120,21 @@ void LineControlController::portOpened() {
   for (QWidget* control : lineControls()) setLive(control, true);
   SerialPort& port = m_link.port();
   // Asked once per open; a line the port does not have stays greyed.
-  answered(port.setDtr(m_bar.BTDTR->isChecked()), {m_bar.BTDTR}, "линию DTR", "", false);
-  answered(port.setRts(m_bar.BTRTS->isChecked()), {m_bar.BTRTS}, "линию RTS", "", false);
+  answered(port.setDtr(m_bar.BTDTR->isChecked()), {m_bar.BTDTR},
+           translateText("LineControlController", "линию DTR"), {}, false);
+  answered(port.setRts(m_bar.BTRTS->isChecked()), {m_bar.BTRTS},
+           translateText("LineControlController", "линию RTS"), {}, false);
   // A port without modem lines has no break either (a pty would take the
   // request and do nothing): its answer greys Break as well.
   ModemLines lines;
   const PortAnswer read = port.modemLines(lines);
   if (read.outcome == PortAnswer::Outcome::Unsupported)
-    answered(read, {m_bar.BTBreak}, "сигнал Break", "", false);
-  if (answered(read, {m_bar.ModemLamps}, "модемные линии", "", false)) {
+    answered(read, {m_bar.BTBreak}, translateText("LineControlController", "сигнал Break"), "", false);
+  if (answered(read, {m_bar.ModemLamps}, translateText("LineControlController", "модемные линии"), {},
+               false)) {
     showLines(lines);
     answered(port.watchModemLines([this](const ModemLines& now) { showLines(now); }), {m_bar.ModemLamps},
-             "модемные линии", "", false);
+             translateText("LineControlController", "модемные линии"), {}, false);
   }
   port.watchRefusals([this](const PortAnswer& answer) {
     const std::string address = Cp1251::toUnicode(m_link.port().address()).toStdString();
@@ -146,7 +153,7 @@ void LineControlController::showLines(const ModemLines& lines) {
 }
 
 bool LineControlController::answered(const PortAnswer& answer, std::initializer_list<QWidget*> controls,
-                                     const char* what, const char* action, bool tell) {
+                                     const std::string& what, const std::string& action, bool tell) {
   switch (answer.outcome) {
     case PortAnswer::Outcome::Done:
       return true;

@@ -22,6 +22,7 @@
 #include <QString>
 #include <array>
 #include <map>
+#include <string>
 
 #include "core/Signal.h"
 #include "platform/SerialPort.h"
@@ -68,8 +69,8 @@ class LineControlController : public QObject {
   void showFraming(const LineSettings& settings);
   // A line request answered: true when done. Unsupported greys `controls`
   // with the reason; failed tells the user when `tell` says so.
-  bool answered(const PortAnswer& answer, std::initializer_list<QWidget*> controls, const char* what,
-                const char* action, bool tell);
+  bool answered(const PortAnswer& answer, std::initializer_list<QWidget*> controls, const std::string& what,
+                const std::string& action, bool tell);
   void setLive(QWidget* control, bool live);
   // What works only while Open: DTR, RTS, Break and the lamps.
   std::array<QWidget*, 4> lineControls() const;

@@ -5,12 +5,13 @@
 
 #include <string>
 
+#include "core/Translate.h"
 #include "platform/SerialPort.h"
 
 class NoPort : public SerialPort {
  public:
   const std::string& address() const override { return m_address; }
-  PortAnswer open() override { return PortAnswer::failed("порт не выбран"); }
+  PortAnswer open() override { return PortAnswer::failed(translateText("PortFactory", "порт не выбран")); }
   PortFailure lastFailure() const override { return {}; }
   bool isHeld() const override { return false; }
   bool alive() override { return false; }
@@ -32,7 +33,7 @@ class NoPort : public SerialPort {
   void close() override {}
 
  private:
-  static PortAnswer closed() { return PortAnswer::failed("порт не открыт"); }
+  static PortAnswer closed() { return PortAnswer::failed(translateText("NoPort", "порт не открыт")); }
 
   const std::string m_address;
 };

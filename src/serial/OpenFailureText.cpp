@@ -2,23 +2,27 @@
 
 #include <cerrno>
 
+#include "core/Translate.h"
 #include "platform/PortPath.h"
 
 namespace {
-
-constexpr const char* kHead = "Что-то не открывается порт.";
-constexpr const char* kRelogin = " $USER, затем выйти из системы и войти снова.";
 
 // How to get the right to open the device: join the group named on the
 // node. Joining "root" would hand out far more than a port, so a device of
 // that group (or one whose group cannot be told) gets the usual advice.
 std::string permissionAdvice(const PortFailure& failure) {
   if (!failure.group.empty() && failure.group != "root")
-    return "Нет прав на доступ к устройству. Нужно состоять в группе " + failure.group +
-           ", которой оно принадлежит: sudo usermod -aG " + failure.group + kRelogin;
-  return "Нет прав на доступ к устройству. Нужно состоять в группе, которой оно принадлежит (её покажет ls "
-         "-l " +
-         failure.path + "; в Debian обычно dialout), например: sudo usermod -aG dialout" + kRelogin;
+    return fillIn(
+        translateText("OpenFailureText",
+                      "Нет прав на доступ к устройству. Нужно состоять в группе %1, которой оно "
+                      "принадлежит: sudo usermod -aG %1 $USER, затем выйти из системы и войти снова."),
+        {failure.group});
+  return fillIn(
+      translateText("OpenFailureText",
+                    "Нет прав на доступ к устройству. Нужно состоять в группе, которой оно принадлежит "
+                    "(её покажет ls -l %1; в Debian обычно dialout), например: sudo usermod -aG "
+                    "dialout $USER, затем выйти из системы и войти снова."),
+      {failure.path});
 }
 
 // What to do about a device that could not be opened; empty when there is
@@ -29,9 +33,10 @@ std::string openAdvice(const PortFailure& failure) {
     case EPERM:
       return permissionAdvice(failure);
     case EBUSY:
-      return "Порт занят другой программой: закройте её и подключитесь снова.";
+      return translateText("OpenFailureText",
+                           "Порт занят другой программой: закройте её и подключитесь снова.");
     case ENOTTY:
-      return "Устройство не является последовательным портом.";
+      return translateText("OpenFailureText", "Устройство не является последовательным портом.");
     default:
       return {};
   }
@@ -42,14 +47,17 @@ std::string openAdvice(const PortFailure& failure) {
 std::string connectAdvice(const PortFailure& failure) {
   switch (failure.error) {
     case ECONNREFUSED:
-      return "Сервер не принимает соединений на этом порту: проверьте адрес и что сервер портов запущен.";
+      return translateText(
+          "OpenFailureText",
+          "Сервер не принимает соединений на этом порту: проверьте адрес и что сервер портов запущен.");
     case ETIMEDOUT:
-      return "Сервер не ответил за 5 секунд: проверьте адрес, сеть и сетевой экран.";
+      return translateText("OpenFailureText",
+                           "Сервер не ответил за 5 секунд: проверьте адрес, сеть и сетевой экран.");
     case ECONNRESET:
-      return "Порт может быть занят другим клиентом сервера.";
+      return translateText("OpenFailureText", "Порт может быть занят другим клиентом сервера.");
     case EHOSTUNREACH:
     case ENETUNREACH:
-      return "Сервер недоступен: проверьте сеть.";
+      return translateText("OpenFailureText", "Сервер недоступен: проверьте сеть.");
     default:
       return {};
   }
@@ -58,17 +66,24 @@ std::string connectAdvice(const PortFailure& failure) {
 }  // namespace
 
 std::string openFailureText(const PortFailure& failure) {
-  std::string text = kHead;
+  std::string text = translateText("OpenFailureText", "Что-то не открывается порт.");
   const auto line = [&text](const std::string& more) {
     if (!more.empty()) text += "\n" + more;
   };
   const bool network = portKind(failure.path) != PortKind::LocalDevice;
-  if (!failure.path.empty()) line((network ? "Адрес: " : "Устройство: ") + failure.path);
+  if (!failure.path.empty())
+    line(fillIn(network ? translateText("OpenFailureText", "Адрес: %1")
+                        : translateText("OpenFailureText", "Устройство: %1"),
+                {failure.path}));
   if (failure.step == PortFailure::Step::Settings)
-    line(std::string(network ? "Соединение установлено, но сервер не принял"
-                             : "Устройство открылось, но не приняло") +
-         " настройки линии (скорость, биты данных, стоповые биты, чётность, управление потоком).");
-  if (!failure.text.empty()) line("Причина: " + failure.text);
+    line(network
+             ? translateText("OpenFailureText",
+                             "Соединение установлено, но сервер не принял настройки линии (скорость, биты "
+                             "данных, стоповые биты, чётность, управление потоком).")
+             : translateText("OpenFailureText",
+                             "Устройство открылось, но не приняло настройки линии (скорость, биты данных, "
+                             "стоповые биты, чётность, управление потоком)."));
+  if (!failure.text.empty()) line(fillIn(translateText("OpenFailureText", "Причина: %1"), {failure.text}));
   if (failure.step == PortFailure::Step::Open) line(network ? connectAdvice(failure) : openAdvice(failure));
   return text;
 }

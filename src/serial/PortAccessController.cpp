@@ -1,6 +1,7 @@
 #include "serial/PortAccessController.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -23,7 +24,10 @@ int selectedNumber(const QComboBox* list) {
   const QString text = list->currentIndex() >= 0 ? list->itemText(list->currentIndex()) : QString();
   bool ok = false;
   const int value = text.toInt(&ok);
-  if (!ok) throw SettingsError("\"" + text.toStdString() + "\" не является целым числом");
+  if (!ok)
+    throw SettingsError(QCoreApplication::translate("PortAccessController", "\"%1\" не является целым числом")
+                            .arg(text)
+                            .toStdString());
   return value;
 }
 
@@ -54,7 +58,10 @@ void PortAccessController::RescanPorts() {
   const bool found = !listing.ports.empty();
   if (!found && !m_startingUp) {
     m_notifier.message(&m_window, ":-(");
-    m_notifier.message(&m_window, "Запустите программу от имени администратора или выберите порт вручную");
+    m_notifier.message(
+        &m_window,
+        QCoreApplication::translate("PortAccessController",
+                                    "Запустите программу от имени администратора или выберите порт вручную"));
   }
   fill(listing);
   if (found) {
@@ -136,7 +143,8 @@ bool PortAccessController::OpenPort() {
   settings.stopBitsCode = stopItem >= 0 ? stopItem : m_link.PortConfig().stopBitsCode;
   m_line.chooseFraming(settings);
 
-  if (name.empty()) m_notifier.message(&m_window, "Выбери порт!");
+  if (name.empty())
+    m_notifier.message(&m_window, QCoreApplication::translate("PortAccessController", "Выбери порт!"));
   return m_link.OpenPort(name, settings);
 }
 

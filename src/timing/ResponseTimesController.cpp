@@ -1,6 +1,7 @@
 #include "timing/ResponseTimesController.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -89,10 +90,11 @@ void ResponseTimesController::showSummary() {
     sent += row.sent;
     unanswered += row.unanswered;
   }
-  m_window->Summary->setText(QStringLiteral("Команд: %1, отправлено: %2, без ответа: %3")
-                                 .arg(m_times.rows().size())
-                                 .arg(sent)
-                                 .arg(unanswered));
+  m_window->Summary->setText(
+      QCoreApplication::translate("ResponseTimesController", "Команд: %1, отправлено: %2, без ответа: %3")
+          .arg(m_times.rows().size())
+          .arg(sent)
+          .arg(unanswered));
 }
 
 void ResponseTimesController::copy() {

@@ -1,5 +1,6 @@
 #include "timing/ResponseTimesModel.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "timing/ResponseTimes.h"
@@ -69,7 +70,8 @@ QString ResponseTimesModel::text(int row, int column) const {
   const ResponseSummary& s = figures(row).summary;
   switch (column) {
     case kCommand:
-      return r.others ? QStringLiteral("(остальные команды)") : QString::fromStdString(r.command);
+      return r.others ? QCoreApplication::translate("ResponseTimesModel", "(остальные команды)")
+                      : QString::fromStdString(r.command);
     case kSent:
       return QString::number(r.sent);
     case kUnanswered:
@@ -106,7 +108,8 @@ QVariant ResponseTimesModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::ToolTipRole:
       if (column == kHistogram && f.summary.count > 0)
-        return QStringLiteral("Распределение времён: от %1 до %2 мс, %3 столбиков")
+        return QCoreApplication::translate("ResponseTimesModel",
+                                           "Распределение времён: от %1 до %2 мс, %3 столбиков")
             .arg(milliseconds(f.summary.shortestUs), milliseconds(f.summary.longestUs))
             .arg(kHistogramBins);
       if (column == kCommand) return text(row, column);
@@ -139,23 +142,31 @@ QVariant ResponseTimesModel::data(const QModelIndex& index, int role) const {
 QVariant ResponseTimesModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal) return {};
   if (role == Qt::DisplayRole) {
-    static const char* const kHeaders[kColumnCount] = {"Команда",  "Отправлено",   "Без ответа",
-                                                       "Мин, мс",  "Медиана, мс",  "90%, мс",
-                                                       "Макс, мс", "Распределение"};
-    return QString::fromUtf8(kHeaders[section]);
+    static const char* const kHeaders[kColumnCount] = {
+        QT_TRANSLATE_NOOP("ResponseTimesModel", "Команда"),
+        QT_TRANSLATE_NOOP("ResponseTimesModel", "Отправлено"),
+        QT_TRANSLATE_NOOP("ResponseTimesModel", "Без ответа"),
+        QT_TRANSLATE_NOOP("ResponseTimesModel", "Мин, мс"),
+        QT_TRANSLATE_NOOP("ResponseTimesModel", "Медиана, мс"),
+        QT_TRANSLATE_NOOP("ResponseTimesModel", "90%, мс"),
+        QT_TRANSLATE_NOOP("ResponseTimesModel", "Макс, мс"),
+        QT_TRANSLATE_NOOP("ResponseTimesModel", "Распределение")};
+    return QCoreApplication::translate("ResponseTimesModel", kHeaders[section]);
   }
   if (role == Qt::ToolTipRole) {
     static const char* const kTips[kColumnCount] = {
-        "Команда, как она была набрана (с хвостом)",
-        "Сколько раз команда отправлена",
-        "Сколько раз ответ не пришёл за время ожидания или до следующей команды",
-        "Самое короткое время ответа",
-        "Половина ответов пришла не позже этого времени",
-        "90 из 100 ответов пришли не позже этого времени",
-        "Самое долгое время ответа",
-        "Гистограмма времён ответа: от самого короткого до самого долгого",
+        QT_TRANSLATE_NOOP("ResponseTimesModel", "Команда, как она была набрана (с хвостом)"),
+        QT_TRANSLATE_NOOP("ResponseTimesModel", "Сколько раз команда отправлена"),
+        QT_TRANSLATE_NOOP("ResponseTimesModel",
+                          "Сколько раз ответ не пришёл за время ожидания или до следующей команды"),
+        QT_TRANSLATE_NOOP("ResponseTimesModel", "Самое короткое время ответа"),
+        QT_TRANSLATE_NOOP("ResponseTimesModel", "Половина ответов пришла не позже этого времени"),
+        QT_TRANSLATE_NOOP("ResponseTimesModel", "90 из 100 ответов пришли не позже этого времени"),
+        QT_TRANSLATE_NOOP("ResponseTimesModel", "Самое долгое время ответа"),
+        QT_TRANSLATE_NOOP("ResponseTimesModel",
+                          "Гистограмма времён ответа: от самого короткого до самого долгого"),
     };
-    return QString::fromUtf8(kTips[section]);
+    return QCoreApplication::translate("ResponseTimesModel", kTips[section]);
   }
   return {};
 }

@@ -1,5 +1,6 @@
 #include "timing/ResponseTimesWindow.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -73,24 +74,27 @@ class RowsTable : public QTableView {
 ResponseTimesWindow::ResponseTimesWindow(QWidget* parent, QAbstractItemModel& model)
     : QWidget(parent, Qt::Window) {
   setObjectName("ResponseTimesWindow");
-  setWindowTitle("Время ответа");
+  setWindowTitle(QCoreApplication::translate("ResponseTimesWindow", "Время ответа"));
 
-  auto* measureLabel = new QLabel("Время до:", this);
-  ToFirstByte = new QRadioButton("&первого байта", this);
+  auto* measureLabel = new QLabel(QCoreApplication::translate("ResponseTimesWindow", "Время до:"), this);
+  ToFirstByte = new QRadioButton(QCoreApplication::translate("ResponseTimesWindow", "&первого байта"), this);
   ToFirstByte->setObjectName("ToFirstByte");
   ToFirstByte->setChecked(true);
-  ToFirstByte->setToolTip("От отправки команды до первого принятого байта ответа");
-  ToAnswerEnd = new QRadioButton("&конца ответа", this);
+  ToFirstByte->setToolTip(QCoreApplication::translate(
+      "ResponseTimesWindow", "От отправки команды до первого принятого байта ответа"));
+  ToAnswerEnd = new QRadioButton(QCoreApplication::translate("ResponseTimesWindow", "&конца ответа"), this);
   ToAnswerEnd->setObjectName("ToAnswerEnd");
-  ToAnswerEnd->setToolTip("От отправки команды до конца пакета ответа (по правилам разделения пакетов)");
+  ToAnswerEnd->setToolTip(QCoreApplication::translate(
+      "ResponseTimesWindow", "От отправки команды до конца пакета ответа (по правилам разделения пакетов)"));
 
   AnswerWait = new QSpinBox(this);
   AnswerWait->setObjectName("AnswerWait");
   AnswerWait->setRange(1, 600000);
-  AnswerWait->setSuffix(" мс");
+  AnswerWait->setSuffix(QCoreApplication::translate("ResponseTimesWindow", " мс"));
   AnswerWait->setAccelerated(true);
-  AnswerWait->setToolTip("Команда без ответа дольше этого времени считается оставшейся без ответа");
-  auto* waitLabel = new QLabel("&Ждать ответа:", this);
+  AnswerWait->setToolTip(QCoreApplication::translate(
+      "ResponseTimesWindow", "Команда без ответа дольше этого времени считается оставшейся без ответа"));
+  auto* waitLabel = new QLabel(QCoreApplication::translate("ResponseTimesWindow", "&Ждать ответа:"), this);
   waitLabel->setBuddy(AnswerWait);
 
   m_sorted = new QSortFilterProxyModel(this);
@@ -107,7 +111,9 @@ ResponseTimesWindow::ResponseTimesWindow(QWidget* parent, QAbstractItemModel& mo
   Table->verticalHeader()->setVisible(false);
   Table->horizontalHeader()->setStretchLastSection(true);
   Table->setItemDelegateForColumn(ResponseTimesModel::kHistogram, new HistogramDelegate(Table));
-  Table->setToolTip("Времена ответа по каждой команде; щелчок по заголовку сортирует, Ctrl+C копирует");
+  Table->setToolTip(QCoreApplication::translate(
+      "ResponseTimesWindow",
+      "Времена ответа по каждой команде; щелчок по заголовку сортирует, Ctrl+C копирует"));
   Table->setColumnWidth(ResponseTimesModel::kCommand, 150);
   // The figures take the room of their header; the histogram the rest.
   for (int c = ResponseTimesModel::kSent; c < ResponseTimesModel::kHistogram; ++c)
@@ -117,13 +123,17 @@ ResponseTimesWindow::ResponseTimesWindow(QWidget* parent, QAbstractItemModel& mo
   Summary = new QLabel(this);
   Summary->setObjectName("Summary");
   Summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  Summary->setToolTip("Всего команд, отправок и оставшихся без ответа");
-  BTCopy = new QPushButton("К&опировать", this);
+  Summary->setToolTip(
+      QCoreApplication::translate("ResponseTimesWindow", "Всего команд, отправок и оставшихся без ответа"));
+  BTCopy = new QPushButton(QCoreApplication::translate("ResponseTimesWindow", "К&опировать"), this);
   BTCopy->setObjectName("BTCopy");
-  BTCopy->setToolTip("Скопировать выделенные строки (или всю таблицу) как текст с табуляциями (Ctrl+C)");
-  BTReset = new QPushButton("&Сбросить", this);
+  BTCopy->setToolTip(QCoreApplication::translate(
+      "ResponseTimesWindow",
+      "Скопировать выделенные строки (или всю таблицу) как текст с табуляциями (Ctrl+C)"));
+  BTReset = new QPushButton(QCoreApplication::translate("ResponseTimesWindow", "&Сбросить"), this);
   BTReset->setObjectName("BTReset");
-  BTReset->setToolTip("Забыть все времена и начать счёт заново");
+  BTReset->setToolTip(
+      QCoreApplication::translate("ResponseTimesWindow", "Забыть все времена и начать счёт заново"));
 
   auto* top = new QHBoxLayout;
   top->addWidget(measureLabel);

@@ -1,5 +1,7 @@
 #include "transmit/PortWriter.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -38,7 +40,7 @@ void PortWriter::programClosing() {
 bool PortWriter::admit(size_t bytes, const std::string& line) {
   if (m_queue.fits(bytes)) return true;
   const long long total = static_cast<long long>(bytes);
-  const QString why = QStringLiteral("очередь передачи заполнена (%1 МиБ)")
+  const QString why = QCoreApplication::translate("PortWriter", "очередь передачи заполнена (%1 МиБ)")
                           .arg(OutgoingQueue::kMaxPendingBytes / (1024 * 1024));
   m_traffic.notice(sendnotices::notSent(line, total, total, why));
   return false;
@@ -249,16 +251,16 @@ void PortWriter::abandon(Cut why, int discardedByDriver) {
   QString reason;
   switch (why) {
     case Cut::Closed:
-      reason = QStringLiteral("порт закрыт");
+      reason = QCoreApplication::translate("PortWriter", "порт закрыт");
       break;
     case Cut::Failed:
-      reason = QStringLiteral("ошибка записи в порт");
+      reason = QCoreApplication::translate("PortWriter", "ошибка записи в порт");
       break;
     case Cut::Stalled:
-      reason = QStringLiteral("устройство не принимает данные");
+      reason = QCoreApplication::translate("PortWriter", "устройство не принимает данные");
       break;
     case Cut::ProgramClosed:
-      reason = QStringLiteral("программа закрыта");
+      reason = QCoreApplication::translate("PortWriter", "программа закрыта");
       break;
   }
   for (const OutgoingQueue::Abandoned& cut : cuts)

@@ -1,5 +1,6 @@
 #include "ui/ConfirmDialog.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -19,16 +20,16 @@ ConfirmDialog::ConfirmDialog(QWidget* parent, const QString& title, const QStrin
   Details = new QPlainTextEdit(details, this);
   Details->setObjectName("Details");
   Details->setReadOnly(true);
-  Details->setToolTip("Что изменится");
+  Details->setToolTip(QCoreApplication::translate("ConfirmDialog", "Что изменится"));
   column->addWidget(Details);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   Accept = new QPushButton(action, this);
   Accept->setObjectName("Accept");
   Accept->setAutoDefault(false);
-  Cancel = new QPushButton("Отмена", this);
+  Cancel = new QPushButton(QCoreApplication::translate("ConfirmDialog", "Отмена"), this);
   Cancel->setObjectName("Cancel");
-  Cancel->setToolTip("Закрыть, ничего не меняя");
+  Cancel->setToolTip(QCoreApplication::translate("ConfirmDialog", "Закрыть, ничего не меняя"));
   Cancel->setDefault(true);
   buttons->addWidget(Accept);
   buttons->addWidget(Cancel);

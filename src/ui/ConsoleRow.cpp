@@ -1,5 +1,6 @@
 #include "ui/ConsoleRow.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,20 +11,17 @@
 
 namespace fw = formwidgets;
 
-namespace {
-
-const QString kTailHint =
-    "Примеры: $0D$0A, *[XOR_8(1..n)]$0D$0A. Список алгоритмов расчёта контрольной суммы появляется при "
-    "нажатии \"Стрелка вниз\". ";
-
-}  // namespace
-
 void buildConsoleFields(QWidget& panel, ConsoleRow& row) {
   QWidget* p = &panel;
   // Fonts are taken from the window, as for every other control.
   const QWidget* form = panel.window();
   row.MainStrCmd = fw::edit(p, "MainStrCmd", {}, {8, 6, 641, 19});
-  row.AddStrCmd = fw::edit(p, "AddStrCmd", "$0D", {668, 6, 261, 19}, -1, kTailHint);
+  row.AddStrCmd =
+      fw::edit(p, "AddStrCmd", "$0D", {668, 6, 261, 19}, -1,
+               QCoreApplication::translate("ConsoleRow",
+                                           "Примеры: $0D$0A, *[XOR_8(1..n)]$0D$0A. Список алгоритмов "
+                                           "расчёта контрольной суммы появляется при нажатии "
+                                           "\"Стрелка вниз\". "));
   // The arrow glyphs sit inside the right end of both fields: keep typed text clear of them.
   row.MainStrCmd->setTextMargins(0, 0, 12, 0);
   row.AddStrCmd->setTextMargins(0, 0, 12, 0);
@@ -31,7 +29,8 @@ void buildConsoleFields(QWidget& panel, ConsoleRow& row) {
   row.LPlus = fw::label(p, "LPlus", "+", {652, 4, 13, 21});
   row.LPlus->setFont(fw::pixelFont(form, 19, true));
   row.LPlus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  row.LPlus->setToolTip("К каждой отправляемой строке добавляется хвост пакета (поле справа)");
+  row.LPlus->setToolTip(QCoreApplication::translate(
+      "ConsoleRow", "К каждой отправляемой строке добавляется хвост пакета (поле справа)"));
 
   // A plain downward arrow (U+2193) in the window's own font.
   const auto makeArrow = [&](const char* name, const QRect& geometry) {
@@ -44,15 +43,19 @@ void buildConsoleFields(QWidget& panel, ConsoleRow& row) {
     return arrow;
   };
   row.Str1 = makeArrow("Str1", {636, 8, 27, 17});
-  row.Str1->setToolTip("Последние отправленные строки (или стрелка вниз в консольной строке)");
+  row.Str1->setToolTip(QCoreApplication::translate(
+      "ConsoleRow", "Последние отправленные строки (или стрелка вниз в консольной строке)"));
   row.Str2 = makeArrow("Str2", {916, 8, 27, 17});
-  row.Str2->setToolTip("Шаблоны контрольных сумм для хвоста (или стрелка вниз в поле хвоста)");
+  row.Str2->setToolTip(QCoreApplication::translate(
+      "ConsoleRow", "Шаблоны контрольных сумм для хвоста (или стрелка вниз в поле хвоста)"));
 }
 
 void buildSendButton(QWidget& panel, ConsoleRow& row) {
-  row.ButtonSend = fw::button(&panel, "ButtonSend", "Отправить", {800, 32, 129, 33},
-                              "Отправить консольную строку с хвостом; строка остаётся (Enter в строке "
-                              "отправляет и очищает её)");
+  row.ButtonSend = fw::button(
+      &panel, "ButtonSend", QCoreApplication::translate("ConsoleRow", "Отправить"), {800, 32, 129, 33},
+      QCoreApplication::translate("ConsoleRow",
+                                  "Отправить консольную строку с хвостом; строка остаётся (Enter в строке "
+                                  "отправляет и очищает её)"));
 }
 
 void buildConsoleDropDowns(QWidget& panel, ConsoleRow& row) {
@@ -62,9 +65,11 @@ void buildConsoleDropDowns(QWidget& panel, ConsoleRow& row) {
   row.LBTail = new QListWidget(&panel);
   row.LBTail->setObjectName("LBTail");
   row.LBTail->setGeometry(668, 24, 261, 241);
-  row.FastOldCmd->setToolTip(
-      "Последние 50 отправленных строк: двойной клик или Enter — в консольную строку, Esc — закрыть");
-  row.LBTail->setToolTip("Шаблоны контрольных сумм: двойной клик или Enter — в хвост, Esc — закрыть");
+  row.FastOldCmd->setToolTip(QCoreApplication::translate(
+      "ConsoleRow",
+      "Последние 50 отправленных строк: двойной клик или Enter — в консольную строку, Esc — закрыть"));
+  row.LBTail->setToolTip(QCoreApplication::translate(
+      "ConsoleRow", "Шаблоны контрольных сумм: двойной клик или Enter — в хвост, Esc — закрыть"));
   for (QListWidget* list : {row.FastOldCmd, row.LBTail}) list->hide();
 
   // The arrows lie over the fields' right ends and must stay clickable.

@@ -1,5 +1,6 @@
 #include "ui/InfoPictures.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -176,7 +177,8 @@ QImage frame() {
   p.setFont(pixelFont(10, true));
   p.drawText(QRectF(0, 1, kSmallWidth, 13), Qt::AlignCenter, QStringLiteral("8N1"));
   p.setFont(pixelFont(9));
-  p.drawText(QRectF(0, kSmallHeight - 14, kSmallWidth, 12), Qt::AlignCenter, QStringLiteral("старт … стоп"));
+  p.drawText(QRectF(0, kSmallHeight - 14, kSmallWidth, 12), Qt::AlignCenter,
+             QCoreApplication::translate("InfoPictures", "старт … стоп"));
   p.end();
   return image;
 }
@@ -235,7 +237,8 @@ QImage chip() {
   p.drawText(QRectF(2, body.top() + 10, 22, 12), Qt::AlignRight, QStringLiteral("RX"));
   p.setPen(kInk);
   p.setFont(pixelFont(9));
-  p.drawText(QRectF(0, kSmallHeight - 12, kSmallWidth, 12), Qt::AlignCenter, QStringLiteral("3,3 В"));
+  p.drawText(QRectF(0, kSmallHeight - 12, kSmallWidth, 12), Qt::AlignCenter,
+             QCoreApplication::translate("InfoPictures", "3,3 В"));
   p.end();
   return image;
 }

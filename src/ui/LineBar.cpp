@@ -1,6 +1,7 @@
 #include "ui/LineBar.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -49,10 +50,16 @@ LineBar buildLineBar(QWidget& form) {
   bar.LinePanel = fw::panel(&form, "LinePanel", toQRect(layout::designGeometry().LineBar), false);
   QWidget* p = bar.LinePanel;
 
-  bar.CBParity = choice(p, "CBParity", {"Нет", "Нечёт", "Чёт", "Маркер", "Пробел"});
-  bar.LParity = captionFor(p, "LParity", "&Чётность:", bar.CBParity);
-  bar.CBFlowControl = choice(p, "CBFlowControl", {"Нет", "RTS/CTS", "XON/XOFF"});
-  bar.LFlowControl = captionFor(p, "LFlowControl", "&Поток:", bar.CBFlowControl);
+  bar.CBParity =
+      choice(p, "CBParity",
+             {QCoreApplication::translate("LineBar", "Нет"), QCoreApplication::translate("LineBar", "Нечёт"),
+              QCoreApplication::translate("LineBar", "Чёт"), QCoreApplication::translate("LineBar", "Маркер"),
+              QCoreApplication::translate("LineBar", "Пробел")});
+  bar.LParity = captionFor(p, "LParity", QCoreApplication::translate("LineBar", "&Чётность:"), bar.CBParity);
+  bar.CBFlowControl =
+      choice(p, "CBFlowControl", {QCoreApplication::translate("LineBar", "Нет"), "RTS/CTS", "XON/XOFF"});
+  bar.LFlowControl =
+      captionFor(p, "LFlowControl", QCoreApplication::translate("LineBar", "&Поток:"), bar.CBFlowControl);
   bar.BTEncoding = fw::button(p, "BTEncoding", "1251", {});
   bar.BTEncoding->setFocusPolicy(Qt::StrongFocus);
   bar.BTDTR = toggle(p, "BTDTR", "DTR");
@@ -62,7 +69,7 @@ LineBar buildLineBar(QWidget& form) {
   bar.BreakLength->setObjectName("BreakLength");
   bar.BreakLength->setRange(LineBar::kBreakLeastMs, LineBar::kBreakMostMs);
   bar.BreakLength->setValue(LineBar::kBreakDefaultMs);
-  bar.BreakLength->setSuffix(" мс");
+  bar.BreakLength->setSuffix(QCoreApplication::translate("LineBar", " мс"));
   bar.BreakLength->setAccelerated(true);
   bar.ModemLamps = fw::panel(p, "ModemLamps", {}, false);
   const char* const names[LineBar::kLampCount] = {"CTS", "DSR", "DCD", "RI"};
@@ -73,17 +80,18 @@ LineBar buildLineBar(QWidget& form) {
     bar.Lamps[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
 
-  bar.CBParity->setToolTip("Контроль чётности");
-  bar.CBFlowControl->setToolTip("Управление потоком");
-  bar.BTEncoding->setToolTip(
+  bar.CBParity->setToolTip(QCoreApplication::translate("LineBar", "Контроль чётности"));
+  bar.CBFlowControl->setToolTip(QCoreApplication::translate("LineBar", "Управление потоком"));
+  bar.BTEncoding->setToolTip(QCoreApplication::translate(
+      "LineBar",
       "Кодировка текста на линии, Windows-1251 или UTF-8 (щелчок — другая): в ней уходит набранный текст "
       "(строка, макросы, файлы команд, хвост) и читается принятый в логе и файле лога; HEX показывает байты "
-      "в любой");
-  bar.BTDTR->setToolTip("Линия DTR: нажата - поднята");
-  bar.BTRTS->setToolTip("Линия RTS: нажата - поднята");
-  bar.BTBreak->setToolTip("Передать сигнал Break");
-  bar.BreakLength->setToolTip("Длительность сигнала Break, мс");
-  bar.ModemLamps->setToolTip("Линии устройства: CTS, DSR, DCD, RI");
+      "в любой"));
+  bar.BTDTR->setToolTip(QCoreApplication::translate("LineBar", "Линия DTR: нажата - поднята"));
+  bar.BTRTS->setToolTip(QCoreApplication::translate("LineBar", "Линия RTS: нажата - поднята"));
+  bar.BTBreak->setToolTip(QCoreApplication::translate("LineBar", "Передать сигнал Break"));
+  bar.BreakLength->setToolTip(QCoreApplication::translate("LineBar", "Длительность сигнала Break, мс"));
+  bar.ModemLamps->setToolTip(QCoreApplication::translate("LineBar", "Линии устройства: CTS, DSR, DCD, RI"));
 
   int left = placeInRow({bar.LParity, bar.CBParity}, 2, kTop, kHeight, kGap) + kGroupGap - kGap;
   left = placeInRow({bar.LFlowControl, bar.CBFlowControl}, left, kTop, kHeight, kGap) + kGroupGap - kGap;
@@ -118,23 +126,30 @@ QPushButton* barButton(LineBar& bar, const QWidget& after, int gap, const char* 
 
 FileSendControls buildFileSendControls(LineBar& bar) {
   FileSendControls controls;
-  controls.BTSendFile =
-      barButton(bar, *bar.ModemLamps, kGroupGap, "BTSendFile", "&Файл…", 57, "Отправить файл в порт");
+  controls.BTSendFile = barButton(bar, *bar.ModemLamps, kGroupGap, "BTSendFile",
+                                  QCoreApplication::translate("LineBar", "&Файл…"), 57,
+                                  QCoreApplication::translate("LineBar", "Отправить файл в порт"));
   return controls;
 }
 
 JournalViewControls buildJournalViewControls(LineBar& bar, const FileSendControls& fileSend) {
   JournalViewControls controls;
-  controls.BTJournal = barButton(bar, *fileSend.BTSendFile, kGroupGap, "BTJournal", "&Журнал…", 66,
-                                 "Открыть журнал обмена (этого запуска или более раннего): посмотреть, "
-                                 "найти, сохранить как текст или CSV");
+  controls.BTJournal = barButton(
+      bar, *fileSend.BTSendFile, kGroupGap, "BTJournal", QCoreApplication::translate("LineBar", "&Журнал…"),
+      66,
+      QCoreApplication::translate("LineBar",
+                                  "Открыть журнал обмена (этого запуска или более раннего): посмотреть, "
+                                  "найти, сохранить как текст или CSV"));
   return controls;
 }
 
 ResponseTimesControls buildResponseTimesControls(LineBar& bar, const JournalViewControls& journalView) {
   ResponseTimesControls controls;
-  controls.BTResponses = barButton(bar, *journalView.BTJournal, kGap, "BTResponses", "&Отклики…", 68,
-                                   "Время ответа на каждую команду: медиана, 90%, без ответа, гистограмма; "
-                                   "таблицу можно сортировать и копировать");
+  controls.BTResponses = barButton(
+      bar, *journalView.BTJournal, kGap, "BTResponses", QCoreApplication::translate("LineBar", "&Отклики…"),
+      68,
+      QCoreApplication::translate("LineBar",
+                                  "Время ответа на каждую команду: медиана, 90%, без ответа, гистограмма; "
+                                  "таблицу можно сортировать и копировать"));
   return controls;
 }

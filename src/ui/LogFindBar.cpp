@@ -1,6 +1,7 @@
 #include "ui/LogFindBar.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,20 +34,24 @@ LogFindBar::LogFindBar(QWidget* parent) : QFrame(parent) {
   setPalette(QApplication::palette());
   m_field = new QLineEdit(this);
   m_field->setObjectName("FindField");
-  m_field->setPlaceholderText(QStringLiteral("Найти"));
+  m_field->setPlaceholderText(QCoreApplication::translate("LogFindBar", "Найти"));
   m_field->setClearButtonEnabled(true);
-  m_field->setToolTip(
-      QStringLiteral("Поиск в окне лога (Ctrl+F): текст без учёта регистра, в режиме HEX — байты "
-                     "(«0a ff» ищется как «0A FF»). Enter — следующее совпадение, Shift+Enter — "
-                     "предыдущее, Esc — закрыть."));
+  m_field->setToolTip(QCoreApplication::translate(
+      "LogFindBar",
+      "Поиск в окне лога (Ctrl+F): текст без учёта регистра, в режиме HEX — байты "
+      "(«0a ff» ищется как «0A FF»). Enter — следующее совпадение, Shift+Enter — "
+      "предыдущее, Esc — закрыть."));
   m_field->installEventFilter(this);
   m_note = new QLabel(this);
   m_note->setObjectName("FindNote");
-  m_previous = barButton(this, QStringLiteral("▲"), QStringLiteral("Предыдущее совпадение (Shift+Enter)"));
+  m_previous = barButton(this, QStringLiteral("▲"),
+                         QCoreApplication::translate("LogFindBar", "Предыдущее совпадение (Shift+Enter)"));
   m_previous->setObjectName("FindPrevious");
-  m_next = barButton(this, QStringLiteral("▼"), QStringLiteral("Следующее совпадение (Enter)"));
+  m_next = barButton(this, QStringLiteral("▼"),
+                     QCoreApplication::translate("LogFindBar", "Следующее совпадение (Enter)"));
   m_next->setObjectName("FindNext");
-  m_close = barButton(this, QStringLiteral("✕"), QStringLiteral("Закрыть поиск (Esc)"));
+  m_close =
+      barButton(this, QStringLiteral("✕"), QCoreApplication::translate("LogFindBar", "Закрыть поиск (Esc)"));
   m_close->setObjectName("FindClose");
 
   auto* row = new QHBoxLayout(this);
@@ -65,7 +70,7 @@ LogFindBar::LogFindBar(QWidget* parent) : QFrame(parent) {
 }
 
 void LogFindBar::showFound(bool found) {
-  m_note->setText(found ? QString() : QStringLiteral("не найдено"));
+  m_note->setText(found ? QString() : QCoreApplication::translate("LogFindBar", "не найдено"));
   setBackgroundColor(m_field, found ? colors::windowBackground() : kNotFound);
 }
 

@@ -1,17 +1,12 @@
 #include "ui/LogViews.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 
 #include "ui/Colors.h"
 #include "ui/LogWindow.h"
 #include "ui/WidgetColors.h"
 #include "ui/layout/LayoutApplier.h"
-
-namespace {
-
-const QString kLogHint = "Двойной клик переключает режим окна";
-
-}  // namespace
 
 LogViews buildLogViews(QWidget& form) {
   LogViews views;
@@ -30,7 +25,7 @@ LogViews buildLogViews(QWidget& form) {
   for (QAbstractScrollArea* view : {static_cast<QAbstractScrollArea*>(views.MainWindow),
                                     static_cast<QAbstractScrollArea*>(views.SecondWindow)}) {
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    view->setToolTip(kLogHint);
+    view->setToolTip(QCoreApplication::translate("LogViews", "Двойной клик переключает режим окна"));
   }
   return views;
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScrollBar>
@@ -207,12 +208,15 @@ void LogWindow::contextMenuEvent(QContextMenuEvent* event) {
 
 QMenu* LogWindow::createContextMenu(QWidget* parent) {
   auto* menu = new QMenu(parent);
-  QAction* copyAction = menu->addAction(QStringLiteral("Копировать"), this, [this] { copy(); });
+  QAction* copyAction =
+      menu->addAction(QCoreApplication::translate("LogWindowInput", "Копировать"), this, [this] { copy(); });
   copyAction->setShortcuts(QKeySequence::Copy);
   copyAction->setEnabled(hasSelection());
-  QAction* selectAllAction = menu->addAction(QStringLiteral("Выделить всё"), this, [this] { selectAll(); });
+  QAction* selectAllAction = menu->addAction(QCoreApplication::translate("LogWindowInput", "Выделить всё"),
+                                             this, [this] { selectAll(); });
   selectAllAction->setShortcuts(QKeySequence::SelectAll);
-  QAction* findAction = menu->addAction(QStringLiteral("Найти…"), this, [this] { openFind(); });
+  QAction* findAction =
+      menu->addAction(QCoreApplication::translate("LogWindowInput", "Найти…"), this, [this] { openFind(); });
   findAction->setShortcuts(QKeySequence::Find);
   if (!m_menuActions.empty()) {
     menu->addSeparator();

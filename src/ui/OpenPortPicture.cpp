@@ -1,5 +1,6 @@
 #include "ui/OpenPortPicture.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -25,7 +26,7 @@ QPen inkPen(qreal width, const QColor& color = kInk) {
 // then stroked twice with a thick pen slightly out of register, so the
 // words look written in a hurry rather than typeset.
 void drawLettering(QPainter& p, std::mt19937& rng) {
-  const QString words = QStringLiteral("ОТКРОЙ ПОРТ!");
+  const QString words = QCoreApplication::translate("OpenPortPicture", "ОТКРОЙ ПОРТ!");
   QFont font("Liberation Sans");
   font.setBold(true);
   font.setPixelSize(72);

@@ -1,6 +1,7 @@
 #include "ui/ShortcutKeys.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QStringList>
@@ -20,7 +21,7 @@ QString withKey(const QString& hint, const Shortcut& row) {
 QString keyList() {
   QStringList parts;
   for (const Shortcut& row : kTable)
-    parts << keyText(row) + QStringLiteral(" — ") + QString::fromUtf8(row.action);
+    parts << keyText(row) + QStringLiteral(" — ") + QCoreApplication::translate("Shortcuts", row.action);
   return parts.join(QStringLiteral("; "));
 }
 

@@ -16,27 +16,30 @@
 #include <array>
 #include <string_view>
 
+#include "core/Translate.h"
+
 namespace shortcuts {
 
 struct Shortcut {
-  const char* action;   // what the key does, as the about window lists it
+  const char* action;   // what the key does, as the about window lists it (translated where shown)
   const char* keys;     // in the toolkit's portable key-sequence text
   const char* control;  // the object name of the control it stands for
   bool clicks;          // true: the key clicks the control
 };
 
 inline constexpr std::array<Shortcut, 11> kTable{{
-    {"подключить/отключить порт", "F5", "BTConnect", true},
-    {"очистить лог", "F6", "BTLog", true},
-    {"запись лога в файл", "F7", "StartLog", true},
-    {"пауза/продолжение лога", "F8", "StartStop", true},
-    {"файл команд", "Ctrl+Shift+O", "ButtonReadFile", true},
-    {"редактор макросов", "Ctrl+Shift+E", "EditAllCmd", true},
-    {"найти в логе", "Ctrl+F", "MainWindow", false},
-    {"линия DTR", "Ctrl+Shift+D", "BTDTR", true},
-    {"линия RTS", "Ctrl+Shift+R", "BTRTS", true},
-    {"сигнал Break", "Ctrl+Shift+B", "BTBreak", true},
-    {"кодировка линии: Windows-1251 или UTF-8", "Ctrl+Shift+U", "BTEncoding", true},
+    {QV_TRANSLATE_NOOP("Shortcuts", "подключить/отключить порт"), "F5", "BTConnect", true},
+    {QV_TRANSLATE_NOOP("Shortcuts", "очистить лог"), "F6", "BTLog", true},
+    {QV_TRANSLATE_NOOP("Shortcuts", "запись лога в файл"), "F7", "StartLog", true},
+    {QV_TRANSLATE_NOOP("Shortcuts", "пауза/продолжение лога"), "F8", "StartStop", true},
+    {QV_TRANSLATE_NOOP("Shortcuts", "файл команд"), "Ctrl+Shift+O", "ButtonReadFile", true},
+    {QV_TRANSLATE_NOOP("Shortcuts", "редактор макросов"), "Ctrl+Shift+E", "EditAllCmd", true},
+    {QV_TRANSLATE_NOOP("Shortcuts", "найти в логе"), "Ctrl+F", "MainWindow", false},
+    {QV_TRANSLATE_NOOP("Shortcuts", "линия DTR"), "Ctrl+Shift+D", "BTDTR", true},
+    {QV_TRANSLATE_NOOP("Shortcuts", "линия RTS"), "Ctrl+Shift+R", "BTRTS", true},
+    {QV_TRANSLATE_NOOP("Shortcuts", "сигнал Break"), "Ctrl+Shift+B", "BTBreak", true},
+    {QV_TRANSLATE_NOOP("Shortcuts", "кодировка линии: Windows-1251 или UTF-8"), "Ctrl+Shift+U", "BTEncoding",
+     true},
 }};
 
 // The row of a control, or nullptr when no key stands for it.

@@ -1,5 +1,6 @@
 #include "ui/TInfo.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -55,7 +56,9 @@ TInfo::TInfo(QWidget* parent)
   setBackgroundColor(this, Qt::white);
   setFixedSize(kWidth, kHeight);
 
-  TitleLabel = fw::label(this, "TitleLabel", "Терминал для работы с COM-портом", {0, 12, kWidth, 20});
+  TitleLabel =
+      fw::label(this, "TitleLabel", QCoreApplication::translate("TInfo", "Терминал для работы с COM-портом"),
+                {0, 12, kWidth, 20});
   TitleLabel->setFont(fw::pixelFont(this, 13, true));
   ProductLabel = fw::label(this, "ProductLabel", "Quorvane v1.14", {0, 34, kWidth, 32});
   ProductLabel->setFont(fw::pixelFont(this, 24, true));
@@ -75,26 +78,35 @@ TInfo::TInfo(QWidget* parent)
                  infopictures::kSmallHeight);
   };
   CreditText = readOnlyText(this, "CreditText",
-                            "Сделано командой Quorvane для тех, кто каждый день разговаривает с платами, "
-                            "модемами и датчиками по последовательной линии.",
+                            QCoreApplication::translate(
+                                "TInfo",
+                                "Сделано командой Quorvane для тех, кто каждый день разговаривает с платами, "
+                                "модемами и датчиками по последовательной линии."),
                             beside(0));
-  DownloadText = readOnlyText(this, "DownloadText",
-                              "Новые версии, исходные тексты и описание программы — на странице проекта "
-                              "Quorvane.",
-                              beside(1));
+  DownloadText = readOnlyText(
+      this, "DownloadText",
+      QCoreApplication::translate("TInfo",
+                                  "Новые версии, исходные тексты и описание программы — на странице проекта "
+                                  "Quorvane."),
+      beside(1));
   ContactText = readOnlyText(this, "ContactText",
-                             "Нашли ошибку или придумали, как сделать удобнее? Напишите в обсуждениях на "
-                             "странице проекта: ответим.",
+                             QCoreApplication::translate(
+                                 "TInfo",
+                                 "Нашли ошибку или придумали, как сделать удобнее? Напишите в обсуждениях на "
+                                 "странице проекта: ответим."),
                              beside(2));
   const int bottom = kPicturesTop + infopictures::kLargeHeight + 12;
   PaymentText =
       readOnlyText(this, "PaymentText",
-                   "Программа бесплатна и останется бесплатной. Если она сберегла вам время, лучшая "
-                   "благодарность — подробный рассказ об ошибке или новая идея.",
+                   QCoreApplication::translate(
+                       "TInfo",
+                       "Программа бесплатна и останется бесплатной. Если она сберегла вам время, лучшая "
+                       "благодарность — подробный рассказ об ошибке или новая идея."),
                    {kMargin, bottom, kWidth - 2 * kMargin, kPaymentHeight}, true);
   // The keys of the main window, in the room left under the two lines above.
   const int keysTop = bottom + kPaymentHeight;
-  KeysText = readOnlyText(this, "KeysText", QStringLiteral("Клавиши: ") + shortcuts::keyList(),
+  KeysText = readOnlyText(this, "KeysText",
+                          QCoreApplication::translate("TInfo", "Клавиши: %1").arg(shortcuts::keyList()),
                           {kMargin, keysTop, kWidth - 2 * kMargin, kHeight - keysTop - 2});
   KeysText->setFont(fw::pixelFont(this, 10, false));
 

@@ -40,9 +40,10 @@ TEST(CommandLineE2eTest, PortAndBaudOpenTheLocalDeviceOrThePortOnTheNetworkAtSta
       name = server->portName();
     }
     SCOPED_TRACE(name);
-    ChildProcess program({{QV_QUORVANE_PATH, "--data-dir", dir.path(), "--port", name, "--baud", c.baud},
-                          offscreen(),
-                          dir.file("quorvane.log")});
+    ChildProcess program(
+        {{QV_QUORVANE_PATH, "--lang", "ru", "--data-dir", dir.path(), "--port", name, "--baud", c.baud},
+         offscreen(),
+         dir.file("quorvane.log")});
     EXPECT_TRUE(runEventsUntil(
         [&] {
           const termios seen = device.settings();
@@ -66,7 +67,7 @@ TEST(CommandLineE2eTest, ABaudThatIsNoNumberOrComesWithoutAPortStopsTheProgramWi
       {{"--baud", "9600"}, "--baud needs --port"},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> args{QV_QUORVANE_PATH, "--data-dir", dir.path()};
+    std::vector<std::string> args{QV_QUORVANE_PATH, "--lang", "ru", "--data-dir", dir.path()};
     args.insert(args.end(), c.args.begin(), c.args.end());
     const ProgramResult result = runProgram(args, offscreen(), 20000);
     EXPECT_TRUE(result.finished);

@@ -57,7 +57,7 @@ TEST(JournalExportE2e, TheProgramSpellsAJournalOutWithoutADisplay) {
       {{"traffic.qvj", "--separation", "soon"}, 2, "", "--separation"},
   };
   for (const auto& c : cases) {
-    std::vector<std::string> command{QV_QUORVANE_PATH, "--export-journal"};
+    std::vector<std::string> command{QV_QUORVANE_PATH, "--lang", "ru", "--export-journal"};
     command.insert(command.end(), c.args.begin(), c.args.end());
     SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));
     const ProgramResult result =

@@ -191,7 +191,7 @@ TEST_F(Smoke, TheProgramSendsATypedLineReceivesTheAnswerAndKeepsTheLineInItsHist
   programEnv.push_back("QT_QPA_PLATFORM=xcb");
   // Started in the test's folder, where it keeps its files.
   program = std::make_unique<ChildProcess>(
-      ChildProcess::Options{{QV_QUORVANE_PATH}, programEnv, dir.file("quorvane.log")});
+      ChildProcess::Options{{QV_QUORVANE_PATH, "--lang", "ru"}, programEnv, dir.file("quorvane.log")});
 
   std::string window;
   ASSERT_TRUE(waitUntil(

@@ -91,7 +91,8 @@ class TestRunE2eTest : public ::testing::Test {
 
   ProgramResult run(const std::string& testFile, std::vector<std::string> more = {}) {
     writeFile(dir.file("steps.qvt"), testFile);
-    std::vector<std::string> args{QV_QUORVANE_PATH, "--run", "steps.qvt", "--port", device.path()};
+    std::vector<std::string> args{QV_QUORVANE_PATH, "--lang", "ru",         "--run",
+                                  "steps.qvt",      "--port", device.path()};
     args.insert(args.end(), more.begin(), more.end());
     return runProgram(args, offscreen(), 60000);
   }
@@ -189,8 +190,8 @@ TEST_F(TestRunE2eTest, RepeatRunsTheStepsAgainAndCountsEveryRound) {
 TEST_F(TestRunE2eTest, ARunWithoutEndStopsOnSigtermAndStillReports) {
   ASSERT_TRUE(junitReaderInstalled()) << "python3-junitparser is missing: scripts/install-deps installs it";
   writeFile(dir.file("steps.qvt"), "#!quorvane test\nset tail $0D\nname at\nexpect contains OK\nsend AT\n");
-  ChildProcess program({{QV_QUORVANE_PATH, "--run", "steps.qvt", "--port", device.path(), "--repeat", "0",
-                         "--junit", "report.xml"},
+  ChildProcess program({{QV_QUORVANE_PATH, "--lang", "ru", "--run", "steps.qvt", "--port", device.path(),
+                         "--repeat", "0", "--junit", "report.xml"},
                         offscreen(),
                         dir.file("run.out")});
   auto passes = [&] {
@@ -219,24 +220,27 @@ TEST_F(TestRunE2eTest, AnErrorStopsTheRunWithExitTwoAndOneLine) {
   const Case cases[] = {
       {"FileMissing",
        "",
-       {QV_QUORVANE_PATH, "--run", "absent.qvt", "--port", device.path()},
+       {QV_QUORVANE_PATH, "--lang", "ru", "--run", "absent.qvt", "--port", device.path()},
        "absent.qvt: нет такого файла"},
       {"BadLine",
        "#!quorvane test\nsend AT\nexpect sometimes\nsend AT\n",
-       {QV_QUORVANE_PATH, "--run", "steps.qvt", "--port", device.path()},
+       {QV_QUORVANE_PATH, "--lang", "ru", "--run", "steps.qvt", "--port", device.path()},
        "steps.qvt: строка 3: ожидание: any, contains, equals, regex, hex или nothing"},
       {"NoHeader",
        "AT\n",
-       {QV_QUORVANE_PATH, "--run", "steps.qvt", "--port", device.path()},
+       {QV_QUORVANE_PATH, "--lang", "ru", "--run", "steps.qvt", "--port", device.path()},
        "steps.qvt: строка 1: нет заголовка «#!quorvane test»"},
-      {"NoPort", good, {QV_QUORVANE_PATH, "--run", "steps.qvt"}, "--run: нужен порт, --port NAME"},
+      {"NoPort",
+       good,
+       {QV_QUORVANE_PATH, "--lang", "ru", "--run", "steps.qvt"},
+       "--run: нужен порт, --port NAME"},
       {"BadRepeat",
        good,
-       {QV_QUORVANE_PATH, "--run", "steps.qvt", "--port", device.path(), "--repeat", "x"},
+       {QV_QUORVANE_PATH, "--lang", "ru", "--run", "steps.qvt", "--port", device.path(), "--repeat", "x"},
        "--repeat: ожидается целое число от 0"},
       {"HexThatIsNoHex",
        "#!quorvane test\nset mode hex\nsend 01 0G\n",
-       {QV_QUORVANE_PATH, "--run", "steps.qvt", "--port", device.path()},
+       {QV_QUORVANE_PATH, "--lang", "ru", "--run", "steps.qvt", "--port", device.path()},
        "строка 3: команда не отправлена"},
   };
   for (const Case& c : cases) {
@@ -249,8 +253,9 @@ TEST_F(TestRunE2eTest, AnErrorStopsTheRunWithExitTwoAndOneLine) {
   }
   EXPECT_EQ(device.received(), 0) << "nothing goes out of a run that cannot start";
 
-  const ProgramResult noDevice = runProgram(
-      {QV_QUORVANE_PATH, "--run", "steps.qvt", "--port", dir.file("no-such-tty")}, offscreen(), 60000);
+  const ProgramResult noDevice =
+      runProgram({QV_QUORVANE_PATH, "--lang", "ru", "--run", "steps.qvt", "--port", dir.file("no-such-tty")},
+                 offscreen(), 60000);
   EXPECT_EQ(noDevice.exitCode, 2) << noDevice.out << noDevice.err;
   EXPECT_EQ(lines(noDevice.err).size(), 1u) << noDevice.err;
 }

@@ -145,8 +145,17 @@ case "$check" in
     MANWIDTH=80 MANPAGER=cat man --warnings -l "$page" >"$tmp/page.txt" 2>"$tmp/warnings.txt" ||
       fail "man -l exited with $?"
     [ ! -s "$tmp/warnings.txt" ] || fail "warnings: $(cat "$tmp/warnings.txt")"
-    for text in "quorvane - " "Quorvane $version" FILES .local/share/quorvane XDG_DATA_HOME --data-dir OldCmd; do
+    for text in "quorvane - " "Quorvane $version" FILES LANGUAGE .local/share/quorvane XDG_DATA_HOME --data-dir --lang OldCmd; do
       grep -qF -- "$text" "$tmp/page.txt" || fail "the rendered page lacks '$text'"
+    done
+    # The Russian page, where a Russian locale's man looks for it.
+    page="$tmp/root$mandir/ru/man1/quorvane.1.gz"
+    [ -f "$page" ] || { echo "FAIL: no Russian manual page at $page"; exit 1; }
+    LANG=C.UTF-8 MANWIDTH=80 MANPAGER=cat man --warnings -l "$page" >"$tmp/page.txt" 2>"$tmp/warnings.txt" ||
+      fail "man -l of the Russian page exited with $?"
+    [ ! -s "$tmp/warnings.txt" ] || fail "warnings in the Russian page: $(cat "$tmp/warnings.txt")"
+    for text in "quorvane - " "Quorvane $version" ФАЙЛЫ ЯЗЫК --data-dir --lang OldCmd; do
+      grep -qF -- "$text" "$tmp/page.txt" || fail "the rendered Russian page lacks '$text'"
     done
     ;;
 

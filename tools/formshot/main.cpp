@@ -1,6 +1,6 @@
 // formshot: renders the main window and the port-closed picture window to
 // PNG files, to look at the layout without running the whole program.
-// Usage: formshot [--wider PIXELS] [--topic N] MAIN.png OPENPORT.png [EDITOR.png [INFO.png]]
+// Usage: formshot [--lang ru|en] [--wider PIXELS] [--topic N] MAIN.png OPENPORT.png [EDITOR.png [INFO.png]]
 //        formshot --appearance MONITOR.png AQUA.png LIME.png
 //        formshot --line-bar BAR.png
 // The second form runs the whole program in a temporary folder, with a few
@@ -26,8 +26,10 @@
 #include <QToolTip>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
+#include "app/Language.h"
 #include "app/Terminal.h"
 #include "assist/AppearanceController.h"
 #include "assist/HelpTopics.h"
@@ -172,12 +174,22 @@ Options takeOptions(int& argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --lang ru|en first: the pictures in that language.
+  std::optional<Language> language;
+  if (argc >= 3 && std::string_view(argv[1]) == "--lang") {
+    language = languageNamed(argv[2]);
+    argv[2] = argv[0];
+    argv += 2;
+    argc -= 2;
+  }
   if (argc == 5 && std::string_view(argv[1]) == "--appearance") {
     QApplication app(argc, argv);
+    if (language) useLanguage(*language);
     return appearanceShots(argv + 2);
   }
   if (argc == 3 && std::string_view(argv[1]) == "--line-bar") {
     QApplication app(argc, argv);
+    if (language) useLanguage(*language);
     return lineBarShot(argv[2]);
   }
   const Options options = takeOptions(argc, argv);
@@ -191,6 +203,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   QApplication app(argc, argv);
+  if (language) useLanguage(*language);
 
   TForm1 form;
   const HelpTopic topic = options.topic < 0 ? HelpTopic::OutHelpHelp : static_cast<HelpTopic>(options.topic);
@@ -199,7 +212,8 @@ int main(int argc, char** argv) {
     form.macroPanel().macros.HelpLabels[k]->setText(
         QString::fromUtf8(page[k].data(), static_cast<qsizetype>(page[k].size())));
   for (int i = 0; i < TForm1::kMacroCount; ++i)
-    form.macroPanel().macros.MacroButtons[i]->setText(QString("Команда %1").arg(i + 1));
+    form.macroPanel().macros.MacroButtons[i]->setText(
+        (language == Language::English ? QString("Command %1") : QString("Команда %1")).arg(i + 1));
 
   form.logPanel().clock.TextTime->setText("23:59:59");
   form.macroPanel().macros.CBLists->addItem("[1]");

@@ -3,8 +3,8 @@
 // the panel with the fields in place of the buttons, and the full macro
 // editor over it for the macro "Сигнал". With --command-file, a picture of
 // the file view instead, with a sample command file loaded.
-//   macroshot NAMES.png COMMANDS.png [INPLACE.png FULL.png]
-//   macroshot --command-file FILE.png
+//   macroshot [--lang ru|en] NAMES.png COMMANDS.png [INPLACE.png FULL.png]
+//   macroshot [--lang ru|en] --command-file FILE.png
 // The program runs in a temporary folder on the test platform; the sample
 // list goes into its store, as if read from "CmdConfig".
 #include <QApplication>
@@ -18,8 +18,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "app/Language.h"
 #include "app/Terminal.h"
 #include "macros/MacroEditorController.h"
 #include "macros/MacroHelpController.h"
@@ -109,6 +112,14 @@ int commandFileShot(const QString& picture) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --lang ru|en first: the pictures in that language.
+  std::optional<Language> language;
+  if (argc >= 3 && std::string_view(argv[1]) == "--lang") {
+    language = languageNamed(argv[2]);
+    argv[2] = argv[0];
+    argv += 2;
+    argc -= 2;
+  }
   const bool fileView = argc == 3 && std::string(argv[1]) == "--command-file";
   if (argc != 3 && argc != 5) {
     std::fprintf(stderr,
@@ -117,6 +128,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   QApplication app(argc, argv);
+  if (language) useLanguage(*language);
   if (fileView) return commandFileShot(QFileInfo(argv[2]).absoluteFilePath());
   // The program's folder becomes the working directory.
   const QString names = QFileInfo(argv[1]).absoluteFilePath();
