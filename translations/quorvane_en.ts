@@ -1199,6 +1199,10 @@
         <source>Время ответа на каждую команду: медиана, 90%, без ответа, гистограмма; таблицу можно сортировать и копировать</source>
         <translation>The answer time of each command: median, 90%, unanswered, histogram; the table sorts and copies</translation>
     </message>
+    <message>
+        <source>Кодировка текста на линии, Windows-1251 или UTF-8 (щелчок — другая): в ней уходит набранный текст (строка, макросы, файлы команд, хвост) и читается принятый в логе и файле лога; HEX показывает байты в любой</source>
+        <translation>Text encoding of the line, Windows-1251 or UTF-8 (click for the other): typed text goes out in it (console line, macros, command files, tail) and received text is read in it in the log and the log file; HEX shows the bytes either way</translation>
+    </message>
 </context>
 <context>
     <name>LineControlController</name>
@@ -1454,6 +1458,30 @@
     <message>
         <source>С TIME +: у каждой записи время, прошедшее от предыдущей записи лога (секунды и микросекунды), вместо времени суток. Файл лога сохраняет время суток.</source>
         <translation>With TIME +: each entry gets the time since the previous log entry (seconds and microseconds) instead of the time of day. The log file keeps the time of day.</translation>
+    </message>
+    <message>
+        <source>&amp;Кодировка линии</source>
+        <translation>Line &amp;encoding</translation>
+    </message>
+    <message>
+        <source>Кодировка текста на линии: в ней уходит набранный текст (строка, макросы, файлы команд, хвост) и читается принятый в логе и файле лога. HEX показывает байты в любой.</source>
+        <translation>Text encoding of the line: typed text goes out in it (console line, macros, command files, tail) and received text is read in it in the log and the log file. HEX shows the bytes either way.</translation>
+    </message>
+    <message>
+        <source>&amp;Windows-1251</source>
+        <translation>&amp;Windows-1251</translation>
+    </message>
+    <message>
+        <source>Один байт на символ, как в сохранённых макросах и логах</source>
+        <translation>One byte per character, as in stored macros and logs</translation>
+    </message>
+    <message>
+        <source>&amp;UTF-8</source>
+        <translation>&amp;UTF-8</translation>
+    </message>
+    <message>
+        <source>Кириллица и любые символы, эмодзи тоже; неверные байты видны как �</source>
+        <translation>Cyrillic and any other characters, emoji too; invalid bytes show as �</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2368,10 @@
     <message>
         <source>сигнал Break</source>
         <translation>a break</translation>
+    </message>
+    <message>
+        <source>кодировка линии: Windows-1251 или UTF-8</source>
+        <translation>line encoding: Windows-1251 or UTF-8</translation>
     </message>
 </context>
 <context>
