@@ -266,10 +266,13 @@ void Terminal::wire() {
   m_form->onCloseRequest = [this] { return FormClose(); };
   QObject::connect(m_portWriter.get(), &PortWriter::drained, m_closeDrain.get(), &CloseDrain::check);
   // A file goes to the port a window at a time: the next once the writer
-  // has taken the last; line by line, the next after the device's answer.
+  // runs low or has taken the last; line by line, the next after the
+  // device's answer.
   // A file dropped on the console line is offered for sending.
   QObject::connect(m_portWriter.get(), &PortWriter::drained, m_fileSend.get(),
                    &FileSendController::writerDrained);
+  QObject::connect(m_portWriter.get(), &PortWriter::runningLow, m_fileSend.get(),
+                   &FileSendController::writerRunningLow);
   QObject::connect(m_receive.get(), &ReceiveController::packetRendered, m_fileSend.get(),
                    &FileSendController::packetRendered);
   QObject::connect(m_console.get(), &ConsoleController::fileDropped, m_fileSend.get(),

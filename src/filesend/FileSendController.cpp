@@ -250,6 +250,11 @@ void FileSendController::writerDrained() {
   }
 }
 
+void FileSendController::writerRunningLow() {
+  if (m_state != State::Sending || fileAllQueued() || m_services.writer.cuts() != m_cuts) return;
+  sendNext();
+}
+
 void FileSendController::packetRendered() {
   if (m_state != State::AwaitingAnswer) return;
   // A packet that comes while the line's bytes still wait is no answer to it.

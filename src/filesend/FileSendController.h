@@ -9,8 +9,9 @@
 // FileStore (FileSendPlan says how much, and cuts it into the writer's
 // steps with the pacing's waits), handed to the PortWriter as the writer's
 // lines of this owner, and the next window is read only when the writer
-// has drained; so neither the program nor the writer ever holds more than
-// a window of the file, whatever its size. With "after each answer" the
+// runs low (PortWriter::runningLow) or has drained; so neither the program
+// nor the writer ever holds more than two windows of the file, whatever
+// its size. With "after each answer" the
 // next line waits for a rendered packet that comes once the line is out
 // (ReceiveController::packetRendered, wired by Terminal).
 //
@@ -89,6 +90,9 @@ class FileSendController : public QObject {
   void packetRendered();
   // The writer's queue has gone empty.
   void writerDrained();
+  // The writer is running low: the next window goes in behind what is
+  // still going out, so a fast line never waits for the file to be read.
+  void writerRunningLow();
 
   QPushButton* openButton() { return m_button; }
   // Null until first opened. A child of the main window, which it stays

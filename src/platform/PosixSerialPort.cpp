@@ -9,9 +9,11 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -259,6 +261,13 @@ int PosixSerialPort::outputHeld() {
   int count = 0;
   if (ioctl(m_fd, TIOCOUTQ, &count) != 0 || count < 0) return 0;
   return count;
+}
+
+bool PosixSerialPort::awaitWritable(int microseconds) {
+  if (m_fd < 0) return false;
+  pollfd watched{m_fd, POLLOUT, 0};
+  const timespec wait{0, static_cast<long>(std::clamp(microseconds, 0, 999999)) * 1000};
+  return ppoll(&watched, 1, &wait, nullptr) == 1 && watched.revents != 0;
 }
 
 void PosixSerialPort::watchWritable(std::function<void()> writable) {

@@ -48,6 +48,7 @@ class PosixSerialPort : public SerialPort {
   int read(char* buffer, int maxBytes) override;
   int writeSome(const char* data, int count) override;
   int outputHeld() override;
+  bool awaitWritable(int microseconds) override;
   void watchWritable(std::function<void()> writable) override;
   void watchReadable(std::function<void()> readable) override;
   PortAnswer setDtr(bool on) override;

@@ -123,6 +123,15 @@ class SerialPort {
   // the next writeSome says so). An empty function stops the calls; close()
   // stops them too, before the handle goes.
   virtual void watchWritable(std::function<void()> writable) = 0;
+  // Waits at most `microseconds` for the driver to take more output: true
+  // once it can (or has failed, so that the next writeSome says so), false
+  // when the time ran out or the port cannot tell without the event loop.
+  // For a long run of output, where the way back through the event loop
+  // after every few kilobytes would leave a fast device waiting.
+  virtual bool awaitWritable(int microseconds) {
+    (void)microseconds;
+    return false;
+  }
   // While `readable` is set and a handle is held, calls it from the event
   // loop whenever received bytes wait to be read. A device that went away
   // (hung up, unplugged) is reported by one call and then no longer watched,

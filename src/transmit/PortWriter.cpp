@@ -122,7 +122,9 @@ void PortWriter::work() {
   // Asleep on the timer: it wakes the writer.
   if (m_wait == Wait::Line || m_wait == Wait::Hold) return;
   SerialPort& port = m_link.port();
+  QElapsedTimer run;
   for (;;) {
+    const long long before = m_queue.pendingBytes();
     const OutgoingQueue::PumpResult result = m_queue.pump(port);
     if (result.failed) {
       abandon(Cut::Failed, 0);
@@ -138,8 +140,10 @@ void PortWriter::work() {
       emit drained();
       return;
     }
+    if (before >= kRunningLowBytes && m_queue.pendingBytes() < kRunningLowBytes) emit runningLow();
     const std::optional<LineAction> action = m_queue.nextAction();
     if (!action) {
+      if (keepWriting(run)) continue;
       waitForRoom();
       return;
     }
@@ -154,6 +158,16 @@ void PortWriter::work() {
       return;
     }
   }
+}
+
+bool PortWriter::keepWriting(QElapsedTimer& run) {
+  if (m_queue.pendingBytes() < kLongRunBytes) return false;
+  if (!run.isValid()) {
+    run.start();
+  } else if (run.elapsed() >= kLongRunMs) {
+    return false;
+  }
+  return m_link.port().awaitWritable(kRoomWaitUs);
 }
 
 void PortWriter::waitForRoom() {

@@ -71,6 +71,16 @@ class PortWriter : public QObject {
   static constexpr int kTransmitterBytes = 64;
   // The longest the writer sleeps before it looks at the held output again.
   static constexpr int kLongestLineLookMs = 1000;
+  // A long run of output: at least this much waiting to go out. The writer
+  // stays with it while the port takes more within kRoomWaitUs, for at most
+  // kLongRunMs at a time, so the window never waits longer than that.
+  static constexpr long long kLongRunBytes = 16 * 1024;
+  static constexpr int kRoomWaitUs = 500;
+  static constexpr int kLongRunMs = 4;
+  // Below this much waiting, after the port took more, the writer says it
+  // is running low (runningLow), in time for a sender of a long run to add
+  // the next part before the line falls idle.
+  static constexpr long long kRunningLowBytes = 64 * 1024;
 
   PortWriter(SerialLink& link, TrafficLog& traffic, Clock& clock);
   ~PortWriter() override;
@@ -128,12 +138,20 @@ class PortWriter : public QObject {
   // The queue has just gone empty, all sent or abandoned, and no wait of
   // ours holds the line.
   void drained();
+  // What waits to go out has just fallen below kRunningLowBytes as the port
+  // took more; the queue is not empty yet.
+  void runningLow();
 
  private:
   enum class Cut { Closed, Failed, Stalled, ProgramClosed };
 
   void pump();
   void work();
+  // A long run of output (a file) goes on here while the port takes more
+  // within kRoomWaitUs, for at most kLongRunMs before the event loop has its
+  // turn: a fast device would otherwise wait for the way back through the
+  // event loop after every few kilobytes it takes. `run` times it.
+  bool keepWriting(QElapsedTimer& run);
   void waitForRoom();
   // The stall timer's handler: portStalled() once the limit has passed
   // since the last byte taken, else the timer again for the rest of it.

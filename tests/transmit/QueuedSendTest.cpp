@@ -150,6 +150,27 @@ TEST_F(QueuedSendTest, TheStallLimitCoversWhatIsLeftAndRestartsWithEveryByteTake
   EXPECT_EQ(writer().stallLimitMs(), -1);
 }
 
+// A sender of a long run hears that the writer runs low once, as what waits
+// falls below the mark, in time to add more before the line falls idle.
+TEST_F(QueuedSendTest, TheWriterSaysOnceThatItRunsLowBeforeItDrains) {
+  int low = 0;
+  int drained = 0;
+  QObject::connect(&writer(), &PortWriter::runningLow, [&] { ++low; });
+  QObject::connect(&writer(), &PortWriter::drained, [&] { ++drained; });
+  const long long mark = PortWriter::kRunningLowBytes;
+  send(std::string(mark + 99, 'x'));  // with its carriage return, the mark and 100
+  port.makeRoom(100);
+  EXPECT_EQ(low, 0) << "at the mark, not below it";
+  port.makeRoom(1);
+  EXPECT_EQ(low, 1);
+  port.makeRoom(1000);
+  EXPECT_EQ(low, 1) << "said once";
+  EXPECT_EQ(drained, 0);
+  port.makeRoom(-1);
+  EXPECT_EQ(low, 1);
+  EXPECT_EQ(drained, 1);
+}
+
 // A line that would take the writer's queue past its bound is refused whole:
 // the log says so, and it is neither echoed nor counted nor half-queued.
 TEST_F(QueuedSendTest, ALineThatWouldOverfillTheQueueIsRefusedWholeWithANotice) {
