@@ -2370,8 +2370,8 @@
         <translation>a break</translation>
     </message>
     <message>
-        <source>кодировка линии: Windows-1251 или UTF-8</source>
-        <translation>line encoding: Windows-1251 or UTF-8</translation>
+        <source>кодировка линии</source>
+        <translation>line encoding</translation>
     </message>
 </context>
 <context>

@@ -38,8 +38,7 @@ inline constexpr std::array<Shortcut, 11> kTable{{
     {QV_TRANSLATE_NOOP("Shortcuts", "линия DTR"), "Ctrl+Shift+D", "BTDTR", true},
     {QV_TRANSLATE_NOOP("Shortcuts", "линия RTS"), "Ctrl+Shift+R", "BTRTS", true},
     {QV_TRANSLATE_NOOP("Shortcuts", "сигнал Break"), "Ctrl+Shift+B", "BTBreak", true},
-    {QV_TRANSLATE_NOOP("Shortcuts", "кодировка линии: Windows-1251 или UTF-8"), "Ctrl+Shift+U", "BTEncoding",
-     true},
+    {QV_TRANSLATE_NOOP("Shortcuts", "кодировка линии"), "Ctrl+Shift+U", "BTEncoding", true},
 }};
 
 // The row of a control, or nullptr when no key stands for it.

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -97,6 +98,26 @@ QStringList cutCaptions(QWidget& window) {
     const int margin = label->margin() + std::max(label->indent(), 0);
     const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
     report(label, label->text(), overflow(*label, text, room, label->wordWrap()));
+    // Wrapped text the window's bottom edge cuts off is cut however well it
+    // fits its label.
+    if (label->wordWrap()) {
+      const QRect needed =
+          QFontMetrics(label->font()).boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text);
+      const int bottom = label->mapTo(&window, room.topLeft()).y() + needed.height();
+      if (bottom > window.height())
+        report(label, label->text(),
+               QStringLiteral("ends at %1 px, below the window's %2").arg(bottom).arg(window.height()));
+    }
+  }
+  // Read-only text without a scroll bar (the about window's lines) shows
+  // only what its viewport holds.
+  for (QPlainTextEdit* field : window.findChildren<QPlainTextEdit*>()) {
+    if (!field->isVisibleTo(&window) || !field->isReadOnly() ||
+        field->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+      continue;
+    const int margin = static_cast<int>(field->document()->documentMargin());
+    const QRect room = field->viewport()->rect().adjusted(margin, margin, -margin, -margin);
+    report(field, field->toPlainText(), overflow(*field, field->toPlainText(), room, true));
   }
   return cut;
 }
