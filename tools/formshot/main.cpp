@@ -29,6 +29,7 @@
 #include <optional>
 #include <string_view>
 
+#include "ShotLanguage.h"
 #include "app/Language.h"
 #include "app/Terminal.h"
 #include "assist/AppearanceController.h"
@@ -174,14 +175,7 @@ Options takeOptions(int& argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // --lang ru|en first: the pictures in that language.
-  std::optional<Language> language;
-  if (argc >= 3 && std::string_view(argv[1]) == "--lang") {
-    language = languageNamed(argv[2]);
-    argv[2] = argv[0];
-    argv += 2;
-    argc -= 2;
-  }
+  const std::optional<Language> language = takeLanguageOption(argc, argv);
   if (argc == 5 && std::string_view(argv[1]) == "--appearance") {
     QApplication app(argc, argv);
     if (language) useLanguage(*language);

@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 
+#include "ShotLanguage.h"
 #include "app/Language.h"
 #include "app/Terminal.h"
 #include "macros/MacroEditorController.h"
@@ -112,14 +113,7 @@ int commandFileShot(const QString& picture) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // --lang ru|en first: the pictures in that language.
-  std::optional<Language> language;
-  if (argc >= 3 && std::string_view(argv[1]) == "--lang") {
-    language = languageNamed(argv[2]);
-    argv[2] = argv[0];
-    argv += 2;
-    argc -= 2;
-  }
+  const std::optional<Language> language = takeLanguageOption(argc, argv);
   const bool fileView = argc == 3 && std::string(argv[1]) == "--command-file";
   if (argc != 3 && argc != 5) {
     std::fprintf(stderr,
