@@ -1263,7 +1263,7 @@
     </message>
     <message>
         <source>Сервер портов ответил на запрос не тем, о чём его просили.</source>
-        <translation>The port server answered the request with something else than was asked.</translation>
+        <translation>The port server answered the request with something other than what was asked.</translation>
     </message>
     <message>
         <source>Адрес: %1</source>
