@@ -44,8 +44,9 @@ class JournalViewer : public QObject {
   void open(const std::string& path);
   // Saves the journal shown, in the window's look, as text or CSV.
   void exportTo(const std::string& path, bool csv);
-  // A pass is reading the journal.
-  bool busy() const { return m_pass != nullptr; }
+  // A pass is reading the journal, or a change of the look waits to start
+  // one.
+  bool busy() const { return m_pass != nullptr || m_lookDelay.isActive(); }
   JournalViewWindow* window();
 
  signals:
