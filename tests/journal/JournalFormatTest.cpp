@@ -150,7 +150,8 @@ TEST(JournalFormat, AFileThatIsNotAJournalOfOursGivesNothing) {
 
 TEST(JournalFormat, ARecordPastTheLongestBodyIsNoRecord) {
   std::string file = journal::encodeHeader(kHeader);
-  file += std::string("\xFF\xFF\xFF\x7F", 4) + std::string(64, 'x');
+  file.append("\xFF\xFF\xFF\x7F", 4);
+  file.append(64, 'x');
   const journal::JournalRead read = journal::readJournal(file);
   EXPECT_EQ(read.summary.status, Status::Read);
   EXPECT_TRUE(read.events.empty());

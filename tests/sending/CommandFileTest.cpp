@@ -110,7 +110,9 @@ TEST(CommandFileTest, ReadsThroughTheFileStoreAndReportsWhatItCannotRead) {
 TEST(CommandFileTest, AFileBeyondTheReadLimitIsReadOnlyThatFar) {
   FakeFileStore files;
   // Ten megabytes on one line, then commands nobody reaches.
-  files.files["one-line"] = std::string(10 << 20, 'x') + "\nAT\n";
+  std::string oneLine(10 << 20, 'x');
+  oneLine += "\nAT\n";
+  files.files["one-line"] = oneLine;
   const CommandFileRead huge = readCommandFile(files, "one-line");
   ASSERT_TRUE(huge.ok);
   EXPECT_EQ(huge.contents, (CommandFileContents{{}, 0, true}));
@@ -121,7 +123,8 @@ TEST(CommandFileTest, AFileBeyondTheReadLimitIsReadOnlyThatFar) {
 
   // Exactly at the limit is the whole file.
   std::string exact = "AT\n";
-  exact += std::string(CommandFile::kReadLimit - exact.size() - 1, 'z') + "\n";
+  exact.append(CommandFile::kReadLimit - exact.size() - 1, 'z');
+  exact += "\n";
   files.files["exact"] = exact;
   EXPECT_EQ(readCommandFile(files, "exact").contents, (CommandFileContents{{"AT"}, 2, false}));
 }

@@ -21,7 +21,10 @@
 class MacroEditorFixture : public TerminalHarness {
  protected:
   // A 151-character description line: the longest the file holds.
-  static std::string longLine() { return std::string(140, 'd') + "-end-of-151"; }
+  static std::string longLine() {
+    std::string line(140, 'd');
+    return line += "-end-of-151";
+  }
 
   void SetUp() override {
     using namespace cmdconfig;
