@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <optional>
 
+#include "records/LineText.h"
+
 namespace IniText {
 
 namespace {
@@ -23,38 +25,9 @@ bool isControl(unsigned char c) {
 // Well-formed UTF-8 (no overlong forms, no surrogates, nothing past
 // U+10FFFF) with no control character but the tab.
 bool soundText(std::string_view line) {
-  size_t i = 0;
-  while (i < line.size()) {
-    const auto c = static_cast<unsigned char>(line[i]);
-    if (c < 0x80) {
-      if (isControl(c)) return false;
-      ++i;
-      continue;
-    }
-    size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-      length = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      length = 3;
-      if (c == 0xE0) low = 0xA0;
-      if (c == 0xED) high = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      length = 4;
-      if (c == 0xF0) low = 0x90;
-      if (c == 0xF4) high = 0x8F;
-    } else {
-      return false;
-    }
-    if (line.size() - i < length) return false;
-    for (size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(line[i + k]);
-      if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return false;
-    }
-    i += length;
-  }
-  return true;
+  for (const char c : line)
+    if (isControl(static_cast<unsigned char>(c))) return false;
+  return linetext::isWellFormedUtf8(line);
 }
 
 int hexDigit(char c) {
